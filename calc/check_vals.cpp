@@ -1,0 +1,73 @@
+#include <cmath>
+#include <string>
+
+#include "calc/calc_mod.h"
+#include "calc/num_text.h"
+
+namespace tarvex {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// Networks whose formulas stay finite with RS equal to RL.
+bool AllowsEqualResistances(double num) { return num == 1 || num == 2 || num == 5 || num == 6; }
+
+}  // namespace
+
+void CalcMod::AskVals() {
+  window_.SetText(Control::txt_Values,
+                  std::string("Enter RS, RL and F0 values") + kCrLf + kCrLf + "Then click Continue");
+  window_.SetFocus(Control::txt_RS);
+  window_.SetVisible(Control::cmd_Continue, true);
+  window_.SetVisible(Control::cmd_GetLC, false);
+}
+
+void CalcMod::CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText& Freq,
+                        NumOrText& MinQ) {
+  window_.SetVisible(Control::txt_Q, true);
+
+  // A field without a usable number silently gets its default, and the value is then read
+  // from the field, so the field always shows what the calculation uses.
+  const auto readEntry = [this](Control field, const char* defaultText) {
+    const double reading = ReadNumber(window_.GetText(field));
+    if (reading < kMissingBelow || reading > kLargestEntry) window_.SetText(field, defaultText);
+    return ReadNumber(window_.GetText(field));
+  };
+  RS = readEntry(Control::txt_RS, "50");
+  RL = readEntry(Control::txt_RL, "100");
+  Freq = readEntry(Control::txt_F0, "1000") * 1000;
+
+  // The corrected RS is stored before the modal box opens.
+  const double num = Num.Number();
+  const double rsReading = ReadNumber(window_.GetText(Control::txt_RS));
+  if (AllowsEqualResistances(num)) {
+    if (rsReading > RL.Number()) {
+      RS = RL.Number();
+      window_.ShowMessage("RS must be =< RL", "RS TOO LARGE");
+    }
+  } else if (rsReading >= RL.Number()) {
+    RS = 0.9995 * RL.Number();
+    window_.ShowMessage("RS must be < RL", "RS TOO LARGE");
+  }
+
+  // The field shows RS to two decimals without trailing zeros; RS itself keeps full precision.
+  window_.SetText(Control::txt_RS, NumberText(ReadNumber(FormatPattern(RS, "#####0.0#"))));
+
+  MinQ = std::sqrt(RL.Number() / RS.Number() - 1);
+
+  if (num <= 12) {
+    window_.SetText(Control::txt_Values,
+                    "For item " + Num.Text() + " Minimum Q = " + FormatPattern(MinQ, "##.00") +
+                        kCrLf + kCrLf + "Enter Q value greater than Minimum Q" + kCrLf + kCrLf +
+                        "Click Continue or Get LC");
+    window_.SetFocus(Control::txt_Q);
+  } else {
+    window_.SetText(Control::txt_Values, std::string("For Numbers 13 and 14") + kCrLf +
+                                             "Singly-loaded Q = " + FormatPattern(MinQ, "#0.000") +
+                                             "  fixed value." + kCrLf + kCrLf +
+                                             "Click Continue or Get LC");
+    window_.SetText(Control::txt_Q, FormatPattern(MinQ, "#0.000"));
+  }
+}
+
+}  // namespace tarvex

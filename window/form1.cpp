@@ -1,0 +1,158 @@
+#include "window/form1.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <limits>
+
+namespace tarvex {
+namespace {
+
+enum class Kind { Button, Field, Display, Label, SizingLabel };
+
+struct Design {
+  Control control;
+  const char* name;
+  Kind kind;
+  const char* caption;
+  bool white;  // back colour white instead of the toolkit's default (buttons only)
+  float left, top, width, height;  // twips
+};
+
+// The controls in tab order, with their places in the window's design, in twips.
+constexpr std::array<Design, kControlCount> kDesign{{
+    {Control::Command1, "Command1", Kind::Button, "Exit", true, 2280, 3240, 732, 252},
+    {Control::cmd_Continue, "cmd_Continue", Kind::Button, "Continue", true, 3480, 3240, 972, 252},
+    {Control::txt_RS, "txt_RS", Kind::Field, "", false, 240, 840, 612, 288},
+    {Control::txt_RL, "txt_RL", Kind::Field, "", false, 240, 1320, 612, 288},
+    {Control::txt_F0, "txt_F0", Kind::Field, "", false, 240, 1800, 612, 288},
+    {Control::txt_Q, "txt_Q", Kind::Field, "", false, 240, 2280, 612, 288},
+    {Control::lbl_RS, "lbl_RS", Kind::Label, "RS (ohms)", false, 1080, 840, 372, 252},
+    {Control::lbl_RL, "lbl_RL", Kind::Label, "RL (ohms)", false, 1080, 1320, 372, 252},
+    {Control::lbl_F0, "lbl_F0", Kind::Label, "F0 (kHz)", false, 1080, 1800, 252, 252},
+    {Control::lbl_Instruct, "lbl_Instruct", Kind::SizingLabel,
+     "Enter RS, RL, F0 and Q before calculating", false, 240, 2760, 3900, 192},
+    {Control::lbl_Q, "lbl_Q", Kind::Label, "Q", false, 1080, 2280, 252, 252},
+    {Control::txt_Values, "txt_Values", Kind::Display, "", false, 2040, 600, 2052, 1212},
+    {Control::cmd_GetLC, "cmd_GetLC", Kind::Button, "Get LC", false, 3480, 2640, 972, 372},
+    {Control::cmd_NewLC, "cmd_NewLC", Kind::Button, "Change Vals ?", false, 4320, 2040, 732, 372},
+    {Control::lbl_Num, "lbl_Num", Kind::SizingLabel, "Select network number and click \"Go\"",
+     false, 360, 120, 2688, 480},
+    {Control::txt_Num, "txt_Num", Kind::Field, "", false, 3360, 120, 492, 372},
+    {Control::cmd_StartOver, "cmd_StartOver", Kind::Button, "New Number?", false, 4320, 840, 852,
+     372},
+    {Control::cmd_Go, "cmd_Go", Kind::Button, "Go", false, 4200, 120, 492, 372},
+}};
+
+constexpr double kDesignClientWidth = 5364;  // twips
+constexpr double kDesignClientHeight = 3888;
+const QColor kPeach(255, 224, 192);
+
+QFont ControlFont(bool regularLarger) {
+  // The face the window was designed with; fontconfig substitutes a sans-serif face for it.
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(regularLarger ? 9.6 : 7.8);
+  font.setBold(!regularLarger);
+  return font;
+}
+
+}  // namespace
+
+Form1::Form1() : QWidget(nullptr), calc_(*this) {
+  setWindowTitle(QStringLiteral("Tarvex Design"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kPeach);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  CreateControls();
+  ConnectHandlers();
+  resize(static_cast<int>(kDesignClientWidth / TwipsPerPixelX() + 0.5),
+         static_cast<int>(kDesignClientHeight / TwipsPerPixelY() + 0.5));
+  // Until the first layout the scale is the design's: twips from the client's top left.
+  pixelsPerUnitX_ = 1 / TwipsPerPixelX();
+  pixelsPerUnitY_ = 1 / TwipsPerPixelY();
+  for (const Design& d : kDesign) SetBounds(d.control, d.left, d.top, d.width, d.height);
+}
+
+Form1::~Form1() = default;
+
+const char* Form1::ControlName(Control control) {
+  return kDesign[static_cast<int>(control)].name;
+}
+
+void Form1::CreateControls() {
+  QWidget* previousFocusable = nullptr;
+  for (const Design& d : kDesign) {
+    const QString caption = QString::fromUtf8(d.caption);
+    QWidget* w = nullptr;
+    switch (d.kind) {
+      case Kind::Button: {
+        auto* b = new QPushButton(caption, this);
+        // No button reacts to Enter or Esc typed into a field.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        if (d.white) {
+          QPalette p = b->palette();
+          p.setColor(QPalette::Button, Qt::white);
+          b->setPalette(p);
+        }
+        w = b;
+        break;
+      }
+      case Kind::Field: {
+        auto* e = new QLineEdit(this);
+        e->setMaxLength(std::numeric_limits<int>::max());
+        w = e;
+        break;
+      }
+      case Kind::Display: {
+        values_ = new QPlainTextEdit(this);
+        values_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        values_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        values_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        values_->setTabChangesFocus(true);
+        w = values_;
+        break;
+      }
+      case Kind::Label:
+      case Kind::SizingLabel: {
+        auto* l = new QLabel(caption, this);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(d.kind == Kind::SizingLabel);
+        l->setAutoFillBackground(true);
+        w = l;
+        break;
+      }
+    }
+    w->setObjectName(QString::fromUtf8(d.name));
+    w->setFont(ControlFont(d.control == Control::lbl_Num));
+    widgets_[static_cast<int>(d.control)] = w;
+    if (w->focusPolicy() != Qt::NoFocus) {
+      if (previousFocusable != nullptr) QWidget::setTabOrder(previousFocusable, w);
+      previousFocusable = w;
+    }
+  }
+  SetLocked(Control::txt_Values, true);
+  // Of the three step buttons that share one place, "Continue" and "Get LC" lie above
+  // "Change Vals ?": where two are visible, the click reaches the step just reached.
+  widget(Control::cmd_Continue)->raise();
+  widget(Control::cmd_GetLC)->raise();
+}
+
+QLineEdit* Form1::lineEdit(Control field) const { return qobject_cast<QLineEdit*>(widget(field)); }
+
+QPushButton* Form1::button(Control control) const {
+  return qobject_cast<QPushButton*>(widget(control));
+}
+
+QLabel* Form1::label(Control control) const { return qobject_cast<QLabel*>(widget(control)); }
+
+}  // namespace tarvex

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "calc/calc_mod.h"
+#include "calc/num_or_text.h"
+#include "calc/window_ops.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tarvex {
+
+enum class WindowState { Normal, Minimised, Maximised };
+enum class Alignment { Left, Right, Centre };
+enum class FrameEdge { Left, Top, Width, Height };
+
+// Sizes on the screen are in twips, 1/1440 inch.
+struct ScreenSize {
+  double width = 0;
+  double height = 0;
+};
+
+// The one window: its eighteen controls, the operations the rest of the program performs on
+// them, the load sequence with its layout, and the six click handlers.
+class Form1 : public QWidget, public WindowOps {
+  Q_OBJECT
+
+ public:
+  Form1();
+  ~Form1() override;
+
+  // Operations on the controls.
+  std::string GetText(Control field) const override;
+  void SetText(Control field, std::string_view text) override;
+  void SetVisible(Control control, bool visible) override;
+  void SetFocus(Control field) override;
+  void ShowMessage(std::string_view text, std::string_view title) override;
+  void SetLocked(Control field, bool locked);
+  void SetBounds(Control control, float left, float top, float width, float height);
+  void SetAlignment(Control label, Alignment alignment);
+
+  // Operations on the window.
+  void ShowWindow();
+  ScreenSize GetScreenSize() const;
+  void SetWindowBounds(FrameEdge edge, float twips);
+  void SetScale(float left, float top, float right, float bottom);
+  WindowState GetWindowState() const;
+  void EndProgram();
+
+  // The load sequence and its layout.
+  void Form_Load();
+  void netcalc();
+
+  // Click handlers.
+  void cmd_Go_Click();
+  void cmd_Continue_click();
+  void cmd_GetLC_click();
+  void cmd_NewLC_Click();
+  void cmd_StartOver_Click();
+  void Command1_Click();
+
+  QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
+  static const char* ControlName(Control control);
+
+  // Test seams. Left empty, the real modal box and the real primary screen are used.
+  std::function<void(std::string_view text, std::string_view title)> messageBoxSeam;
+  std::function<ScreenSize()> screenSizeSeam;
+
+  // The design values: the window owns them and lends them to the calculation by reference.
+  NumOrText vRS, vRL, vNum, vFreq, vQ, vMinQ;
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+  double TwipsPerPixelX() const;
+  double TwipsPerPixelY() const;
+  QLineEdit* lineEdit(Control field) const;
+  QPushButton* button(Control control) const;
+  QLabel* label(Control control) const;
+
+  std::array<QWidget*, kControlCount> widgets_{};
+  QPlainTextEdit* values_ = nullptr;
+  // The display field stores its own paragraph breaks; the text as set, with its CR LF
+  // breaks, is kept here and given back for as long as the field shows it unchanged.
+  std::string valuesText_;
+  QString valuesShown_;
+
+  // Maps the current scale to client pixels: pixel = (unit - origin) * pixelsPerUnit.
+  double scaleOriginX_ = 0, scaleOriginY_ = 0;
+  double pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
+  bool shownOnce_ = false;
+
+  CalcMod calc_;
+};
+
+}  // namespace tarvex

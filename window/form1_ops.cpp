@@ -1,0 +1,167 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "window/form1.h"
+
+namespace tarvex {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int Pixels(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+double Form1::TwipsPerPixelX() const {
+  const QScreen* s = screen();
+  return kTwipsPerInch / (s != nullptr ? s->logicalDotsPerInchX() : 96.0);
+}
+
+double Form1::TwipsPerPixelY() const {
+  const QScreen* s = screen();
+  return kTwipsPerInch / (s != nullptr ? s->logicalDotsPerInchY() : 96.0);
+}
+
+std::string Form1::GetText(Control field) const {
+  if (field == Control::txt_Values) {
+    const QString shown = values_->toPlainText();
+    if (shown == valuesShown_) return valuesText_;
+    return shown.toUtf8().replace("\n", "\r\n").toStdString();
+  }
+  if (const QLineEdit* e = lineEdit(field)) return e->text().toStdString();
+  return {};
+}
+
+void Form1::SetText(Control field, std::string_view text) {
+  if (field == Control::txt_Values) {
+    QString paragraphs = FromUtf8(text);
+    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    values_->setPlainText(paragraphs);
+    valuesText_ = std::string(text);
+    valuesShown_ = values_->toPlainText();
+    return;
+  }
+  if (QLineEdit* e = lineEdit(field)) {
+    e->setText(FromUtf8(text));
+    // Long texts show from their beginning, as typed ones do after Home.
+    e->setCursorPosition(0);
+  }
+}
+
+void Form1::SetVisible(Control control, bool visible) { widget(control)->setVisible(visible); }
+
+void Form1::SetFocus(Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
+
+void Form1::ShowMessage(std::string_view text, std::string_view title) {
+  if (messageBoxSeam) {
+    messageBoxSeam(text, title);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void Form1::SetLocked(Control field, bool locked) {
+  if (field == Control::txt_Values) {
+    values_->setReadOnly(locked);
+    // Locked, the field still takes the focus and lets the user move the caret, select and
+    // copy; it only refuses edits.
+    values_->setTextInteractionFlags(locked ? Qt::TextSelectableByMouse |
+                                                  Qt::TextSelectableByKeyboard
+                                            : Qt::TextEditorInteraction);
+    values_->setFocusPolicy(Qt::StrongFocus);
+    return;
+  }
+  if (QLineEdit* e = lineEdit(field)) e->setReadOnly(locked);
+}
+
+void Form1::SetBounds(Control control, float left, float top, float width, float height) {
+  QWidget* w = widget(control);
+  const int x = Pixels((left - scaleOriginX_) * pixelsPerUnitX_);
+  const int y = Pixels((top - scaleOriginY_) * pixelsPerUnitY_);
+  const int pixelWidth = Pixels(width * pixelsPerUnitX_);
+  int pixelHeight = Pixels(height * pixelsPerUnitY_);
+  // The two self-sizing labels keep their width and take the height of the wrapped caption.
+  if (const QLabel* l = label(control); l != nullptr && l->wordWrap()) {
+    pixelHeight = l->heightForWidth(pixelWidth);
+  }
+  w->setGeometry(x, y, pixelWidth, pixelHeight);
+}
+
+void Form1::SetAlignment(Control control, Alignment alignment) {
+  QLabel* l = label(control);
+  if (l == nullptr) return;
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if (alignment == Alignment::Right) horizontal = Qt::AlignRight;
+  if (alignment == Alignment::Centre) horizontal = Qt::AlignHCenter;
+  l->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void Form1::ShowWindow() {
+  if (isVisible()) return;
+  show();
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    activateWindow();
+  }
+}
+
+ScreenSize Form1::GetScreenSize() const {
+  if (screenSizeSeam) return screenSizeSeam();
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (s == nullptr) return {};
+  const QSize pixels = s->geometry().size();
+  return {pixels.width() * kTwipsPerInch / s->logicalDotsPerInchX(),
+          pixels.height() * kTwipsPerInch / s->logicalDotsPerInchY()};
+}
+
+void Form1::SetWindowBounds(FrameEdge edge, float twips) {
+  const QRect frame = frameGeometry();
+  const int extraWidth = frame.width() - width();
+  const int extraHeight = frame.height() - height();
+  switch (edge) {
+    case FrameEdge::Left:
+      move(Pixels(twips / TwipsPerPixelX()), frame.y());
+      break;
+    case FrameEdge::Top:
+      move(frame.x(), Pixels(twips / TwipsPerPixelY()));
+      break;
+    case FrameEdge::Width:
+      resize(std::max(1, Pixels(twips / TwipsPerPixelX()) - extraWidth), height());
+      break;
+    case FrameEdge::Height:
+      resize(width(), std::max(1, Pixels(twips / TwipsPerPixelY()) - extraHeight));
+      break;
+  }
+}
+
+void Form1::SetScale(float left, float top, float right, float bottom) {
+  scaleOriginX_ = left;
+  scaleOriginY_ = top;
+  pixelsPerUnitX_ = width() / static_cast<double>(right - left);
+  pixelsPerUnitY_ = height() / static_cast<double>(bottom - top);
+}
+
+WindowState Form1::GetWindowState() const {
+  if (isMinimized()) return WindowState::Minimised;
+  if (isMaximized()) return WindowState::Maximised;
+  return WindowState::Normal;
+}
+
+void Form1::EndProgram() {
+  close();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,79 @@
+#include <QPushButton>
+#include <cstdint>
+
+#include "calc/num_text.h"
+#include "window/form1.h"
+
+namespace tarvex {
+namespace {
+
+constexpr const char* kClosingInstructions =
+    "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
+
+}  // namespace
+
+void Form1::ConnectHandlers() {
+  connect(button(Control::cmd_Go), &QPushButton::clicked, this, &Form1::cmd_Go_Click);
+  connect(button(Control::cmd_Continue), &QPushButton::clicked, this, &Form1::cmd_Continue_click);
+  connect(button(Control::cmd_GetLC), &QPushButton::clicked, this, &Form1::cmd_GetLC_click);
+  connect(button(Control::cmd_NewLC), &QPushButton::clicked, this, &Form1::cmd_NewLC_Click);
+  connect(button(Control::cmd_StartOver), &QPushButton::clicked, this,
+          &Form1::cmd_StartOver_Click);
+  connect(button(Control::Command1), &QPushButton::clicked, this, &Form1::Command1_Click);
+}
+
+// The step the user has reached is told only by which buttons are visible: each handler shows
+// the button of the next step and hides its own.
+
+void Form1::cmd_Go_Click() {
+  vNum = ReadNumber(GetText(Control::txt_Num));
+  if (vNum.Number() < 1) vNum = std::int16_t{1};
+  if (vNum.Number() > 14) vNum = std::int16_t{14};
+  SetText(Control::txt_Num, vNum.Text());
+  calc_.AskVals();
+}
+
+void Form1::cmd_Continue_click() {
+  calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
+  SetVisible(Control::cmd_Continue, false);
+  SetVisible(Control::cmd_GetLC, true);
+}
+
+void Form1::cmd_GetLC_click() {
+  calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
+  vQ = GetText(Control::txt_Q);
+  if (vNum.Number() < 13) {
+    // A Q not above the minimum is raised through the field, so the calculation uses exactly
+    // the value the user sees. A Q too large for the formulas is treated like a missing one.
+    const double q = ReadNumber(vQ.Text());
+    if (q <= vMinQ.Number() || q > kLargestEntry) {
+      SetText(Control::txt_Q, FormatPattern(vMinQ.Number() * 1.01 + 0.01, "#0.##"));
+      vQ = ReadNumber(GetText(Control::txt_Q));
+    }
+  }
+  SetText(Control::txt_Values, "");
+  calc_.CalcLC(vRS, vRL, vFreq, vQ, vNum);
+  SetText(Control::txt_Values, GetText(Control::txt_Values) + kClosingInstructions);
+  SetVisible(Control::cmd_GetLC, false);
+  SetVisible(Control::cmd_NewLC, true);
+  SetVisible(Control::cmd_StartOver, true);
+  SetFocus(Control::txt_RS);
+}
+
+void Form1::cmd_NewLC_Click() {
+  SetVisible(Control::cmd_NewLC, false);
+  SetVisible(Control::cmd_GetLC, false);
+  SetVisible(Control::cmd_Continue, true);
+  calc_.AskVals();
+  calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
+}
+
+void Form1::cmd_StartOver_Click() {
+  SetText(Control::txt_Num, "");
+  SetText(Control::txt_Q, "");
+  Form_Load();
+}
+
+void Form1::Command1_Click() { EndProgram(); }
+
+}  // namespace tarvex
