@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "window/form1.h"
+
+using tarvex::Control;
+using tarvex::Form1;
+
+// A started window as a user meets it, with the modal box answered by a recorder.
+struct StartedForm {
+  std::unique_ptr<Form1> form = std::make_unique<Form1>();
+  std::vector<std::pair<std::string, std::string>> messages;
+
+  explicit StartedForm(bool recordMessages = true) {
+    if (recordMessages) {
+      form->messageBoxSeam = [this](std::string_view text, std::string_view title) {
+        messages.emplace_back(std::string(text), std::string(title));
+      };
+    }
+    form->Form_Load();
+    form->activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(form.get());
+  }
+
+  QWidget* w(Control c) const { return form->widget(c); }
+  QString text(Control c) const { return QString::fromStdString(form->GetText(c)); }
+
+  // Clicks the control where a user would: at a point of it that no sibling covers.
+  bool click(Control c) {
+    QWidget* target = w(c);
+    if (!target->isVisible()) return false;
+    const QPoint candidates[] = {target->rect().center(),
+                                 QPoint(target->width() - 3, target->height() / 2)};
+    for (const QPoint& p : candidates) {
+      const QPoint inForm = target->mapTo(form.get(), p);
+      if (form->childAt(inForm) == target) {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Replaces the field's text by typing, as a user would after selecting all of it.
+  void type(Control c, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(w(c));
+    QVERIFY(edit != nullptr && edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+
+  // The five controls whose visibility tells the step the user has reached.
+  std::set<QString> visibleSteps() const {
+    std::set<QString> names;
+    for (Control c : {Control::cmd_Continue, Control::cmd_GetLC, Control::cmd_NewLC,
+                      Control::cmd_StartOver, Control::txt_Q}) {
+      if (w(c)->isVisible()) names.insert(Form1::ControlName(c));
+    }
+    return names;
+  }
+
+  QString focusName() const {
+    QWidget* f = QApplication::focusWidget();
+    return f != nullptr ? f->objectName() : QString();
+  }
+};
