@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Drives the real program on its own virtual X display as a user would: keyboard and mouse in,
+# the result read back by selecting and copying it from the display field.
+set -euo pipefail
+program="$1"
+
+for tool in Xvfb xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "smoke test needs $tool (scripts/test installs it)"; exit 1; }
+done
+
+display=""
+for n in $(seq 150 399); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
+done
+[[ -n "$display" ]] || { echo "no free X display number"; exit 1; }
+
+app=""
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$program" &
+app=$!
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvex Design$' | head -n1)"
+[[ -n "$window" ]] || { echo "the window did not appear"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+xdotool windowfocus --sync "$window" || true
+
+# Clicks the point of the 100 by 100 layout grid at (gx, gy).
+click_grid() {
+  local x y
+  x=$(awk -v o="$X" -v s="$WIDTH" -v g="$1" 'BEGIN { printf "%d", o + s * g / 100 }')
+  y=$(awk -v o="$Y" -v s="$HEIGHT" -v g="$2" 'BEGIN { printf "%d", o + s * g / 100 }')
+  xdotool mousemove --sync "$x" "$y" click 1
+  sleep 0.4
+}
+type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+
+type_text "1"                  # the focus starts in the network-number field
+click_grid 79 11.5             # Go
+type_text "50"; xdotool key Tab
+type_text "200"; xdotool key Tab
+type_text "1000"
+click_grid 65 88               # Continue
+type_text "3"                  # the focus is now in the Q field
+click_grid 65 88               # Get LC, in the same place
+click_grid 65 57               # into the display field
+xdotool key ctrl+a ctrl+c
+sleep 0.4
+copied="$(timeout 5 xclip -o -selection clipboard || true)"
+echo "copied from the display field:"
+echo "$copied"
+grep -q "^C1=3.898E-09" <<<"$copied" || { echo "FAIL: no first element line"; exit 1; }
+grep -q "^Total Corrected Q=4.22" <<<"$copied" || { echo "FAIL: no total corrected Q"; exit 1; }
+
+click_grid 17 89               # Exit
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "FAIL: Exit did not end the program"; exit 1; fi
+wait "$app" && status=0 || status=$?
+app=""
+[[ $status -eq 0 ]] || { echo "FAIL: the program ended with status $status"; exit 1; }
+echo "1 passed, 0 failed"

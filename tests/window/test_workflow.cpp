@@ -1,0 +1,340 @@
+#include <QMessageBox>
+#include <QTimer>
+
+#include "calc/num_text.h"
+#include "form_fixture.h"
+
+namespace {
+
+const QString kClosing = "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
+
+using Steps = std::set<QString>;
+
+Control ButtonNamed(const QString& name) {
+  static const std::map<QString, Control> buttons{
+      {"Go", Control::cmd_Go},           {"Continue", Control::cmd_Continue},
+      {"Get LC", Control::cmd_GetLC},    {"Change Vals ?", Control::cmd_NewLC},
+      {"New Number?", Control::cmd_StartOver}};
+  return buttons.at(name);
+}
+
+}  // namespace
+
+class TestWorkflow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typicalDesign() {
+    StartedForm f;
+    f.type(Control::txt_Num, "1");
+    QVERIFY(f.click(Control::cmd_Go));
+    QCOMPARE(f.text(Control::txt_Values),
+             QString("Enter RS, RL and F0 values\r\n\r\nThen click Continue"));
+    QCOMPARE(f.focusName(), QString("txt_RS"));
+    f.type(Control::txt_RS, "50");
+    f.type(Control::txt_RL, "200");
+    f.type(Control::txt_F0, "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    QCOMPARE(f.text(Control::txt_Values),
+             QString("For item 1 Minimum Q = 1.73\r\n\r\nEnter Q value greater than Minimum Q"
+                     "\r\n\r\nClick Continue or Get LC"));
+    QCOMPARE(f.focusName(), QString("txt_Q"));
+    f.type(Control::txt_Q, "3");
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QCOMPARE(f.text(Control::txt_Values),
+             "C1=3.898E-09\r\nL2=1.345E-05\r\nC3=2.387E-09\r\nTotal Corrected Q=4.22" + kClosing);
+    QCOMPARE(f.text(Control::txt_Q), QString("3"));
+    QCOMPARE(f.focusName(), QString("txt_RS"));
+    QCOMPARE(f.visibleSteps(), Steps({"cmd_NewLC", "cmd_StartOver", "txt_Q"}));
+    QVERIFY(f.messages.empty());
+  }
+
+  // Click sequences from a fresh start: the visible step controls and the focus afterwards.
+  void stateTable_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<Steps>("visible");
+    QTest::addColumn<QString>("focus");
+    const QStringList toS5{"Go", "Continue", "Get LC"};
+    QTest::newRow("S1 after load") << QStringList{} << Steps{} << "txt_Num";
+    QTest::newRow("S2 after Go") << QStringList{"Go"} << Steps{"cmd_Continue"} << "txt_RS";
+    QTest::newRow("S2 after Go twice") << QStringList{"Go", "Go"} << Steps{"cmd_Continue"}
+                                       << "txt_RS";
+    QTest::newRow("S4 after Continue") << QStringList{"Go", "Continue"}
+                                       << Steps{"cmd_GetLC", "txt_Q"} << "txt_Q";
+    QTest::newRow("S3 after Go in S4") << QStringList{"Go", "Continue", "Go"}
+                                       << Steps{"cmd_Continue", "txt_Q"} << "txt_RS";
+    QTest::newRow("S4 from S3") << QStringList{"Go", "Continue", "Go", "Continue"}
+                                << Steps{"cmd_GetLC", "txt_Q"} << "txt_Q";
+    QTest::newRow("S5 result") << toS5 << Steps{"cmd_NewLC", "cmd_StartOver", "txt_Q"}
+                               << "txt_RS";
+    QTest::newRow("S6 after Change Vals") << toS5 + QStringList{"Change Vals ?"}
+                                          << Steps{"cmd_Continue", "cmd_StartOver", "txt_Q"}
+                                          << "txt_Q";
+    QTest::newRow("S7 from S6") << toS5 + QStringList{"Change Vals ?", "Continue"}
+                                << Steps{"cmd_GetLC", "cmd_StartOver", "txt_Q"} << "txt_Q";
+    QTest::newRow("S5 from S7") << toS5 + QStringList{"Change Vals ?", "Continue", "Get LC"}
+                                << Steps{"cmd_NewLC", "cmd_StartOver", "txt_Q"} << "txt_RS";
+    QTest::newRow("S8 after Go on a result")
+        << toS5 + QStringList{"Go"}
+        << Steps{"cmd_Continue", "cmd_NewLC", "cmd_StartOver", "txt_Q"} << "txt_RS";
+    QTest::newRow("S9 from S8, Continue lies on top")
+        << toS5 + QStringList{"Go", "Continue"}
+        << Steps{"cmd_GetLC", "cmd_NewLC", "cmd_StartOver", "txt_Q"} << "txt_Q";
+    QTest::newRow("S5 from S9, Get LC lies on top")
+        << toS5 + QStringList{"Go", "Continue", "Get LC"}
+        << Steps{"cmd_NewLC", "cmd_StartOver", "txt_Q"} << "txt_RS";
+    QTest::newRow("S6 from S8 by the edge of Change Vals")
+        << toS5 + QStringList{"Go", "Change Vals ?"}
+        << Steps{"cmd_Continue", "cmd_StartOver", "txt_Q"} << "txt_Q";
+    QTest::newRow("S6 from S9 by the edge of Change Vals")
+        << toS5 + QStringList{"Go", "Continue", "Change Vals ?"}
+        << Steps{"cmd_Continue", "cmd_StartOver", "txt_Q"} << "txt_Q";
+    QTest::newRow("S1 after New Number") << toS5 + QStringList{"New Number?"} << Steps{}
+                                         << "txt_Num";
+    QTest::newRow("S1 from S7") << toS5 + QStringList{"Change Vals ?", "Continue", "New Number?"}
+                                << Steps{} << "txt_Num";
+    QTest::newRow("S2 after New Number and Go") << toS5 + QStringList{"New Number?", "Go"}
+                                                << Steps{"cmd_Continue"} << "txt_RS";
+  }
+  void stateTable() {
+    QFETCH(QStringList, clicks);
+    QFETCH(Steps, visible);
+    QFETCH(QString, focus);
+    StartedForm f;
+    f.type(Control::txt_Num, "3");
+    for (const QString& button : clicks) {
+      QVERIFY2(f.click(ButtonNamed(button)), qPrintable(button + " cannot be clicked"));
+    }
+    QCOMPARE(f.visibleSteps(), visible);
+    QCOMPARE(f.focusName(), focus);
+    QVERIFY(f.w(Control::cmd_Go)->isVisible() && f.w(Control::Command1)->isVisible());
+  }
+
+  void goClampsTheNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("integer");
+    QTest::newRow("letters") << "abc" << "1" << true;
+    QTest::newRow("empty") << "" << "1" << true;
+    QTest::newRow("zero") << "0" << "1" << true;
+    QTest::newRow("negative") << "-3" << "1" << true;
+    QTest::newRow("above 14") << "20" << "14" << true;
+    QTest::newRow("fraction above 14") << "14.5" << "14" << true;
+    QTest::newRow("fraction kept") << "3.5" << "3.5" << false;
+    QTest::newRow("leading zero") << "03" << "3" << false;
+    QTest::newRow("trailing zero") << "2.50" << "2.5" << false;
+    QTest::newRow("beyond a double") << "1e999" << "1" << true;
+    QTest::newRow("huge but finite") << "1e300" << "14" << true;
+  }
+  void goClampsTheNumber() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, integer);
+    StartedForm f;
+    f.type(Control::txt_Num, typed);
+    QVERIFY(f.click(Control::cmd_Go));
+    QCOMPARE(f.text(Control::txt_Num), shown);
+    QCOMPARE(std::holds_alternative<std::int16_t>(f.form->vNum.value()), integer);
+    // A second Go reads back what the first one wrote; a clamped number becomes a double.
+    QVERIFY(f.click(Control::cmd_Go));
+    QCOMPARE(f.text(Control::txt_Num), shown);
+    QVERIFY(std::holds_alternative<double>(f.form->vNum.value()));
+  }
+
+  void editingTheNumberWithoutGoChangesNothing() {
+    StartedForm f;
+    f.type(Control::txt_Num, "13");
+    QVERIFY(f.click(Control::cmd_Go));
+    f.type(Control::txt_Num, "1");
+    QVERIFY(f.click(Control::cmd_Continue));
+    QVERIFY(f.text(Control::txt_Values).startsWith("For Numbers 13 and 14"));
+  }
+
+  void qRaising_data() {
+    QTest::addColumn<QString>("num");
+    QTest::addColumn<QString>("rs");
+    QTest::addColumn<QString>("rl");
+    QTest::addColumn<QString>("typedQ");
+    QTest::addColumn<QString>("usedQ");
+    QTest::addColumn<QString>("lastResultLine");
+    QTest::newRow("empty Q") << "9" << "" << "" << "" << "1.02" << "Total Corrected Q=2.02";
+    QTest::newRow("letters") << "9" << "50" << "100" << "abc" << "1.02" << "Total Corrected Q=2.02";
+    QTest::newRow("equal to the minimum") << "3" << "50" << "100" << "1" << "1.02"
+                                          << "Total Corrected Q=1.02";
+    QTest::newRow("just above the minimum") << "3" << "50" << "100" << "1.01" << "1.01"
+                                            << "Total Corrected Q=1.01";
+    QTest::newRow("raised to two decimals") << "1" << "50" << "200" << "1" << "1.76" << "";
+    QTest::newRow("raised to a whole number keeps the point")
+        << "3" << "50" << "244.05" << "" << "2." << "Total Corrected Q=2.00";
+    QTest::newRow("minimum of zero") << "1" << "50" << "50" << "" << "0.01" << "";
+    QTest::newRow("Q too large for the formulas") << "3" << "50" << "100" << "1e150" << "1.02"
+                                                  << "Total Corrected Q=1.02";
+    QTest::newRow("network 13 overwrites Q") << "13" << "50" << "100" << "7" << "1.000"
+                                             << "C2= 1.592E-09";
+    QTest::newRow("network 14 overwrites Q") << "14" << "50" << "200" << "0.5" << "1.732"
+                                             << "L2= 1.838E-05";
+  }
+  void qRaising() {
+    QFETCH(QString, num);
+    QFETCH(QString, rs);
+    QFETCH(QString, rl);
+    QFETCH(QString, typedQ);
+    QFETCH(QString, usedQ);
+    QFETCH(QString, lastResultLine);
+    StartedForm f;
+    f.type(Control::txt_Num, num);
+    QVERIFY(f.click(Control::cmd_Go));
+    f.type(Control::txt_RS, rs);
+    f.type(Control::txt_RL, rl);
+    QVERIFY(f.click(Control::cmd_Continue));
+    f.type(Control::txt_Q, typedQ);
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QCOMPARE(f.text(Control::txt_Q), usedQ);
+    const QStringList lines = f.text(Control::txt_Values).split("\r\n");
+    QVERIFY(lines.size() > 5);
+    QVERIFY(!lines[0].isEmpty());  // a result was computed
+    if (!lastResultLine.isEmpty()) QCOMPARE(lines[lines.size() - 5], lastResultLine);
+  }
+
+  void fractionalNumbers_data() {
+    QTest::addColumn<QString>("num");
+    QTest::addColumn<QString>("promptStart");
+    QTest::addColumn<QString>("qAfter");
+    QTest::newRow("3.5: minimum-Q prompt, Q raised, nothing computed")
+        << "3.5" << "For item 3.5 Minimum Q = 1.00" << "1.02";
+    QTest::newRow("12.5: singly-loaded prompt, Q still raised, nothing computed")
+        << "12.5" << "For Numbers 13 and 14" << "1.02";
+    QTest::newRow("13.5: singly-loaded prompt, no raising, nothing computed")
+        << "13.5" << "For Numbers 13 and 14" << "1.000";
+  }
+  void fractionalNumbers() {
+    QFETCH(QString, num);
+    QFETCH(QString, promptStart);
+    QFETCH(QString, qAfter);
+    StartedForm f;
+    f.type(Control::txt_Num, num);
+    QVERIFY(f.click(Control::cmd_Go));
+    QCOMPARE(f.text(Control::txt_Num), num);
+    QVERIFY(f.click(Control::cmd_Continue));
+    QVERIFY(f.text(Control::txt_Values).startsWith(promptStart));
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QCOMPARE(f.text(Control::txt_Q), qAfter);
+    QCOMPARE(f.text(Control::txt_Values), kClosing);
+  }
+
+  void changeValsShowsTheNewMinimumAtOnce() {
+    StartedForm f;
+    f.type(Control::txt_Num, "1");
+    QVERIFY(f.click(Control::cmd_Go));
+    QVERIFY(f.click(Control::cmd_Continue));
+    QVERIFY(f.click(Control::cmd_GetLC));
+    f.type(Control::txt_RL, "200");
+    QVERIFY(f.click(Control::cmd_NewLC));
+    QVERIFY(f.text(Control::txt_Values).startsWith("For item 1 Minimum Q = 1.73\r\n"));
+    QVERIFY(!f.w(Control::cmd_GetLC)->isVisible());
+    QCOMPARE(f.focusName(), QString("txt_Q"));
+  }
+
+  void changeValsOnNetwork13FocusesRS() {
+    StartedForm f;
+    f.type(Control::txt_Num, "13");
+    QVERIFY(f.click(Control::cmd_Go));
+    QVERIFY(f.click(Control::cmd_Continue));
+    // "Continue" hid itself while it held the focus: the focus went to a visible control.
+    QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->isVisible());
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QVERIFY(f.click(Control::cmd_NewLC));
+    QCOMPARE(f.focusName(), QString("txt_RS"));
+  }
+
+  void rsRuleMessageThroughTheSeam() {
+    StartedForm f;
+    f.type(Control::txt_Num, "3");
+    QVERIFY(f.click(Control::cmd_Go));
+    f.type(Control::txt_RS, "5");
+    f.type(Control::txt_RL, "5");
+    QVERIFY(f.click(Control::cmd_Continue));
+    QCOMPARE(f.messages.size(), std::size_t{1});
+    QCOMPARE(f.messages[0].first, std::string("RS must be < RL"));
+    QCOMPARE(f.text(Control::txt_RS), QString("5"));
+    // The two-decimal form is not below RL, so Get LC corrects and reports it again and
+    // computes with RS 4.9975.
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QCOMPARE(f.messages.size(), std::size_t{2});
+    QCOMPARE(f.form->vRS.Number(), 4.9975);
+    QVERIFY(f.text(Control::txt_Values).startsWith("L1= "));
+  }
+
+  void realMessageBoxBlocksUntilOk() {
+    StartedForm f(false);
+    f.type(Control::txt_Num, "2");
+    QVERIFY(f.click(Control::cmd_Go));
+    f.type(Control::txt_RS, "150");
+    f.type(Control::txt_RL, "100");
+    QString title, text, promptWhileOpen;
+    bool sawBox = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      sawBox = true;
+      title = box->windowTitle();
+      text = box->text();
+      promptWhileOpen = f.text(Control::txt_Values);
+      QCOMPARE(box->buttons().size(), 1);
+      QCOMPARE(box->icon(), QMessageBox::NoIcon);
+      QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    });
+    QVERIFY(f.click(Control::cmd_Continue));
+    QVERIFY(sawBox);
+    QCOMPARE(title, QString("RS TOO LARGE"));
+    QCOMPARE(text, QString("RS must be =< RL"));
+    QVERIFY(promptWhileOpen.startsWith("Enter RS"));  // the handler waited for OK
+    QVERIFY(f.text(Control::txt_Values).startsWith("For item 2 Minimum Q = .00"));
+    QCOMPARE(f.text(Control::txt_RS), QString("100"));
+  }
+
+  void newNumberAfterAResult() {
+    StartedForm f;
+    f.type(Control::txt_Num, "1");
+    QVERIFY(f.click(Control::cmd_Go));
+    f.type(Control::txt_RS, "50");
+    f.type(Control::txt_RL, "200");
+    f.type(Control::txt_F0, "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    f.type(Control::txt_Q, "3");
+    QVERIFY(f.click(Control::cmd_GetLC));
+    const QString result = f.text(Control::txt_Values);
+    const QRect computed = f.form->frameGeometry();
+    f.form->move(computed.topLeft() + QPoint(40, 30));
+    f.form->resize(300, 200);
+    QVERIFY(f.click(Control::cmd_StartOver));
+    QCOMPARE(f.text(Control::txt_Num), QString());
+    QCOMPARE(f.text(Control::txt_Q), QString());
+    QCOMPARE(f.text(Control::txt_RS), QString("50"));
+    QCOMPARE(f.text(Control::txt_RL), QString("200"));
+    QCOMPARE(f.text(Control::txt_F0), QString("1000"));
+    QCOMPARE(f.text(Control::txt_Values), result);
+    QCOMPARE(f.visibleSteps(), Steps{});
+    QCOMPARE(f.focusName(), QString("txt_Num"));
+    QCOMPARE(f.form->frameGeometry(), computed);
+    // The controls are laid out afresh on the restored client area.
+    QCOMPARE(f.w(Control::cmd_Go)->x(), qRound(75 * f.form->width() / 100.0));
+  }
+
+  void exitEndsTheProgramInEveryState_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("S1") << QStringList{};
+    QTest::newRow("S4") << QStringList{"Go", "Continue"};
+    QTest::newRow("S5") << QStringList{"Go", "Continue", "Get LC"};
+  }
+  void exitEndsTheProgramInEveryState() {
+    QFETCH(QStringList, clicks);
+    StartedForm f;
+    for (const QString& button : clicks) QVERIFY(f.click(ButtonNamed(button)));
+    QVERIFY(f.click(Control::Command1));
+    QVERIFY(!f.form->isVisible());
+  }
+};
+
+QTEST_MAIN(TestWorkflow)
+#include "test_workflow.moc"
