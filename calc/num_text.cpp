@@ -240,6 +240,13 @@ std::string NumberText(double value) {
   std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
   if (expNegative) exponent = -exponent;
 
+  // Near the largest double, rounding to 15 digits would give a text beyond the range that
+  // no longer reads back; keep the largest 15-digit text that does.
+  constexpr std::string_view kLargest = "179769313486231";
+  if (exponent == 308 && digits.size() == kLargest.size() && digits > kLargest) {
+    digits = kLargest;
+  }
+
   std::string result = value < 0 ? "-" : "";
   if (exponent >= 15 || exponent < -5) {
     result += digits.substr(0, 1);

@@ -110,11 +110,17 @@ class TestNumText : public QObject {
     QTest::newRow("exponent form large") << 1.5e20 << "1.5E+20";
     QTest::newRow("exponent form small") << 1.25e-7 << "1.25E-07";
     QTest::newRow("not finite shows no inf") << std::numeric_limits<double>::infinity() << "0";
+    // Rounded to 15 digits, the largest double would read back as beyond the range.
+    QTest::newRow("largest double stays readable") << std::numeric_limits<double>::max()
+                                                   << "1.79769313486231E+308";
+    QTest::newRow("lowest double stays readable") << std::numeric_limits<double>::lowest()
+                                                  << "-1.79769313486231E+308";
   }
   void numberText() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(NumberText(value)), expected);
+    if (std::isfinite(value)) QVERIFY(ReadNumber(expected.toStdString()) != 0 || value == 0);
   }
 
   void formatPattern_data() {
@@ -151,6 +157,8 @@ class TestNumText : public QObject {
     QTest::newRow("element half away from zero") << 1.0625 << "0.000E+00" << "1.063E+00";
     QTest::newRow("element just below a half rounds down") << 1.0005 << "0.000E+00" << "1.000E+00";
     QTest::newRow("element negative") << -2.5e-6 << "0.000E+00" << "-2.500E-06";
+    QTest::newRow("element lowest double") << std::numeric_limits<double>::lowest() << "0.000E+00"
+                                           << "-1.798E+308";
     QTest::newRow("element smallest subnormal") << 4.9406564584124654e-324 << "0.000E+00"
                                                   << "4.941E-324";
     QTest::newRow("element largest double") << std::numeric_limits<double>::max() << "0.000E+00"
