@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QLabel>
 #include <QSignalSpy>
@@ -216,6 +218,37 @@ class TestForm1 : public QObject {
     QTest::mouseClick(f.w(Control::lbl_RS), Qt::LeftButton);
     QTest::mouseClick(f.w(Control::lbl_Num), Qt::LeftButton);
     QCOMPARE(f.focusName(), QString("txt_Num"));
+  }
+
+  // What a screen reader says for each control it can reach.
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("RS field") << "txt_RS" << "RS (ohms)";
+    QTest::newRow("RL field") << "txt_RL" << "RL (ohms)";
+    QTest::newRow("F0 field") << "txt_F0" << "F0 (kHz)";
+    QTest::newRow("Q field") << "txt_Q" << "Q";
+    QTest::newRow("number field") << "txt_Num" << "Network number";
+    QTest::newRow("display field") << "txt_Values" << "Prompts and results";
+    QTest::newRow("a button by its caption") << "cmd_NewLC" << "Change Vals ?";
+  }
+  void accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    StartedForm f;
+    QAccessibleInterface* a =
+        QAccessible::queryAccessibleInterface(f.form->findChild<QWidget*>(name));
+    QVERIFY(a != nullptr);
+    QCOMPARE(a->text(QAccessible::Name), spoken);
+  }
+
+  void displayFieldTextIsAccessible() {
+    StartedForm f;
+    f.form->SetText(Control::txt_Values, "C1=3.898E-09\r\nL2=1.345E-05");
+    QAccessibleTextInterface* t =
+        QAccessible::queryAccessibleInterface(f.w(Control::txt_Values))->textInterface();
+    QVERIFY(t != nullptr);
+    QCOMPARE(t->text(0, t->characterCount()), QString("C1=3.898E-09\nL2=1.345E-05"));
   }
 
   void tabGoesThroughTheValueFields() {
