@@ -253,7 +253,7 @@ std::string NumberText(double value) {
     if (digits.size() > 1) result += '.' + digits.substr(1);
     result += exponent < 0 ? "E-" : "E+";
     std::string expDigits = std::to_string(std::abs(exponent));
-    if (expDigits.size() < 2) expDigits.insert(0, "0");
+    if (expDigits.size() < 2) expDigits = "0" + expDigits;
     return result + expDigits;
   }
   if (exponent < 0) {
@@ -274,7 +274,7 @@ std::string FormatPattern(double value, std::string_view pattern) {
   const bool anyShownDigit = text.find_first_of("123456789") <
                              (p.scientific ? text.find('E') : std::string::npos);
   // A value that rounds to zero shows no minus sign: "-0.00" would read as a separate value.
-  if (value < 0 && anyShownDigit) text.insert(0, "-");
+  if (value < 0 && anyShownDigit) text = "-" + text;
   return text;
 }
 
