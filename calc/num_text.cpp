@@ -1,5 +1,6 @@
 #include "calc/num_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -57,21 +58,23 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// The exact decimal digits of |value| (no leading or trailing zeros) and the place value of
-// the first digit: |value| = 0.d1d2d3... x 10^(place + 1). A double has at most 767
-// significant decimal digits, so 767 digits after the first one reproduce it exactly.
+// The decimal digits of |value| (no leading or trailing zeros) and the place value of the
+// first digit: |value| = d1.d2d3... x 10^place. `significant` digits are produced, correctly
+// rounded; callers ask for enough of them that the digit deciding their own rounding is exact
+// unless the value lies within a few units in its 30th digit of a half, where the last bits of
+// the double decide anyway.
 struct Digits {
   std::string digits;  // empty for zero
   int place = 0;       // power of ten of digits[0]
 };
 
-Digits ExactDigits(double value) {
+Digits DecimalDigits(double value, int significant) {
   Digits result;
   value = std::fabs(value);
   if (value == 0.0) return result;
   std::array<char, 800> buffer{};
   const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, 767);
+                                       std::chars_format::scientific, significant - 1);
   if (ec != std::errc()) return result;
   std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   const std::size_t e = text.find('e');
@@ -88,8 +91,15 @@ Digits ExactDigits(double value) {
   return result;
 }
 
-// Keeps the first `keep` digits, rounding the rest half away from zero. Because the digits
-// are exact, a 5 in the first dropped place means "half or more".
+// Enough digits to decide a rounding after `kept` of them; a double needs at most 767 for its
+// exact value.
+Digits DigitsFor(double value, long long kept) {
+  constexpr long long kMargin = 30;
+  return DecimalDigits(value, static_cast<int>(std::clamp(kept + kMargin, kMargin, 767LL)));
+}
+
+// Keeps the first `keep` digits, rounding the rest half away from zero: a 5 in the first
+// dropped place means "half or more".
 Digits RoundDigits(Digits d, long long keep) {
   if (keep >= static_cast<long long>(d.digits.size())) return d;
   if (keep < 0) return Digits{};
@@ -164,7 +174,11 @@ std::string FractionText(std::string fraction, int fracMin) {
   return fraction;
 }
 
-std::string FormatFixed(const Digits& exact, const Pattern& p) {
+std::string FormatFixed(double value, const Pattern& p) {
+  // The place of the first digit decides how many digits the pattern keeps.
+  const int place = DecimalDigits(value, 1).place;
+  const long long kept = static_cast<long long>(place) + p.fracMax + 1;
+  const Digits exact = DigitsFor(value, kept);
   const Digits d = RoundDigits(exact, static_cast<long long>(exact.place) + p.fracMax + 1);
   std::string integer;
   for (long long power = d.place; power >= 0; --power) integer.push_back(DigitAt(d, power));
@@ -179,8 +193,9 @@ std::string FormatFixed(const Digits& exact, const Pattern& p) {
   return text;
 }
 
-std::string FormatScientific(const Digits& exact, const Pattern& p) {
+std::string FormatScientific(double value, const Pattern& p) {
   const int intDigits = p.intPlaces > 0 ? p.intPlaces : 1;
+  const Digits exact = DigitsFor(value, intDigits + p.fracMax);
   const Digits d = RoundDigits(exact, intDigits + p.fracMax);
   std::string mantissa = d.digits;
   mantissa.resize(static_cast<std::size_t>(intDigits + p.fracMax), '0');
@@ -269,8 +284,7 @@ std::string NumberText(double value) {
 std::string FormatPattern(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return "";
   const Pattern p = ParsePattern(pattern);
-  const Digits exact = ExactDigits(value);
-  std::string text = p.scientific ? FormatScientific(exact, p) : FormatFixed(exact, p);
+  std::string text = p.scientific ? FormatScientific(value, p) : FormatFixed(value, p);
   const bool anyShownDigit = text.find_first_of("123456789") <
                              (p.scientific ? text.find('E') : std::string::npos);
   // A value that rounds to zero shows no minus sign: "-0.00" would read as a separate value.

@@ -23,7 +23,7 @@ std::string NumberText(double value);
 
 // Formats with a display pattern: 0 is a digit always shown, # a digit shown only when
 // significant, "." the decimal point, "E+00" an exponent with its sign and at least that many
-// digits. Rounds halves away from zero on the exact value of the double.
+// digits. Rounds halves away from zero, judged on the decimal value of the double.
 // A value that is not finite gives an empty text: no field ever shows "inf" or "nan".
 std::string FormatPattern(double value, std::string_view pattern);
 

@@ -1,6 +1,8 @@
 #include "window/form1.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -52,12 +54,23 @@ constexpr double kDesignClientWidth = 5364;  // twips
 constexpr double kDesignClientHeight = 3888;
 const QColor kPeach(255, 224, 192);
 
-QFont ControlFont(bool regularLarger) {
-  // The face the window was designed with; fontconfig substitutes a sans-serif face for it.
-  QFont font(QStringLiteral("MS Sans Serif"));
+// The face the window was designed with where it is installed, else the toolkit's default
+// sans-serif face. Looking the name up in the installed families is cheap; asking the font
+// system to substitute a missing face is not, and it would delay the window's first showing.
+QString ControlFamily() {
+  const QString designed = QStringLiteral("MS Sans Serif");
+  if (QFontDatabase::families().contains(designed)) return designed;
+  return QGuiApplication::font().family();
+}
+
+QFont ControlFont(const QString& family, bool regularLarger) {
+  QFont font(family);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(regularLarger ? 9.6 : 7.8);
   font.setBold(!regularLarger);
+  // Latin captions and numbers need no complex shaping; skipping it makes laying out the
+  // texts of a click several times faster.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
@@ -72,7 +85,11 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   palette.setColor(QPalette::Window, kPeach);
   setPalette(palette);
   setAutoFillBackground(true);
+  // Every control inherits the window's font; only the network-number label has its own.
+  const QString family = ControlFamily();
+  setFont(ControlFont(family, false));
   CreateControls();
+  widget(Control::lbl_Num)->setFont(ControlFont(family, true));
   ConnectHandlers();
   resize(static_cast<int>(kDesignClientWidth / TwipsPerPixelX() + 0.5),
          static_cast<int>(kDesignClientHeight / TwipsPerPixelY() + 0.5));
@@ -135,7 +152,6 @@ void Form1::CreateControls() {
     }
     w->setObjectName(QString::fromUtf8(d.name));
     if (d.accessibleName != nullptr) w->setAccessibleName(QString::fromUtf8(d.accessibleName));
-    w->setFont(ControlFont(d.control == Control::lbl_Num));
     widgets_[static_cast<int>(d.control)] = w;
     if (w->focusPolicy() != Qt::NoFocus) {
       if (previousFocusable != nullptr) QWidget::setTabOrder(previousFocusable, w);

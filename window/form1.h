@@ -79,6 +79,24 @@ class Form1 : public QWidget, public WindowOps {
  private:
   void CreateControls();
   void ConnectHandlers();
+  void FitSizingLabels();
+  void ShowValuesText();
+
+  // Within one click the display field can be written several times (prompt, emptied, result,
+  // result with instructions); only the last text is ever seen, so it is laid out once, when
+  // the handler ends or before a message box opens.
+  class OneDisplayUpdate {
+   public:
+    explicit OneDisplayUpdate(Form1& form) : form_(form) { ++form_.displayHeld_; }
+    ~OneDisplayUpdate() {
+      if (--form_.displayHeld_ == 0) form_.ShowValuesText();
+    }
+    OneDisplayUpdate(const OneDisplayUpdate&) = delete;
+    OneDisplayUpdate& operator=(const OneDisplayUpdate&) = delete;
+
+   private:
+    Form1& form_;
+  };
   double TwipsPerPixelX() const;
   double TwipsPerPixelY() const;
   QLineEdit* lineEdit(Control field) const;
@@ -91,6 +109,8 @@ class Form1 : public QWidget, public WindowOps {
   // breaks, is kept here and given back for as long as the field shows it unchanged.
   std::string valuesText_;
   QString valuesShown_;
+  bool valuesPending_ = false;  // valuesText_ not yet handed to the field
+  int displayHeld_ = 0;
 
   // Maps the current scale to client pixels: pixel = (unit - origin) * pixelsPerUnit.
   double scaleOriginX_ = 0, scaleOriginY_ = 0;

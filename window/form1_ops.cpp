@@ -35,6 +35,7 @@ double Form1::TwipsPerPixelY() const {
 
 std::string Form1::GetText(Control field) const {
   if (field == Control::txt_Values) {
+    if (valuesPending_) return valuesText_;
     const QString shown = values_->toPlainText();
     if (shown == valuesShown_) return valuesText_;
     return shown.toUtf8().replace("\n", "\r\n").toStdString();
@@ -45,18 +46,29 @@ std::string Form1::GetText(Control field) const {
 
 void Form1::SetText(Control field, std::string_view text) {
   if (field == Control::txt_Values) {
-    QString paragraphs = FromUtf8(text);
-    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    values_->setPlainText(paragraphs);
     valuesText_ = std::string(text);
-    valuesShown_ = values_->toPlainText();
+    valuesPending_ = true;
+    if (displayHeld_ == 0) ShowValuesText();
     return;
   }
   if (QLineEdit* e = lineEdit(field)) {
-    e->setText(FromUtf8(text));
+    const QString newText = FromUtf8(text);
+    // Writing back the text a field already holds (the checks rewrite RS at every step)
+    // leaves the field, its caret and its selection as the user left them.
+    if (e->text() == newText) return;
+    e->setText(newText);
     // Long texts show from their beginning, as typed ones do after Home.
     e->setCursorPosition(0);
   }
+}
+
+void Form1::ShowValuesText() {
+  if (!valuesPending_) return;
+  valuesPending_ = false;
+  QString paragraphs = FromUtf8(valuesText_);
+  paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  values_->setPlainText(paragraphs);
+  valuesShown_ = values_->toPlainText();
 }
 
 void Form1::SetVisible(Control control, bool visible) { widget(control)->setVisible(visible); }
@@ -64,6 +76,7 @@ void Form1::SetVisible(Control control, bool visible) { widget(control)->setVisi
 void Form1::SetFocus(Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
 
 void Form1::ShowMessage(std::string_view text, std::string_view title) {
+  ShowValuesText();  // the window behind the box shows what the program has written so far
   if (messageBoxSeam) {
     messageBoxSeam(text, title);
     return;
@@ -93,10 +106,19 @@ void Form1::SetBounds(Control control, float left, float top, float width, float
   const int pixelWidth = Pixels(width * pixelsPerUnitX_);
   int pixelHeight = Pixels(height * pixelsPerUnitY_);
   // The two self-sizing labels keep their width and take the height of the wrapped caption.
-  if (const QLabel* l = label(control); l != nullptr && l->wordWrap()) {
+  // Measuring a caption loads its font; before the window is first shown that waits until it
+  // is shown, so that the window appears without that delay.
+  if (const QLabel* l = label(control); l != nullptr && l->wordWrap() && shownOnce_) {
     pixelHeight = l->heightForWidth(pixelWidth);
   }
   w->setGeometry(x, y, pixelWidth, pixelHeight);
+}
+
+void Form1::FitSizingLabels() {
+  for (Control c : {Control::lbl_Num, Control::lbl_Instruct}) {
+    QWidget* l = widget(c);
+    l->resize(l->width(), l->heightForWidth(l->width()));
+  }
 }
 
 void Form1::SetAlignment(Control control, Alignment alignment) {
@@ -114,6 +136,7 @@ void Form1::ShowWindow() {
   if (!shownOnce_) {
     shownOnce_ = true;
     activateWindow();
+    FitSizingLabels();
   }
 }
 

@@ -26,6 +26,7 @@ void Form1::ConnectHandlers() {
 // the button of the next step and hides its own.
 
 void Form1::cmd_Go_Click() {
+  const OneDisplayUpdate display(*this);
   vNum = ReadNumber(GetText(Control::txt_Num));
   if (vNum.Number() < 1) vNum = std::int16_t{1};
   if (vNum.Number() > 14) vNum = std::int16_t{14};
@@ -34,12 +35,14 @@ void Form1::cmd_Go_Click() {
 }
 
 void Form1::cmd_Continue_click() {
+  const OneDisplayUpdate display(*this);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
   SetVisible(Control::cmd_Continue, false);
   SetVisible(Control::cmd_GetLC, true);
 }
 
 void Form1::cmd_GetLC_click() {
+  const OneDisplayUpdate display(*this);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
   vQ = GetText(Control::txt_Q);
   if (vNum.Number() < 13) {
@@ -61,6 +64,7 @@ void Form1::cmd_GetLC_click() {
 }
 
 void Form1::cmd_NewLC_Click() {
+  const OneDisplayUpdate display(*this);
   SetVisible(Control::cmd_NewLC, false);
   SetVisible(Control::cmd_GetLC, false);
   SetVisible(Control::cmd_Continue, true);
@@ -69,6 +73,7 @@ void Form1::cmd_NewLC_Click() {
 }
 
 void Form1::cmd_StartOver_Click() {
+  const OneDisplayUpdate display(*this);
   SetText(Control::txt_Num, "");
   SetText(Control::txt_Q, "");
   Form_Load();
