@@ -33,8 +33,8 @@ std::string ResultText(const Result& r, bool blankAfterEquals) {
   std::string text;
   for (const Shown& e : r.elements) {
     if (!text.empty()) text += "\r\n";
-    text += std::string(e.name) + (blankAfterEquals ? "= " : "=") +
-            FormatPattern(e.value, "0.000E+00");
+    text +=
+        std::string(e.name) + (blankAfterEquals ? "= " : "=") + FormatPattern(e.value, "0.000E+00");
   }
   if (r.totQ) text += "\r\nTotal Corrected Q=" + FormatPattern(*r.totQ, "#0.00");
   return text;
@@ -42,8 +42,7 @@ std::string ResultText(const Result& r, bool blankAfterEquals) {
 
 }  // namespace
 
-void CalcMod::CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q,
-                     NumOrText& Num) {
+void CalcMod::CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q, NumOrText& Num) {
   Freq = NumOrText(window_.GetText(Control::txt_F0)).Number() * 1000;
   const double w = (2 * kPi) * Freq.Number();
 

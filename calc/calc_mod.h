@@ -25,8 +25,7 @@ class CalcMod {
   explicit CalcMod(WindowOps& window) : window_(window) {}
 
   void AskVals();
-  void CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText& Freq,
-                 NumOrText& MinQ);
+  void CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText& Freq, NumOrText& MinQ);
   void CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q, NumOrText& Num);
 
   const ElementValues& Values() const { return values_; }

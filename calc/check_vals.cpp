@@ -15,8 +15,8 @@ bool AllowsEqualResistances(double num) { return num == 1 || num == 2 || num == 
 }  // namespace
 
 void CalcMod::AskVals() {
-  window_.SetText(Control::txt_Values,
-                  std::string("Enter RS, RL and F0 values") + kCrLf + kCrLf + "Then click Continue");
+  window_.SetText(Control::txt_Values, std::string("Enter RS, RL and F0 values") + kCrLf + kCrLf +
+                                           "Then click Continue");
   window_.SetFocus(Control::txt_RS);
   window_.SetVisible(Control::cmd_Continue, true);
   window_.SetVisible(Control::cmd_GetLC, false);

@@ -19,10 +19,16 @@ std::size_t ScanNumber(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) { ++i; ++digits; }
+  while (i < text.size() && IsDigit(text[i])) {
+    ++i;
+    ++digits;
+  }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && IsDigit(text[i])) { ++i; ++digits; }
+    while (i < text.size() && IsDigit(text[i])) {
+      ++i;
+      ++digits;
+    }
   }
   if (digits == 0) return 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -285,8 +291,8 @@ std::string FormatPattern(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return "";
   const Pattern p = ParsePattern(pattern);
   std::string text = p.scientific ? FormatScientific(value, p) : FormatFixed(value, p);
-  const bool anyShownDigit = text.find_first_of("123456789") <
-                             (p.scientific ? text.find('E') : std::string::npos);
+  const bool anyShownDigit =
+      text.find_first_of("123456789") < (p.scientific ? text.find('E') : std::string::npos);
   // A value that rounds to zero shows no minus sign: "-0.00" would read as a separate value.
   if (value < 0 && anyShownDigit) text = "-" + text;
   return text;

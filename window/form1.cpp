@@ -21,14 +21,15 @@ struct Design {
   Kind kind;
   const char* caption;
   const char* accessibleName;  // what a screen reader calls a field; captions name the rest
-  bool white;  // back colour white instead of the toolkit's default (buttons only)
+  bool white;                  // back colour white instead of the toolkit's default (buttons only)
   float left, top, width, height;  // twips
 };
 
 // The controls in tab order, with their places in the window's design, in twips.
 constexpr std::array<Design, kControlCount> kDesign{{
     {Control::Command1, "Command1", Kind::Button, "Exit", nullptr, true, 2280, 3240, 732, 252},
-    {Control::cmd_Continue, "cmd_Continue", Kind::Button, "Continue", nullptr, true, 3480, 3240, 972, 252},
+    {Control::cmd_Continue, "cmd_Continue", Kind::Button, "Continue", nullptr, true, 3480, 3240,
+     972, 252},
     {Control::txt_RS, "txt_RS", Kind::Field, "", "RS (ohms)", false, 240, 840, 612, 288},
     {Control::txt_RL, "txt_RL", Kind::Field, "", "RL (ohms)", false, 240, 1320, 612, 288},
     {Control::txt_F0, "txt_F0", Kind::Field, "", "F0 (kHz)", false, 240, 1800, 612, 288},
@@ -39,14 +40,16 @@ constexpr std::array<Design, kControlCount> kDesign{{
     {Control::lbl_Instruct, "lbl_Instruct", Kind::SizingLabel,
      "Enter RS, RL, F0 and Q before calculating", nullptr, false, 240, 2760, 3900, 192},
     {Control::lbl_Q, "lbl_Q", Kind::Label, "Q", nullptr, false, 1080, 2280, 252, 252},
-    {Control::txt_Values, "txt_Values", Kind::Display, "", "Prompts and results", false, 2040, 600, 2052, 1212},
+    {Control::txt_Values, "txt_Values", Kind::Display, "", "Prompts and results", false, 2040, 600,
+     2052, 1212},
     {Control::cmd_GetLC, "cmd_GetLC", Kind::Button, "Get LC", nullptr, false, 3480, 2640, 972, 372},
-    {Control::cmd_NewLC, "cmd_NewLC", Kind::Button, "Change Vals ?", nullptr, false, 4320, 2040, 732, 372},
-    {Control::lbl_Num, "lbl_Num", Kind::SizingLabel, "Select network number and click \"Go\"", nullptr,
-     false, 360, 120, 2688, 480},
+    {Control::cmd_NewLC, "cmd_NewLC", Kind::Button, "Change Vals ?", nullptr, false, 4320, 2040,
+     732, 372},
+    {Control::lbl_Num, "lbl_Num", Kind::SizingLabel, "Select network number and click \"Go\"",
+     nullptr, false, 360, 120, 2688, 480},
     {Control::txt_Num, "txt_Num", Kind::Field, "", "Network number", false, 3360, 120, 492, 372},
-    {Control::cmd_StartOver, "cmd_StartOver", Kind::Button, "New Number?", nullptr, false, 4320, 840, 852,
-     372},
+    {Control::cmd_StartOver, "cmd_StartOver", Kind::Button, "New Number?", nullptr, false, 4320,
+     840, 852, 372},
     {Control::cmd_Go, "cmd_Go", Kind::Button, "Go", nullptr, false, 4200, 120, 492, 372},
 }};
 
@@ -101,9 +104,7 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
 
 Form1::~Form1() = default;
 
-const char* Form1::ControlName(Control control) {
-  return kDesign[static_cast<int>(control)].name;
-}
+const char* Form1::ControlName(Control control) { return kDesign[static_cast<int>(control)].name; }
 
 void Form1::CreateControls() {
   QWidget* previousFocusable = nullptr;

@@ -90,9 +90,9 @@ void Form1::SetLocked(Control field, bool locked) {
     values_->setReadOnly(locked);
     // Locked, the field still takes the focus and lets the user move the caret, select and
     // copy; it only refuses edits.
-    values_->setTextInteractionFlags(locked ? Qt::TextSelectableByMouse |
-                                                  Qt::TextSelectableByKeyboard
-                                            : Qt::TextEditorInteraction);
+    values_->setTextInteractionFlags(locked
+                                         ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                         : Qt::TextEditorInteraction);
     values_->setFocusPolicy(Qt::StrongFocus);
     return;
   }

@@ -17,8 +17,7 @@ void Form1::ConnectHandlers() {
   connect(button(Control::cmd_Continue), &QPushButton::clicked, this, &Form1::cmd_Continue_click);
   connect(button(Control::cmd_GetLC), &QPushButton::clicked, this, &Form1::cmd_GetLC_click);
   connect(button(Control::cmd_NewLC), &QPushButton::clicked, this, &Form1::cmd_NewLC_Click);
-  connect(button(Control::cmd_StartOver), &QPushButton::clicked, this,
-          &Form1::cmd_StartOver_Click);
+  connect(button(Control::cmd_StartOver), &QPushButton::clicked, this, &Form1::cmd_StartOver_Click);
   connect(button(Control::Command1), &QPushButton::clicked, this, &Form1::Command1_Click);
 }
 

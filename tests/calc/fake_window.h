@@ -17,7 +17,9 @@ class FakeWindow : public tarvex::WindowOps {
   void SetText(Control field, std::string_view text) override {
     texts[Index(field)] = std::string(text);
   }
-  void SetVisible(Control control, bool visible) override { this->visible[Index(control)] = visible; }
+  void SetVisible(Control control, bool visible) override {
+    this->visible[Index(control)] = visible;
+  }
   void SetFocus(Control field) override { focus = field; }
   void ShowMessage(std::string_view text, std::string_view title) override {
     messages.emplace_back(std::string(text), std::string(title));

@@ -61,67 +61,78 @@ class TestCalcMod : public QObject {
     QTest::addColumn<QString>("qField");
     QTest::addColumn<bool>("focusToQ");
 
-    const QString tail = "\r\n\r\nEnter Q value greater than Minimum Q\r\n\r\nClick Continue or Get LC";
-    const QString single = "For Numbers 13 and 14\r\nSingly-loaded Q = %1  fixed value.\r\n\r\n"
-                           "Click Continue or Get LC";
+    const QString tail =
+        "\r\n\r\nEnter Q value greater than Minimum Q\r\n\r\nClick Continue or Get LC";
+    const QString single =
+        "For Numbers 13 and 14\r\nSingly-loaded Q = %1  fixed value.\r\n\r\n"
+        "Click Continue or Get LC";
     QTest::newRow("all empty, network 3")
-        << 3.0 << QStringList{"", "", ""} << QStringList{"50", "100", "1000"} << 50.0 << 1e6
-        << "" << "For item 3 Minimum Q = 1.00" + tail << "typed" << true;
+        << 3.0 << QStringList{"", "", ""} << QStringList{"50", "100", "1000"} << 50.0 << 1e6 << ""
+        << "For item 3 Minimum Q = 1.00" + tail << "typed" << true;
     QTest::newRow("all empty, network 13")
-        << 13.0 << QStringList{"", "", ""} << QStringList{"50", "100", "1000"} << 50.0 << 1e6
-        << "" << single.arg("1.000") << "1.000" << false;
-    QTest::newRow("typical design")
-        << 1.0 << QStringList{"50", "200", "1000"} << QStringList{"50", "200", "1000"} << 50.0
-        << 1e6 << "" << "For item 1 Minimum Q = 1.73" + tail << "typed" << true;
+        << 13.0 << QStringList{"", "", ""} << QStringList{"50", "100", "1000"} << 50.0 << 1e6 << ""
+        << single.arg("1.000") << "1.000" << false;
+    QTest::newRow("typical design") << 1.0 << QStringList{"50", "200", "1000"}
+                                    << QStringList{"50", "200", "1000"} << 50.0 << 1e6 << ""
+                                    << "For item 1 Minimum Q = 1.73" + tail << "typed" << true;
     QTest::newRow("RS equal to RL allowed on network 1")
         << 1.0 << QStringList{"100", "100", "1000"} << QStringList{"100", "100", "1000"} << 100.0
-        << 1e6 << "" << "For item 1 Minimum Q = .00" + tail << "typed" << true;
+        << 1e6 << ""
+        << "For item 1 Minimum Q = .00" + tail << "typed" << true;
     QTest::newRow("RS equal to RL corrected on network 3")
-        << 3.0 << QStringList{"100", "100", "1000"} << QStringList{"99.95", "100", "1000"}
-        << 99.95 << 1e6 << "RS must be < RL" << "For item 3 Minimum Q = .02" + tail << "typed"
-        << true;
+        << 3.0 << QStringList{"100", "100", "1000"} << QStringList{"99.95", "100", "1000"} << 99.95
+        << 1e6 << "RS must be < RL"
+        << "For item 3 Minimum Q = .02" + tail << "typed" << true;
     QTest::newRow("RS above RL on network 2")
         << 2.0 << QStringList{"150", "100", "1000"} << QStringList{"100", "100", "1000"} << 100.0
-        << 1e6 << "RS must be =< RL" << "For item 2 Minimum Q = .00" + tail << "typed" << true;
+        << 1e6 << "RS must be =< RL"
+        << "For item 2 Minimum Q = .00" + tail << "typed" << true;
     QTest::newRow("RS above RL on network 14")
-        << 14.0 << QStringList{"150", "100", "1000"} << QStringList{"99.95", "100", "1000"}
-        << 99.95 << 1e6 << "RS must be < RL" << single.arg("0.022") << "0.022" << false;
+        << 14.0 << QStringList{"150", "100", "1000"} << QStringList{"99.95", "100", "1000"} << 99.95
+        << 1e6 << "RS must be < RL" << single.arg("0.022") << "0.022" << false;
     QTest::newRow("RS corrected to a value shown rounded")
-        << 3.0 << QStringList{"75", "75", "1"} << QStringList{"74.96", "75", "1"} << 74.9625
-        << 1e3 << "RS must be < RL" << "For item 3 Minimum Q = .02" + tail << "typed" << true;
+        << 3.0 << QStringList{"75", "75", "1"} << QStringList{"74.96", "75", "1"} << 74.9625 << 1e3
+        << "RS must be < RL"
+        << "For item 3 Minimum Q = .02" + tail << "typed" << true;
     QTest::newRow("RS 5 and RL 5 on network 3")
         << 3.0 << QStringList{"5", "5", "1000"} << QStringList{"5", "5", "1000"} << 4.9975 << 1e6
-        << "RS must be < RL" << "For item 3 Minimum Q = .02" + tail << "typed" << true;
+        << "RS must be < RL"
+        << "For item 3 Minimum Q = .02" + tail << "typed" << true;
     QTest::newRow("trailing letters: RS normalised, RL and F0 kept")
         << 4.0 << QStringList{"12abc", "100abc", "2e3 kHz"}
-        << QStringList{"12", "100abc", "2e3 kHz"} << 12.0 << 2e6
-        << "" << "For item 4 Minimum Q = 2.71" + tail << "typed" << true;
+        << QStringList{"12", "100abc", "2e3 kHz"} << 12.0 << 2e6 << ""
+        << "For item 4 Minimum Q = 2.71" + tail << "typed" << true;
     QTest::newRow("negative, zero and letters take defaults")
         << 1.0 << QStringList{"-5", "0", "abc"} << QStringList{"50", "100", "1000"} << 50.0 << 1e6
-        << "" << "For item 1 Minimum Q = 1.00" + tail << "typed" << true;
+        << ""
+        << "For item 1 Minimum Q = 1.00" + tail << "typed" << true;
     QTest::newRow("just below the threshold takes the default")
-        << 1.0 << QStringList{"0.000001", "100", "1000"} << QStringList{"50", "100", "1000"}
-        << 50.0 << 1e6 << "" << "For item 1 Minimum Q = 1.00" + tail << "typed" << true;
+        << 1.0 << QStringList{"0.000001", "100", "1000"} << QStringList{"50", "100", "1000"} << 50.0
+        << 1e6 << ""
+        << "For item 1 Minimum Q = 1.00" + tail << "typed" << true;
     QTest::newRow("exactly the threshold is accepted and shown as 0")
-        << 1.0 << QStringList{"0.00001", "0.00004", "1000"}
-        << QStringList{"0", "0.00004", "1000"} << 0.00001 << 1e6 << ""
+        << 1.0 << QStringList{"0.00001", "0.00004", "1000"} << QStringList{"0", "0.00004", "1000"}
+        << 0.00001 << 1e6 << ""
         << "For item 1 Minimum Q = 1.73" + tail << "typed" << true;
     QTest::newRow("fractional network number 2.5")
-        << 2.5 << QStringList{"100", "100", "1000"} << QStringList{"99.95", "100", "1000"}
-        << 99.95 << 1e6 << "RS must be < RL" << "For item 2.5 Minimum Q = .02" + tail << "typed"
-        << true;
+        << 2.5 << QStringList{"100", "100", "1000"} << QStringList{"99.95", "100", "1000"} << 99.95
+        << 1e6 << "RS must be < RL"
+        << "For item 2.5 Minimum Q = .02" + tail << "typed" << true;
     QTest::newRow("fractional network number 12.5 gets the singly-loaded prompt")
-        << 12.5 << QStringList{"", "", ""} << QStringList{"50", "100", "1000"} << 50.0 << 1e6
-        << "" << single.arg("1.000") << "1.000" << false;
+        << 12.5 << QStringList{"", "", ""} << QStringList{"50", "100", "1000"} << 50.0 << 1e6 << ""
+        << single.arg("1.000") << "1.000" << false;
     QTest::newRow("F0 whose Hz value leaves a double takes the default")
         << 1.0 << QStringList{"50", "100", "1e306"} << QStringList{"50", "100", "1000"} << 50.0
-        << 1e6 << "" << "For item 1 Minimum Q = 1.00" + tail << "typed" << true;
+        << 1e6 << ""
+        << "For item 1 Minimum Q = 1.00" + tail << "typed" << true;
     QTest::newRow("RL whose ratio to RS leaves a double takes the default")
-        << 1.0 << QStringList{"1e-5", "1e308", "1000"} << QStringList{"0", "100", "1000"}
-        << 1e-5 << 1e6 << "" << "For item 1 Minimum Q = 3162.28" + tail << "typed" << true;
+        << 1.0 << QStringList{"1e-5", "1e308", "1000"} << QStringList{"0", "100", "1000"} << 1e-5
+        << 1e6 << ""
+        << "For item 1 Minimum Q = 3162.28" + tail << "typed" << true;
     QTest::newRow("entries beyond a double take the defaults")
         << 1.0 << QStringList{"1e400", "-1e400", "1e-400"} << QStringList{"50", "100", "1000"}
-        << 50.0 << 1e6 << "" << "For item 1 Minimum Q = 1.00" + tail << "typed" << true;
+        << 50.0 << 1e6 << ""
+        << "For item 1 Minimum Q = 1.00" + tail << "typed" << true;
   }
   void checkVals() {
     QFETCH(double, num);
@@ -166,18 +177,42 @@ class TestCalcMod : public QObject {
   void workedExample_data() {
     QTest::addColumn<double>("num");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("network 1") << 1.0 << QStringList{"C1=3.898E-09", "L2=1.345E-05", "C3=2.387E-09", "Total Corrected Q=4.22"};
-    QTest::newRow("network 2") << 2.0 << QStringList{"L1= 6.497E-06", "C2= 1.884E-09", "L3= 1.061E-05", "Total Corrected Q=4.22"};
-    QTest::newRow("network 3") << 3.0 << QStringList{"L1= 6.497E-06", "L2= 5.651E-06", "C3= 2.387E-09", "Total Corrected Q=3.00"};
-    QTest::newRow("network 4") << 4.0 << QStringList{"C1= 3.898E-09", "C2= 4.483E-09", "L3= 1.061E-05", "Total Corrected Q=3.00"};
-    QTest::newRow("network 5") << 5.0 << QStringList{"L1= 2.387E-05", "C2= 1.345E-09", "L3= 3.898E-05", "Total Corrected Q=4.22"};
-    QTest::newRow("network 6") << 6.0 << QStringList{"C1= 1.061E-09", "L2= 1.884E-05", "C3= 6.497E-10", "Total Corrected Q=4.22"};
-    QTest::newRow("network 7") << 7.0 << QStringList{"L1= 2.387E-05", "C2= 5.651E-10", "C3= 6.497E-10", "Total Corrected Q=3.00"};
-    QTest::newRow("network 8") << 8.0 << QStringList{"C1= 1.061E-09", "L2= 4.483E-05", "L3= 3.898E-05", "Total Corrected Q=3.00"};
-    QTest::newRow("network 9") << 9.0 << QStringList{"C1= 1.061E-09", "L2= 3.766E-05", "C3= 1.378E-09", "Total Corrected Q=4.73"};
-    QTest::newRow("network 10") << 10.0 << QStringList{"L1= 2.387E-05", "C2= 6.727E-10", "L3= 1.838E-05", "Total Corrected Q=4.73"};
-    QTest::newRow("network 11") << 11.0 << QStringList{"L1= 1.378E-05", "C2= 3.766E-09", "L3= 1.061E-05", "Total Corrected Q=4.73"};
-    QTest::newRow("network 12") << 12.0 << QStringList{"C1= 1.838E-09", "L2= 6.727E-06", "C3= 2.387E-09", "Total Corrected Q=4.73"};
+    QTest::newRow("network 1") << 1.0
+                               << QStringList{"C1=3.898E-09", "L2=1.345E-05", "C3=2.387E-09",
+                                              "Total Corrected Q=4.22"};
+    QTest::newRow("network 2") << 2.0
+                               << QStringList{"L1= 6.497E-06", "C2= 1.884E-09", "L3= 1.061E-05",
+                                              "Total Corrected Q=4.22"};
+    QTest::newRow("network 3") << 3.0
+                               << QStringList{"L1= 6.497E-06", "L2= 5.651E-06", "C3= 2.387E-09",
+                                              "Total Corrected Q=3.00"};
+    QTest::newRow("network 4") << 4.0
+                               << QStringList{"C1= 3.898E-09", "C2= 4.483E-09", "L3= 1.061E-05",
+                                              "Total Corrected Q=3.00"};
+    QTest::newRow("network 5") << 5.0
+                               << QStringList{"L1= 2.387E-05", "C2= 1.345E-09", "L3= 3.898E-05",
+                                              "Total Corrected Q=4.22"};
+    QTest::newRow("network 6") << 6.0
+                               << QStringList{"C1= 1.061E-09", "L2= 1.884E-05", "C3= 6.497E-10",
+                                              "Total Corrected Q=4.22"};
+    QTest::newRow("network 7") << 7.0
+                               << QStringList{"L1= 2.387E-05", "C2= 5.651E-10", "C3= 6.497E-10",
+                                              "Total Corrected Q=3.00"};
+    QTest::newRow("network 8") << 8.0
+                               << QStringList{"C1= 1.061E-09", "L2= 4.483E-05", "L3= 3.898E-05",
+                                              "Total Corrected Q=3.00"};
+    QTest::newRow("network 9") << 9.0
+                               << QStringList{"C1= 1.061E-09", "L2= 3.766E-05", "C3= 1.378E-09",
+                                              "Total Corrected Q=4.73"};
+    QTest::newRow("network 10") << 10.0
+                                << QStringList{"L1= 2.387E-05", "C2= 6.727E-10", "L3= 1.838E-05",
+                                               "Total Corrected Q=4.73"};
+    QTest::newRow("network 11") << 11.0
+                                << QStringList{"L1= 1.378E-05", "C2= 3.766E-09", "L3= 1.061E-05",
+                                               "Total Corrected Q=4.73"};
+    QTest::newRow("network 12") << 12.0
+                                << QStringList{"C1= 1.838E-09", "L2= 6.727E-06", "C3= 2.387E-09",
+                                               "Total Corrected Q=4.73"};
     QTest::newRow("network 13") << 13.0 << QStringList{"L1= 1.378E-05", "C2= 1.378E-09"};
     QTest::newRow("network 14") << 14.0 << QStringList{"C1= 1.838E-09", "L2= 1.838E-05"};
   }
@@ -194,36 +229,47 @@ class TestCalcMod : public QObject {
     QTest::addColumn<double>("rs");
     QTest::addColumn<double>("rl");
     QTest::addColumn<QString>("f0");
-    QTest::addColumn<QString>("q");  // held as text
+    QTest::addColumn<QString>("q");          // held as text
     QTest::addColumn<QStringList>("lines");  // an empty line is not compared
     QTest::newRow("single-precision C3, network 1")
-        << 1.0 << 50.0 << 100.0 << "4364" << "5"
+        << 1.0 << 50.0 << 100.0 << "4364"
+        << "5"
         << QStringList{"C1=2.527E-09", "L2=1.187E-06", "C3=1.824E-09", "Total Corrected Q=8.46"};
     QTest::newRow("single-precision C3, network 3")
-        << 3.0 << 50.0 << 100.0 << "4364" << "5" << QStringList{"", "", "C3= 1.824E-09", ""};
+        << 3.0 << 50.0 << 100.0 << "4364"
+        << "5" << QStringList{"", "", "C3= 1.824E-09", ""};
     QTest::newRow("single-precision C3, network 12")
-        << 12.0 << 50.0 << 100.0 << "4364" << "5" << QStringList{"", "", "C3= 1.824E-09", ""};
+        << 12.0 << 50.0 << 100.0 << "4364"
+        << "5" << QStringList{"", "", "C3= 1.824E-09", ""};
     QTest::newRow("RS equal to RL, network 1")
-        << 1.0 << 50.0 << 50.0 << "1000" << "2"
+        << 1.0 << 50.0 << 50.0 << "1000"
+        << "2"
         << QStringList{"C1=6.366E-09", "L2=6.366E-06", "C3=6.366E-09", "Total Corrected Q=4.00"};
     QTest::newRow("RS equal to RL, network 5")
-        << 5.0 << 50.0 << 50.0 << "1000" << "2"
+        << 5.0 << 50.0 << 50.0 << "1000"
+        << "2"
         << QStringList{"L1= 1.592E-05", "C2= 2.546E-09", "L3= 1.592E-05", "Total Corrected Q=4.00"};
     QTest::newRow("defaults with raised Q, network 9")
-        << 9.0 << 50.0 << 100.0 << "1000" << "1.02"
+        << 9.0 << 50.0 << 100.0 << "1000"
+        << "1.02"
         << QStringList{"C1= 3.121E-09", "L2= 1.607E-05", "C3= 1.592E-09", "Total Corrected Q=2.02"};
     QTest::newRow("defaults, network 13 ignores a Q that is no number")
-        << 13.0 << 50.0 << 100.0 << "1000" << "abc" << QStringList{"L1= 7.958E-06", "C2= 1.592E-09"};
+        << 13.0 << 50.0 << 100.0 << "1000"
+        << "abc" << QStringList{"L1= 7.958E-06", "C2= 1.592E-09"};
     QTest::newRow("Q as text on network 3 is shown as Q")
-        << 3.0 << 50.0 << 200.0 << "1000" << "3" << QStringList{"", "", "", "Total Corrected Q=3.00"};
+        << 3.0 << 50.0 << 200.0 << "1000"
+        << "3" << QStringList{"", "", "", "Total Corrected Q=3.00"};
     QTest::newRow("F0 with trailing letters computes with its leading number")
-        << 1.0 << 50.0 << 200.0 << "1000abc" << "3"
+        << 1.0 << 50.0 << 200.0 << "1000abc"
+        << "3"
         << QStringList{"C1=3.898E-09", "L2=1.345E-05", "C3=2.387E-09", "Total Corrected Q=4.22"};
     QTest::newRow("Q with a trailing word computes with its leading number")
-        << 1.0 << 50.0 << 200.0 << "1000" << "3 x"
+        << 1.0 << 50.0 << 200.0 << "1000"
+        << "3 x"
         << QStringList{"C1=3.898E-09", "L2=1.345E-05", "C3=2.387E-09", "Total Corrected Q=4.22"};
     QTest::newRow("exponent of a large element value")
-        << 5.0 << 50.0 << 200.0 << "0.001" << "3"
+        << 5.0 << 50.0 << 200.0 << "0.001"
+        << "3"
         << QStringList{"L1= 2.387E+01", "C2= 1.345E-03", "L3= 3.898E+01", "Total Corrected Q=4.22"};
   }
   void specialCases() {
@@ -234,8 +280,9 @@ class TestCalcMod : public QObject {
     QFETCH(QString, q);
     QFETCH(QStringList, lines);
     Design d;
-    const QStringList shown = QString::fromStdString(
-        d.CalcLC(rs, rl, f0.toStdString(), NumOrText(q.toStdString()), num)).split("\r\n");
+    const QStringList shown =
+        QString::fromStdString(d.CalcLC(rs, rl, f0.toStdString(), NumOrText(q.toStdString()), num))
+            .split("\r\n");
     QCOMPARE(shown.size(), lines.size());
     for (int i = 0; i < lines.size(); ++i) {
       if (!lines[i].isEmpty()) QCOMPARE(shown[i], lines[i]);

@@ -49,7 +49,10 @@ class TestNumText : public QObject {
     QTest::newRow("underflow reads as zero") << "1e-400" << 0.0;
     QTest::newRow("negative zero reads as zero") << "-0" << 0.0;
     QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0663") << 0.0;
-    QTest::newRow("control characters") << QString::fromUtf8("\x01\x02" "5") << 0.0;
+    QTest::newRow("control characters") << QString::fromUtf8(
+                                               "\x01\x02"
+                                               "5")
+                                        << 0.0;
     QTest::newRow("hex is not read") << "0x10" << 0.0;
   }
   void readNumber() {
@@ -111,10 +114,10 @@ class TestNumText : public QObject {
     QTest::newRow("exponent form small") << 1.25e-7 << "1.25E-07";
     QTest::newRow("not finite shows no inf") << std::numeric_limits<double>::infinity() << "0";
     // Rounded to 15 digits, the largest double would read back as beyond the range.
-    QTest::newRow("largest double stays readable") << std::numeric_limits<double>::max()
-                                                   << "1.79769313486231E+308";
-    QTest::newRow("lowest double stays readable") << std::numeric_limits<double>::lowest()
-                                                  << "-1.79769313486231E+308";
+    QTest::newRow("largest double stays readable")
+        << std::numeric_limits<double>::max() << "1.79769313486231E+308";
+    QTest::newRow("lowest double stays readable")
+        << std::numeric_limits<double>::lowest() << "-1.79769313486231E+308";
   }
   void numberText() {
     QFETCH(double, value);
@@ -127,44 +130,74 @@ class TestNumText : public QObject {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("RS 50") << 50.0 << "#####0.0#" << "50.0";
-    QTest::newRow("RS 99.95") << 99.95 << "#####0.0#" << "99.95";
-    QTest::newRow("RS 74.9625") << 74.9625 << "#####0.0#" << "74.96";
-    QTest::newRow("RS below a cent") << 0.004 << "#####0.0#" << "0.0";
-    QTest::newRow("min Q") << 1.7320508 << "##.00" << "1.73";
-    QTest::newRow("min Q below one has no integer digit") << 0.5 << "##.00" << ".50";
-    QTest::newRow("min Q zero") << 0.0 << "##.00" << ".00";
-    QTest::newRow("integer digits beyond placeholders") << 1234.5 << "##.00" << "1234.50";
-    QTest::newRow("singly-loaded Q") << 1.7320508 << "#0.000" << "1.732";
-    QTest::newRow("singly-loaded Q small") << 0.0223663 << "#0.000" << "0.022";
-    QTest::newRow("raised Q") << 1.7593 << "#0.##" << "1.76";
-    QTest::newRow("raised Q whole keeps the point") << 2.0 << "#0.##" << "2.";
-    QTest::newRow("raised Q 1.02") << 1.02 << "#0.##" << "1.02";
-    QTest::newRow("raised Q one decimal") << 1.1 << "#0.##" << "1.1";
-    QTest::newRow("total Q") << 4.2247 << "#0.00" << "4.22";
-    QTest::newRow("total Q whole") << 3.0 << "#0.00" << "3.00";
-    QTest::newRow("half rounds away from zero") << 0.125 << "#0.00" << "0.13";
-    QTest::newRow("negative half rounds away from zero") << -0.125 << "#0.00" << "-0.13";
-    QTest::newRow("carry into a new integer digit") << 9.996 << "#0.00" << "10.00";
-    QTest::newRow("negative") << -4.2247 << "#0.00" << "-4.22";
-    QTest::newRow("negative rounding to zero shows no minus") << -0.001 << "#0.00" << "0.00";
-    QTest::newRow("element") << 0.000000003898487 << "0.000E+00" << "3.898E-09";
-    QTest::newRow("element above ten") << 12.5 << "0.000E+00" << "1.250E+01";
-    QTest::newRow("element one") << 1.0 << "0.000E+00" << "1.000E+00";
-    QTest::newRow("element zero") << 0.0 << "0.000E+00" << "0.000E+00";
-    QTest::newRow("element carry into exponent") << 9.9996 << "0.000E+00" << "1.000E+01";
-    QTest::newRow("element three-digit exponent") << 1.5e-120 << "0.000E+00" << "1.500E-120";
-    QTest::newRow("element half away from zero") << 1.0625 << "0.000E+00" << "1.063E+00";
-    QTest::newRow("element just below a half rounds down") << 1.0005 << "0.000E+00" << "1.000E+00";
-    QTest::newRow("element negative") << -2.5e-6 << "0.000E+00" << "-2.500E-06";
+    QTest::newRow("RS 50") << 50.0 << "#####0.0#"
+                           << "50.0";
+    QTest::newRow("RS 99.95") << 99.95 << "#####0.0#"
+                              << "99.95";
+    QTest::newRow("RS 74.9625") << 74.9625 << "#####0.0#"
+                                << "74.96";
+    QTest::newRow("RS below a cent") << 0.004 << "#####0.0#"
+                                     << "0.0";
+    QTest::newRow("min Q") << 1.7320508 << "##.00"
+                           << "1.73";
+    QTest::newRow("min Q below one has no integer digit") << 0.5 << "##.00"
+                                                          << ".50";
+    QTest::newRow("min Q zero") << 0.0 << "##.00"
+                                << ".00";
+    QTest::newRow("integer digits beyond placeholders") << 1234.5 << "##.00"
+                                                        << "1234.50";
+    QTest::newRow("singly-loaded Q") << 1.7320508 << "#0.000"
+                                     << "1.732";
+    QTest::newRow("singly-loaded Q small") << 0.0223663 << "#0.000"
+                                           << "0.022";
+    QTest::newRow("raised Q") << 1.7593 << "#0.##"
+                              << "1.76";
+    QTest::newRow("raised Q whole keeps the point") << 2.0 << "#0.##"
+                                                    << "2.";
+    QTest::newRow("raised Q 1.02") << 1.02 << "#0.##"
+                                   << "1.02";
+    QTest::newRow("raised Q one decimal") << 1.1 << "#0.##"
+                                          << "1.1";
+    QTest::newRow("total Q") << 4.2247 << "#0.00"
+                             << "4.22";
+    QTest::newRow("total Q whole") << 3.0 << "#0.00"
+                                   << "3.00";
+    QTest::newRow("half rounds away from zero") << 0.125 << "#0.00"
+                                                << "0.13";
+    QTest::newRow("negative half rounds away from zero") << -0.125 << "#0.00"
+                                                         << "-0.13";
+    QTest::newRow("carry into a new integer digit") << 9.996 << "#0.00"
+                                                    << "10.00";
+    QTest::newRow("negative") << -4.2247 << "#0.00"
+                              << "-4.22";
+    QTest::newRow("negative rounding to zero shows no minus") << -0.001 << "#0.00"
+                                                              << "0.00";
+    QTest::newRow("element") << 0.000000003898487 << "0.000E+00"
+                             << "3.898E-09";
+    QTest::newRow("element above ten") << 12.5 << "0.000E+00"
+                                       << "1.250E+01";
+    QTest::newRow("element one") << 1.0 << "0.000E+00"
+                                 << "1.000E+00";
+    QTest::newRow("element zero") << 0.0 << "0.000E+00"
+                                  << "0.000E+00";
+    QTest::newRow("element carry into exponent") << 9.9996 << "0.000E+00"
+                                                 << "1.000E+01";
+    QTest::newRow("element three-digit exponent") << 1.5e-120 << "0.000E+00"
+                                                  << "1.500E-120";
+    QTest::newRow("element half away from zero") << 1.0625 << "0.000E+00"
+                                                 << "1.063E+00";
+    QTest::newRow("element just below a half rounds down") << 1.0005 << "0.000E+00"
+                                                           << "1.000E+00";
+    QTest::newRow("element negative") << -2.5e-6 << "0.000E+00"
+                                      << "-2.500E-06";
     QTest::newRow("element lowest double") << std::numeric_limits<double>::lowest() << "0.000E+00"
                                            << "-1.798E+308";
     QTest::newRow("element smallest subnormal") << 4.9406564584124654e-324 << "0.000E+00"
-                                                  << "4.941E-324";
+                                                << "4.941E-324";
     QTest::newRow("element largest double") << std::numeric_limits<double>::max() << "0.000E+00"
-                                              << "1.798E+308";
-    QTest::newRow("not finite gives nothing") << std::numeric_limits<double>::quiet_NaN()
-                                              << "#0.00" << "";
+                                            << "1.798E+308";
+    QTest::newRow("not finite gives nothing") << std::numeric_limits<double>::quiet_NaN() << "#0.00"
+                                              << "";
   }
   void formatPattern() {
     QFETCH(double, value);
@@ -183,8 +216,8 @@ class TestNumText : public QObject {
     QTest::newRow("double 2.5") << 2 << "2.5" << 2.5 << "2.5";
     QTest::newRow("text number") << 3 << "3" << 3.0 << "3";
     QTest::newRow("text keeps its form") << 3 << " 3.50 " << 3.5 << " 3.50 ";
-    QTest::newRow("text with trailing letters uses its leading number") << 3 << "1000abc"
-                                                                         << 1000.0 << "1000abc";
+    QTest::newRow("text with trailing letters uses its leading number")
+        << 3 << "1000abc" << 1000.0 << "1000abc";
     QTest::newRow("text without a number") << 3 << "abc" << 0.0 << "abc";
   }
   void numOrText() {

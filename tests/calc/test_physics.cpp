@@ -46,12 +46,18 @@ const std::vector<Element>& Arrangement(int network) {
 
 double Magnitude(const ElementValues& v, const Element& e) {
   switch (e.position * 2 + (e.kind == 'C')) {
-    case 2: return std::abs(v.L1);
-    case 3: return std::abs(v.C1);
-    case 4: return std::abs(v.L2);
-    case 5: return std::abs(v.C2);
-    case 6: return std::abs(v.L3);
-    default: return std::abs(static_cast<double>(v.C3));
+    case 2:
+      return std::abs(v.L1);
+    case 3:
+      return std::abs(v.C1);
+    case 4:
+      return std::abs(v.L2);
+    case 5:
+      return std::abs(v.C2);
+    case 6:
+      return std::abs(v.L3);
+    default:
+      return std::abs(static_cast<double>(v.C3));
   }
 }
 
@@ -87,8 +93,8 @@ class TestPhysics : public QObject {
   // still catches any formula or sign slip, which moves the impedance by tens of percent.
   void inputImpedanceIsRS() {
     QFETCH(int, network);
-    const double resistances[][2] = {{50, 200}, {50, 100}, {1, 1000}, {75, 80}, {0.5, 3},
-                                     {300, 1e4}};
+    const double resistances[][2] = {{50, 200}, {50, 100}, {1, 1000},
+                                     {75, 80},  {0.5, 3},  {300, 1e4}};
     const double frequencies[] = {1, 455, 1e4, 1e6};  // kHz: 1 kHz to 1 GHz
     double worst = 0;
     int cases = 0;
@@ -119,8 +125,12 @@ class TestPhysics : public QObject {
           const double error = std::abs(z - rs) / rs;
           worst = std::max(worst, error);
           QVERIFY2(error < 2e-4, qPrintable(QString("RS %1 RL %2 F0 %3 Q %4: Zin %5%6%7j")
-                                                .arg(rs).arg(rl).arg(f0).arg(q)
-                                                .arg(z.real()).arg(z.imag() < 0 ? "" : "+")
+                                                .arg(rs)
+                                                .arg(rl)
+                                                .arg(f0)
+                                                .arg(q)
+                                                .arg(z.real())
+                                                .arg(z.imag() < 0 ? "" : "+")
                                                 .arg(z.imag())));
           // The shown values are the held ones, positive, to four significant digits.
           for (std::size_t i = 0; i < elements.size(); ++i) {

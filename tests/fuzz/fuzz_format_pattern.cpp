@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   const long double error = std::fabs(back - static_cast<long double>(value));
-  const long double half = 0.5L * std::pow(10.0L, d.scientific ? exponent - d.decimals : -d.decimals);
+  const long double half =
+      0.5L * std::pow(10.0L, d.scientific ? exponent - d.decimals : -d.decimals);
   // Reading back rounds once more, by at most half a unit in the last place of long double.
   if (error > half * (1 + 1e-15L) + std::fabs(back) * 1e-18L) std::abort();
   return 0;

@@ -15,7 +15,8 @@ namespace {
 double RoundedTo15Digits(double value) {
   std::array<char, 64> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                 std::chars_format::scientific, 14).ptr;
+                                 std::chars_format::scientific, 14)
+                       .ptr;
   double rounded = 0;
   if (std::from_chars(buffer.data(), end, rounded).ec != std::errc()) {
     // Rounded up beyond the largest double: the text keeps the largest 15-digit value.

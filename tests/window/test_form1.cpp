@@ -31,20 +31,31 @@ class TestForm1 : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("Exit") << "Command1" << "Exit" << true;
-    QTest::newRow("Continue") << "cmd_Continue" << "Continue" << true;
-    QTest::newRow("Get LC") << "cmd_GetLC" << "Get LC" << true;
-    QTest::newRow("Change Vals") << "cmd_NewLC" << "Change Vals ?" << true;
-    QTest::newRow("New Number") << "cmd_StartOver" << "New Number?" << true;
-    QTest::newRow("Go") << "cmd_Go" << "Go" << true;
-    QTest::newRow("RS label") << "lbl_RS" << "RS (ohms)" << true;
-    QTest::newRow("RL label") << "lbl_RL" << "RL (ohms)" << true;
-    QTest::newRow("F0 label") << "lbl_F0" << "F0 (kHz)" << true;
-    QTest::newRow("Q label") << "lbl_Q" << "Q" << true;
+    QTest::newRow("Exit") << "Command1"
+                          << "Exit" << true;
+    QTest::newRow("Continue") << "cmd_Continue"
+                              << "Continue" << true;
+    QTest::newRow("Get LC") << "cmd_GetLC"
+                            << "Get LC" << true;
+    QTest::newRow("Change Vals") << "cmd_NewLC"
+                                 << "Change Vals ?" << true;
+    QTest::newRow("New Number") << "cmd_StartOver"
+                                << "New Number?" << true;
+    QTest::newRow("Go") << "cmd_Go"
+                        << "Go" << true;
+    QTest::newRow("RS label") << "lbl_RS"
+                              << "RS (ohms)" << true;
+    QTest::newRow("RL label") << "lbl_RL"
+                              << "RL (ohms)" << true;
+    QTest::newRow("F0 label") << "lbl_F0"
+                              << "F0 (kHz)" << true;
+    QTest::newRow("Q label") << "lbl_Q"
+                             << "Q" << true;
     QTest::newRow("instruction label") << "lbl_Instruct"
                                        << "Enter RS, RL, F0 and Q before calculating" << true;
     QTest::newRow("number label, larger and regular")
-        << "lbl_Num" << "Select network number and click \"Go\"" << false;
+        << "lbl_Num"
+        << "Select network number and click \"Go\"" << false;
   }
   void controls() {
     QFETCH(QString, name);
@@ -224,13 +235,20 @@ class TestForm1 : public QObject {
   void accessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("RS field") << "txt_RS" << "RS (ohms)";
-    QTest::newRow("RL field") << "txt_RL" << "RL (ohms)";
-    QTest::newRow("F0 field") << "txt_F0" << "F0 (kHz)";
-    QTest::newRow("Q field") << "txt_Q" << "Q";
-    QTest::newRow("number field") << "txt_Num" << "Network number";
-    QTest::newRow("display field") << "txt_Values" << "Prompts and results";
-    QTest::newRow("a button by its caption") << "cmd_NewLC" << "Change Vals ?";
+    QTest::newRow("RS field") << "txt_RS"
+                              << "RS (ohms)";
+    QTest::newRow("RL field") << "txt_RL"
+                              << "RL (ohms)";
+    QTest::newRow("F0 field") << "txt_F0"
+                              << "F0 (kHz)";
+    QTest::newRow("Q field") << "txt_Q"
+                             << "Q";
+    QTest::newRow("number field") << "txt_Num"
+                                  << "Network number";
+    QTest::newRow("display field") << "txt_Values"
+                                   << "Prompts and results";
+    QTest::newRow("a button by its caption") << "cmd_NewLC"
+                                             << "Change Vals ?";
   }
   void accessibleNames() {
     QFETCH(QString, name);

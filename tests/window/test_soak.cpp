@@ -27,16 +27,49 @@ const std::vector<Steps> kStates = {
 };
 
 QStringList HostileTexts() {
-  return {"", "   ", QString(100000, '9'), "1e400", "-1e400", "1e-400", "-0", "nan", "inf",
-          "1,5", "1e", "+-3", QString::fromUtf8("\u0663\u0665"), QString::fromUtf8("\x01\x07\x1b"),
-          QString(10000, 'x'), "50", "200", "100", "1000", "3", "1", "2.5", "12.5", "13", "14",
-          "0.00001", "1e100", "1e99", "99.95", "5", "1000abc", "3 x", "1 000", "-5", ".5",
-          "1.0000000001", "4364", "1e-5", "1e306", "0.004"};
+  return {"",
+          "   ",
+          QString(100000, '9'),
+          "1e400",
+          "-1e400",
+          "1e-400",
+          "-0",
+          "nan",
+          "inf",
+          "1,5",
+          "1e",
+          "+-3",
+          QString::fromUtf8("\u0663\u0665"),
+          QString::fromUtf8("\x01\x07\x1b"),
+          QString(10000, 'x'),
+          "50",
+          "200",
+          "100",
+          "1000",
+          "3",
+          "1",
+          "2.5",
+          "12.5",
+          "13",
+          "14",
+          "0.00001",
+          "1e100",
+          "1e99",
+          "99.95",
+          "5",
+          "1000abc",
+          "3 x",
+          "1 000",
+          "-5",
+          ".5",
+          "1.0000000001",
+          "4364",
+          "1e-5",
+          "1e306",
+          "0.004"};
 }
 
-bool IsPlainNumber(const QString& text) {
-  return tarvex::ToNumber(text.toStdString()).has_value();
-}
+bool IsPlainNumber(const QString& text) { return tarvex::ToNumber(text.toStdString()).has_value(); }
 
 }  // namespace
 
@@ -46,14 +79,14 @@ class TestSoak : public QObject {
  private slots:
   void randomSession() {
     const char* fromEnv = std::getenv("TARVEX_SOAK_SEED");
-    const unsigned seed = fromEnv != nullptr ? static_cast<unsigned>(std::strtoul(fromEnv, nullptr, 10))
-                                             : 20261212u;
+    const unsigned seed =
+        fromEnv != nullptr ? static_cast<unsigned>(std::strtoul(fromEnv, nullptr, 10)) : 20261212u;
     const int steps = 3000;
     qInfo("soak seed %u (replay with TARVEX_SOAK_SEED=%u), %d steps", seed, seed, steps);
     std::mt19937 random(seed);
     const QStringList texts = HostileTexts();
-    const Control fields[] = {Control::txt_Num, Control::txt_RS, Control::txt_RL,
-                              Control::txt_F0, Control::txt_Q};
+    const Control fields[] = {Control::txt_Num, Control::txt_RS, Control::txt_RL, Control::txt_F0,
+                              Control::txt_Q};
     const Control buttons[] = {Control::cmd_Go, Control::cmd_Continue, Control::cmd_GetLC,
                                Control::cmd_NewLC, Control::cmd_StartOver};
     const QRegularExpression elementLine("^[LC][123]= ?(.*)$");
@@ -70,9 +103,10 @@ class TestSoak : public QObject {
         }
         const Control field = visible[random() % visible.size()];
         const QString text = texts[static_cast<int>(random() % texts.size())];
-        const bool typeable = text.size() < 40 && std::all_of(text.begin(), text.end(), [](QChar c) {
-          return c.unicode() >= 0x20 && c.unicode() < 0x7f;
-        });
+        const bool typeable =
+            text.size() < 40 && std::all_of(text.begin(), text.end(), [](QChar c) {
+              return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+            });
         if (typeable) {
           f.type(field, text);
         } else {  // long or untypeable texts are pasted, as a user would bring them in
@@ -121,7 +155,8 @@ class TestSoak : public QObject {
           QVERIFY2(reading >= 0.00001 && reading <= 1e100, qPrintable(where));
         }
       }
-      if (clicked == Control::cmd_GetLC && elementLine.match(values.section("\r\n", 0, 0)).hasMatch()) {
+      if (clicked == Control::cmd_GetLC &&
+          elementLine.match(values.section("\r\n", 0, 0)).hasMatch()) {
         ++results;
       }
       if (clicked == Control::cmd_GetLC && f.form->vNum.Number() < 13) {

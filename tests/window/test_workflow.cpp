@@ -6,15 +6,17 @@
 
 namespace {
 
-const QString kClosing = "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
+const QString kClosing =
+    "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
 
 using Steps = std::set<QString>;
 
 Control ButtonNamed(const QString& name) {
-  static const std::map<QString, Control> buttons{
-      {"Go", Control::cmd_Go},           {"Continue", Control::cmd_Continue},
-      {"Get LC", Control::cmd_GetLC},    {"Change Vals ?", Control::cmd_NewLC},
-      {"New Number?", Control::cmd_StartOver}};
+  static const std::map<QString, Control> buttons{{"Go", Control::cmd_Go},
+                                                  {"Continue", Control::cmd_Continue},
+                                                  {"Get LC", Control::cmd_GetLC},
+                                                  {"Change Vals ?", Control::cmd_NewLC},
+                                                  {"New Number?", Control::cmd_StartOver}};
   return buttons.at(name);
 }
 
@@ -57,26 +59,25 @@ class TestWorkflow : public QObject {
     const QStringList toS5{"Go", "Continue", "Get LC"};
     QTest::newRow("S1 after load") << QStringList{} << Steps{} << "txt_Num";
     QTest::newRow("S2 after Go") << QStringList{"Go"} << Steps{"cmd_Continue"} << "txt_RS";
-    QTest::newRow("S2 after Go twice") << QStringList{"Go", "Go"} << Steps{"cmd_Continue"}
-                                       << "txt_RS";
-    QTest::newRow("S4 after Continue") << QStringList{"Go", "Continue"}
-                                       << Steps{"cmd_GetLC", "txt_Q"} << "txt_Q";
-    QTest::newRow("S3 after Go in S4") << QStringList{"Go", "Continue", "Go"}
-                                       << Steps{"cmd_Continue", "txt_Q"} << "txt_RS";
+    QTest::newRow("S2 after Go twice")
+        << QStringList{"Go", "Go"} << Steps{"cmd_Continue"} << "txt_RS";
+    QTest::newRow("S4 after Continue")
+        << QStringList{"Go", "Continue"} << Steps{"cmd_GetLC", "txt_Q"} << "txt_Q";
+    QTest::newRow("S3 after Go in S4")
+        << QStringList{"Go", "Continue", "Go"} << Steps{"cmd_Continue", "txt_Q"} << "txt_RS";
     QTest::newRow("S4 from S3") << QStringList{"Go", "Continue", "Go", "Continue"}
                                 << Steps{"cmd_GetLC", "txt_Q"} << "txt_Q";
-    QTest::newRow("S5 result") << toS5 << Steps{"cmd_NewLC", "cmd_StartOver", "txt_Q"}
-                               << "txt_RS";
-    QTest::newRow("S6 after Change Vals") << toS5 + QStringList{"Change Vals ?"}
-                                          << Steps{"cmd_Continue", "cmd_StartOver", "txt_Q"}
-                                          << "txt_Q";
+    QTest::newRow("S5 result") << toS5 << Steps{"cmd_NewLC", "cmd_StartOver", "txt_Q"} << "txt_RS";
+    QTest::newRow("S6 after Change Vals")
+        << toS5 + QStringList{"Change Vals ?"} << Steps{"cmd_Continue", "cmd_StartOver", "txt_Q"}
+        << "txt_Q";
     QTest::newRow("S7 from S6") << toS5 + QStringList{"Change Vals ?", "Continue"}
                                 << Steps{"cmd_GetLC", "cmd_StartOver", "txt_Q"} << "txt_Q";
     QTest::newRow("S5 from S7") << toS5 + QStringList{"Change Vals ?", "Continue", "Get LC"}
                                 << Steps{"cmd_NewLC", "cmd_StartOver", "txt_Q"} << "txt_RS";
     QTest::newRow("S8 after Go on a result")
-        << toS5 + QStringList{"Go"}
-        << Steps{"cmd_Continue", "cmd_NewLC", "cmd_StartOver", "txt_Q"} << "txt_RS";
+        << toS5 + QStringList{"Go"} << Steps{"cmd_Continue", "cmd_NewLC", "cmd_StartOver", "txt_Q"}
+        << "txt_RS";
     QTest::newRow("S9 from S8, Continue lies on top")
         << toS5 + QStringList{"Go", "Continue"}
         << Steps{"cmd_GetLC", "cmd_NewLC", "cmd_StartOver", "txt_Q"} << "txt_Q";
@@ -89,12 +90,12 @@ class TestWorkflow : public QObject {
     QTest::newRow("S6 from S9 by the edge of Change Vals")
         << toS5 + QStringList{"Go", "Continue", "Change Vals ?"}
         << Steps{"cmd_Continue", "cmd_StartOver", "txt_Q"} << "txt_Q";
-    QTest::newRow("S1 after New Number") << toS5 + QStringList{"New Number?"} << Steps{}
-                                         << "txt_Num";
+    QTest::newRow("S1 after New Number")
+        << toS5 + QStringList{"New Number?"} << Steps{} << "txt_Num";
     QTest::newRow("S1 from S7") << toS5 + QStringList{"Change Vals ?", "Continue", "New Number?"}
                                 << Steps{} << "txt_Num";
-    QTest::newRow("S2 after New Number and Go") << toS5 + QStringList{"New Number?", "Go"}
-                                                << Steps{"cmd_Continue"} << "txt_RS";
+    QTest::newRow("S2 after New Number and Go")
+        << toS5 + QStringList{"New Number?", "Go"} << Steps{"cmd_Continue"} << "txt_RS";
   }
   void stateTable() {
     QFETCH(QStringList, clicks);
@@ -114,17 +115,28 @@ class TestWorkflow : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("integer");
-    QTest::newRow("letters") << "abc" << "1" << true;
-    QTest::newRow("empty") << "" << "1" << true;
-    QTest::newRow("zero") << "0" << "1" << true;
-    QTest::newRow("negative") << "-3" << "1" << true;
-    QTest::newRow("above 14") << "20" << "14" << true;
-    QTest::newRow("fraction above 14") << "14.5" << "14" << true;
-    QTest::newRow("fraction kept") << "3.5" << "3.5" << false;
-    QTest::newRow("leading zero") << "03" << "3" << false;
-    QTest::newRow("trailing zero") << "2.50" << "2.5" << false;
-    QTest::newRow("beyond a double") << "1e999" << "1" << true;
-    QTest::newRow("huge but finite") << "1e300" << "14" << true;
+    QTest::newRow("letters") << "abc"
+                             << "1" << true;
+    QTest::newRow("empty") << ""
+                           << "1" << true;
+    QTest::newRow("zero") << "0"
+                          << "1" << true;
+    QTest::newRow("negative") << "-3"
+                              << "1" << true;
+    QTest::newRow("above 14") << "20"
+                              << "14" << true;
+    QTest::newRow("fraction above 14") << "14.5"
+                                       << "14" << true;
+    QTest::newRow("fraction kept") << "3.5"
+                                   << "3.5" << false;
+    QTest::newRow("leading zero") << "03"
+                                  << "3" << false;
+    QTest::newRow("trailing zero") << "2.50"
+                                   << "2.5" << false;
+    QTest::newRow("beyond a double") << "1e999"
+                                     << "1" << true;
+    QTest::newRow("huge but finite") << "1e300"
+                                     << "14" << true;
   }
   void goClampsTheNumber() {
     QFETCH(QString, typed);
@@ -157,21 +169,65 @@ class TestWorkflow : public QObject {
     QTest::addColumn<QString>("typedQ");
     QTest::addColumn<QString>("usedQ");
     QTest::addColumn<QString>("lastResultLine");
-    QTest::newRow("empty Q") << "9" << "" << "" << "" << "1.02" << "Total Corrected Q=2.02";
-    QTest::newRow("letters") << "9" << "50" << "100" << "abc" << "1.02" << "Total Corrected Q=2.02";
-    QTest::newRow("equal to the minimum") << "3" << "50" << "100" << "1" << "1.02"
+    QTest::newRow("empty Q") << "9"
+                             << ""
+                             << ""
+                             << ""
+                             << "1.02"
+                             << "Total Corrected Q=2.02";
+    QTest::newRow("letters") << "9"
+                             << "50"
+                             << "100"
+                             << "abc"
+                             << "1.02"
+                             << "Total Corrected Q=2.02";
+    QTest::newRow("equal to the minimum") << "3"
+                                          << "50"
+                                          << "100"
+                                          << "1"
+                                          << "1.02"
                                           << "Total Corrected Q=1.02";
-    QTest::newRow("just above the minimum") << "3" << "50" << "100" << "1.01" << "1.01"
+    QTest::newRow("just above the minimum") << "3"
+                                            << "50"
+                                            << "100"
+                                            << "1.01"
+                                            << "1.01"
                                             << "Total Corrected Q=1.01";
-    QTest::newRow("raised to two decimals") << "1" << "50" << "200" << "1" << "1.76" << "";
-    QTest::newRow("raised to a whole number keeps the point")
-        << "3" << "50" << "244.05" << "" << "2." << "Total Corrected Q=2.00";
-    QTest::newRow("minimum of zero") << "1" << "50" << "50" << "" << "0.01" << "";
-    QTest::newRow("Q too large for the formulas") << "3" << "50" << "100" << "1e150" << "1.02"
+    QTest::newRow("raised to two decimals") << "1"
+                                            << "50"
+                                            << "200"
+                                            << "1"
+                                            << "1.76"
+                                            << "";
+    QTest::newRow("raised to a whole number keeps the point") << "3"
+                                                              << "50"
+                                                              << "244.05"
+                                                              << ""
+                                                              << "2."
+                                                              << "Total Corrected Q=2.00";
+    QTest::newRow("minimum of zero") << "1"
+                                     << "50"
+                                     << "50"
+                                     << ""
+                                     << "0.01"
+                                     << "";
+    QTest::newRow("Q too large for the formulas") << "3"
+                                                  << "50"
+                                                  << "100"
+                                                  << "1e150"
+                                                  << "1.02"
                                                   << "Total Corrected Q=1.02";
-    QTest::newRow("network 13 overwrites Q") << "13" << "50" << "100" << "7" << "1.000"
+    QTest::newRow("network 13 overwrites Q") << "13"
+                                             << "50"
+                                             << "100"
+                                             << "7"
+                                             << "1.000"
                                              << "C2= 1.592E-09";
-    QTest::newRow("network 14 overwrites Q") << "14" << "50" << "200" << "0.5" << "1.732"
+    QTest::newRow("network 14 overwrites Q") << "14"
+                                             << "50"
+                                             << "200"
+                                             << "0.5"
+                                             << "1.732"
                                              << "L2= 1.838E-05";
   }
   void qRaising() {
@@ -201,11 +257,17 @@ class TestWorkflow : public QObject {
     QTest::addColumn<QString>("promptStart");
     QTest::addColumn<QString>("qAfter");
     QTest::newRow("3.5: minimum-Q prompt, Q raised, nothing computed")
-        << "3.5" << "For item 3.5 Minimum Q = 1.00" << "1.02";
+        << "3.5"
+        << "For item 3.5 Minimum Q = 1.00"
+        << "1.02";
     QTest::newRow("12.5: singly-loaded prompt, Q still raised, nothing computed")
-        << "12.5" << "For Numbers 13 and 14" << "1.02";
+        << "12.5"
+        << "For Numbers 13 and 14"
+        << "1.02";
     QTest::newRow("13.5: singly-loaded prompt, no raising, nothing computed")
-        << "13.5" << "For Numbers 13 and 14" << "1.000";
+        << "13.5"
+        << "For Numbers 13 and 14"
+        << "1.000";
   }
   void fractionalNumbers() {
     QFETCH(QString, num);
