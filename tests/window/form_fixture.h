@@ -61,6 +61,19 @@ struct StartedForm {
     QTest::keyClicks(edit, text);
   }
 
+  // Chooses a network as a user does: its number typed, then "Go".
+  void go(const QString& number) {
+    type(Control::txt_Num, number);
+    QVERIFY(click(Control::cmd_Go));
+  }
+
+  // Types the three entries of the values step; an empty text leaves the field empty.
+  void enter(const QString& rs, const QString& rl, const QString& f0) {
+    type(Control::txt_RS, rs);
+    type(Control::txt_RL, rl);
+    type(Control::txt_F0, f0);
+  }
+
   // The five controls whose visibility tells the step the user has reached.
   std::set<QString> visibleSteps() const {
     std::set<QString> names;

@@ -28,14 +28,11 @@ class TestWorkflow : public QObject {
  private slots:
   void typicalDesign() {
     StartedForm f;
-    f.type(Control::txt_Num, "1");
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go("1");
     QCOMPARE(f.text(Control::txt_Values),
              QString("Enter RS, RL and F0 values\r\n\r\nThen click Continue"));
     QCOMPARE(f.focusName(), QString("txt_RS"));
-    f.type(Control::txt_RS, "50");
-    f.type(Control::txt_RL, "200");
-    f.type(Control::txt_F0, "1000");
+    f.enter("50", "200", "1000");
     QVERIFY(f.click(Control::cmd_Continue));
     QCOMPARE(f.text(Control::txt_Values),
              QString("For item 1 Minimum Q = 1.73\r\n\r\nEnter Q value greater than Minimum Q"
@@ -143,8 +140,7 @@ class TestWorkflow : public QObject {
     QFETCH(QString, shown);
     QFETCH(bool, integer);
     StartedForm f;
-    f.type(Control::txt_Num, typed);
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go(typed);
     QCOMPARE(f.text(Control::txt_Num), shown);
     QCOMPARE(std::holds_alternative<std::int16_t>(f.form->vNum.value()), integer);
     // A second Go reads back what the first one wrote; a clamped number becomes a double.
@@ -155,8 +151,7 @@ class TestWorkflow : public QObject {
 
   void editingTheNumberWithoutGoChangesNothing() {
     StartedForm f;
-    f.type(Control::txt_Num, "13");
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go("13");
     f.type(Control::txt_Num, "1");
     QVERIFY(f.click(Control::cmd_Continue));
     QVERIFY(f.text(Control::txt_Values).startsWith("For Numbers 13 and 14"));
@@ -238,8 +233,7 @@ class TestWorkflow : public QObject {
     QFETCH(QString, usedQ);
     QFETCH(QString, lastResultLine);
     StartedForm f;
-    f.type(Control::txt_Num, num);
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go(num);
     f.type(Control::txt_RS, rs);
     f.type(Control::txt_RL, rl);
     QVERIFY(f.click(Control::cmd_Continue));
@@ -274,8 +268,7 @@ class TestWorkflow : public QObject {
     QFETCH(QString, promptStart);
     QFETCH(QString, qAfter);
     StartedForm f;
-    f.type(Control::txt_Num, num);
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go(num);
     QCOMPARE(f.text(Control::txt_Num), num);
     QVERIFY(f.click(Control::cmd_Continue));
     QVERIFY(f.text(Control::txt_Values).startsWith(promptStart));
@@ -286,8 +279,7 @@ class TestWorkflow : public QObject {
 
   void changeValsShowsTheNewMinimumAtOnce() {
     StartedForm f;
-    f.type(Control::txt_Num, "1");
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go("1");
     QVERIFY(f.click(Control::cmd_Continue));
     QVERIFY(f.click(Control::cmd_GetLC));
     f.type(Control::txt_RL, "200");
@@ -299,8 +291,7 @@ class TestWorkflow : public QObject {
 
   void changeValsOnNetwork13FocusesRS() {
     StartedForm f;
-    f.type(Control::txt_Num, "13");
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go("13");
     QVERIFY(f.click(Control::cmd_Continue));
     // "Continue" hid itself while it held the focus: the focus went to a visible control.
     QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->isVisible());
@@ -311,8 +302,7 @@ class TestWorkflow : public QObject {
 
   void rsRuleMessageThroughTheSeam() {
     StartedForm f;
-    f.type(Control::txt_Num, "3");
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go("3");
     f.type(Control::txt_RS, "5");
     f.type(Control::txt_RL, "5");
     QVERIFY(f.click(Control::cmd_Continue));
@@ -329,8 +319,7 @@ class TestWorkflow : public QObject {
 
   void realMessageBoxBlocksUntilOk() {
     StartedForm f(false);
-    f.type(Control::txt_Num, "2");
-    QVERIFY(f.click(Control::cmd_Go));
+    f.go("2");
     f.type(Control::txt_RS, "150");
     f.type(Control::txt_RL, "100");
     QString title, text, promptWhileOpen;
@@ -357,11 +346,8 @@ class TestWorkflow : public QObject {
 
   void newNumberAfterAResult() {
     StartedForm f;
-    f.type(Control::txt_Num, "1");
-    QVERIFY(f.click(Control::cmd_Go));
-    f.type(Control::txt_RS, "50");
-    f.type(Control::txt_RL, "200");
-    f.type(Control::txt_F0, "1000");
+    f.go("1");
+    f.enter("50", "200", "1000");
     QVERIFY(f.click(Control::cmd_Continue));
     f.type(Control::txt_Q, "3");
     QVERIFY(f.click(Control::cmd_GetLC));
