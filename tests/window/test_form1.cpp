@@ -67,6 +67,8 @@ class TestForm1 : public QObject {
     if (auto* b = qobject_cast<QPushButton*>(w)) {
       QCOMPARE(b->text(), caption);
       QVERIFY(!b->isDefault() && !b->autoDefault());
+      const bool white = name == "Command1" || name == "cmd_Continue";
+      QCOMPARE(b->palette().color(QPalette::Button) == QColor(Qt::white), white);
     } else {
       auto* l = qobject_cast<QLabel*>(w);
       QVERIFY(l != nullptr);

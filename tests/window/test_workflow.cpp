@@ -1,4 +1,5 @@
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "calc/num_text.h"
@@ -379,7 +380,31 @@ class TestWorkflow : public QObject {
     QFETCH(QStringList, clicks);
     StartedForm f;
     for (const QString& button : clicks) QVERIFY(f.click(ButtonNamed(button)));
-    QVERIFY(f.click(Control::Command1));
+    // Clicked inside the running event loop, "Exit" must end it at once.
+    bool clicked = false, timedOut = false;
+    QTimer::singleShot(0, [&] { clicked = f.click(Control::Command1); });
+    QTimer::singleShot(5000, [&] {
+      timedOut = true;
+      QCoreApplication::exit(1);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(clicked && !timedOut);
+    QVERIFY(!f.form->isVisible());
+  }
+
+  // The close box closes the one window, and with its last window the program's event loop
+  // ends, as it would in the running program.
+  void closeBoxEndsTheProgram() {
+    StartedForm f;
+    f.go("1");
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] { f.form->windowHandle()->close(); });
+    QTimer::singleShot(5000, [&] {
+      timedOut = true;
+      QCoreApplication::exit(1);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!timedOut);
     QVERIFY(!f.form->isVisible());
   }
 };
