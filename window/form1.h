@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,19 +81,20 @@ class Form1 : public QWidget, public WindowOps {
   void CreateControls();
   void ConnectHandlers();
   void FitSizingLabels();
-  void ShowValuesText();
+  void ShowPending();
 
   // Within one click the display field can be written several times (prompt, emptied, result,
-  // result with instructions); only the last text is ever seen, so it is laid out once, when
-  // the handler ends or before a message box opens.
-  class OneDisplayUpdate {
+  // result with instructions) and the focus moved twice; the user only ever sees the last text
+  // and the last focus, so they are applied once, when the handler ends or before a message
+  // box opens. GetText always gives the latest text.
+  class OneUpdatePerClick {
    public:
-    explicit OneDisplayUpdate(Form1& form) : form_(form) { ++form_.displayHeld_; }
-    ~OneDisplayUpdate() {
-      if (--form_.displayHeld_ == 0) form_.ShowValuesText();
+    explicit OneUpdatePerClick(Form1& form) : form_(form) { ++form_.updatesHeld_; }
+    ~OneUpdatePerClick() {
+      if (--form_.updatesHeld_ == 0) form_.ShowPending();
     }
-    OneDisplayUpdate(const OneDisplayUpdate&) = delete;
-    OneDisplayUpdate& operator=(const OneDisplayUpdate&) = delete;
+    OneUpdatePerClick(const OneUpdatePerClick&) = delete;
+    OneUpdatePerClick& operator=(const OneUpdatePerClick&) = delete;
 
    private:
     Form1& form_;
@@ -110,7 +112,8 @@ class Form1 : public QWidget, public WindowOps {
   std::string valuesText_;
   QString valuesShown_;
   bool valuesPending_ = false;  // valuesText_ not yet handed to the field
-  int displayHeld_ = 0;
+  std::optional<Control> focusPending_;
+  int updatesHeld_ = 0;
 
   // Maps the current scale to client pixels: pixel = (unit - origin) * pixelsPerUnit.
   double scaleOriginX_ = 0, scaleOriginY_ = 0;

@@ -48,7 +48,7 @@ void Form1::SetText(Control field, std::string_view text) {
   if (field == Control::txt_Values) {
     valuesText_ = std::string(text);
     valuesPending_ = true;
-    if (displayHeld_ == 0) ShowValuesText();
+    if (updatesHeld_ == 0) ShowPending();
     return;
   }
   if (QLineEdit* e = lineEdit(field)) {
@@ -62,7 +62,11 @@ void Form1::SetText(Control field, std::string_view text) {
   }
 }
 
-void Form1::ShowValuesText() {
+void Form1::ShowPending() {
+  if (focusPending_) {
+    widget(*focusPending_)->setFocus(Qt::OtherFocusReason);
+    focusPending_.reset();
+  }
   if (!valuesPending_) return;
   valuesPending_ = false;
   QString paragraphs = FromUtf8(valuesText_);
@@ -73,10 +77,13 @@ void Form1::ShowValuesText() {
 
 void Form1::SetVisible(Control control, bool visible) { widget(control)->setVisible(visible); }
 
-void Form1::SetFocus(Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
+void Form1::SetFocus(Control field) {
+  focusPending_ = field;
+  if (updatesHeld_ == 0) ShowPending();
+}
 
 void Form1::ShowMessage(std::string_view text, std::string_view title) {
-  ShowValuesText();  // the window behind the box shows what the program has written so far
+  ShowPending();  // the window behind the box shows what the program has done so far
   if (messageBoxSeam) {
     messageBoxSeam(text, title);
     return;

@@ -25,7 +25,7 @@ void Form1::ConnectHandlers() {
 // the button of the next step and hides its own.
 
 void Form1::cmd_Go_Click() {
-  const OneDisplayUpdate display(*this);
+  const OneUpdatePerClick update(*this);
   vNum = ReadNumber(GetText(Control::txt_Num));
   if (vNum.Number() < 1) vNum = std::int16_t{1};
   if (vNum.Number() > 14) vNum = std::int16_t{14};
@@ -34,14 +34,14 @@ void Form1::cmd_Go_Click() {
 }
 
 void Form1::cmd_Continue_click() {
-  const OneDisplayUpdate display(*this);
+  const OneUpdatePerClick update(*this);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
   SetVisible(Control::cmd_Continue, false);
   SetVisible(Control::cmd_GetLC, true);
 }
 
 void Form1::cmd_GetLC_click() {
-  const OneDisplayUpdate display(*this);
+  const OneUpdatePerClick update(*this);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
   vQ = GetText(Control::txt_Q);
   if (vNum.Number() < 13) {
@@ -63,7 +63,7 @@ void Form1::cmd_GetLC_click() {
 }
 
 void Form1::cmd_NewLC_Click() {
-  const OneDisplayUpdate display(*this);
+  const OneUpdatePerClick update(*this);
   SetVisible(Control::cmd_NewLC, false);
   SetVisible(Control::cmd_GetLC, false);
   SetVisible(Control::cmd_Continue, true);
@@ -72,7 +72,7 @@ void Form1::cmd_NewLC_Click() {
 }
 
 void Form1::cmd_StartOver_Click() {
-  const OneDisplayUpdate display(*this);
+  const OneUpdatePerClick update(*this);
   SetText(Control::txt_Num, "");
   SetText(Control::txt_Q, "");
   Form_Load();
