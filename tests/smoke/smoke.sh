@@ -31,14 +31,17 @@ window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvex Design$
 [[ -n "$window" ]] || { echo "the window did not appear"; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-xdotool windowfocus --sync "$window" || true
+timeout 5 xdotool windowfocus --sync "$window" || true
 
 # Clicks the point of the 100 by 100 layout grid at (gx, gy).
 click_grid() {
   local x y
   x=$(awk -v o="$X" -v s="$WIDTH" -v g="$1" 'BEGIN { printf "%d", o + s * g / 100 }')
   y=$(awk -v o="$Y" -v s="$HEIGHT" -v g="$2" 'BEGIN { printf "%d", o + s * g / 100 }')
-  xdotool mousemove --sync "$x" "$y" click 1
+  # A move to where the pointer already is would keep --sync waiting: click in place then.
+  if [[ "$x $y" != "${last_point:-}" ]]; then xdotool mousemove --sync "$x" "$y"; fi
+  xdotool click 1
+  last_point="$x $y"
   sleep 0.4
 }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
@@ -53,8 +56,13 @@ type_text "3"                  # the focus is now in the Q field
 click_grid 65 88               # Get LC, in the same place
 click_grid 65 57               # into the display field
 xdotool key ctrl+a ctrl+c
-sleep 0.4
-copied="$(timeout 5 xclip -o -selection clipboard || true)"
+# The program takes the clipboard once it has handled the keys; give it a few seconds.
+copied=""
+for _ in $(seq 25); do
+  copied="$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)"
+  grep -q "Total Corrected Q" <<<"$copied" && break
+  sleep 0.2
+done
 echo "copied from the display field:"
 echo "$copied"
 grep -q "^C1=3.898E-09" <<<"$copied" || { echo "FAIL: no first element line"; exit 1; }
