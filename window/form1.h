@@ -99,6 +99,7 @@ class Form1 : public QWidget, public WindowOps {
    private:
     Form1& form_;
   };
+
   double TwipsPerPixelX() const;
   double TwipsPerPixelY() const;
   QLineEdit* lineEdit(Control field) const;
