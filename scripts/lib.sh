@@ -29,4 +29,4 @@ ensure_locale() {
 }
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth xdotool xclip locales x11-utils dpkg-dev desktop-file-utils appstream)
+TEST_PACKAGES=(xvfb xauth xdotool xclip locales x11-utils openbox dpkg-dev desktop-file-utils appstream)

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +145,16 @@ void Form1::ShowWindow() {
   if (!shownOnce_) {
     shownOnce_ = true;
     activateWindow();
+    // A window manager adds the title bar and borders only once the window is mapped. Wait
+    // for that (briefly, and taking no user input meanwhile) so that the frame which the load
+    // sequence sets next includes them.
+    if (GetWindowState() == WindowState::Normal) {
+      QElapsedTimer waited;
+      waited.start();
+      while (!windowHandle()->isExposed() && waited.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+      }
+    }
     FitSizingLabels();
   }
 }
