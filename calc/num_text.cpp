@@ -181,8 +181,9 @@ std::string FractionText(std::string fraction, int fracMin) {
 }
 
 std::string FormatFixed(double value, const Pattern& p) {
-  // The place of the first digit decides how many digits the pattern keeps.
-  const int place = DecimalDigits(value, 1).place;
+  // The place of the first digit decides how many digits the pattern keeps; an estimate that
+  // is one off changes nothing, as DigitsFor asks for 30 digits to spare.
+  const int place = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const long long kept = static_cast<long long>(place) + p.fracMax + 1;
   const Digits exact = DigitsFor(value, kept);
   const Digits d = RoundDigits(exact, static_cast<long long>(exact.place) + p.fracMax + 1);

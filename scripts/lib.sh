@@ -30,3 +30,23 @@ ensure_locale() {
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth xdotool xclip locales x11-utils openbox dpkg-dev desktop-file-utils appstream)
+
+# Starts a private Xvfb screen of 1024 by 768 on a display number that Xvfb finds free itself,
+# waits until it takes connections, exports DISPLAY and sets XVFB_PID for the caller to stop.
+start_virtual_display() {
+  local number_file
+  number_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [[ -s "$number_file" ]]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+      rm -f "$number_file"
+      return 0
+    fi
+    sleep 0.1
+  done
+  rm -f "$number_file"
+  echo "Xvfb did not start" >&2
+  return 1
+}

@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 

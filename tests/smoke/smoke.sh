@@ -8,22 +8,14 @@ for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "smoke test needs $tool (scripts/test installs it)"; exit 1; }
 done
 
-display=""
-for n in $(seq 150 399); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number"; exit 1; }
-
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 app=""
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 cleanup() {
   [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  kill "${XVFB_PID:-}" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_display
 
 "$program" &
 app=$!
