@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calc_mod.h"
+#include "calc/networks.h"
+
+namespace tarvex {
+
+struct DesignedElement {
+  NetworkElement element;
+  double shown = 0;  // as the display shows it, to four significant digits
+  double held = 0;   // the module's own value, full precision (the third capacitor as held)
+};
+
+// A result as the display shows it, with the module's own values behind it: what the card,
+// the descriptions, the response and the take-away texts are made from.
+struct Design {
+  int network = 0;       // 1 to 14
+  double rs = 0;         // ohms
+  double rl = 0;         // ohms
+  double f0 = 0;         // Hz
+  std::string q;         // the Q used, as the Q field shows it
+  std::string totalQ;    // as the display shows it ("4.22"); empty for networks 13 and 14
+  std::vector<DesignedElement> elements;  // source side first
+};
+
+// The module's own value of an element, by its name, as a positive magnitude.
+double HeldValue(const ElementValues& values, std::string_view name);
+
+// Reads the result lines at the start of a display text ("C1=3.898E-09", "L1= 6.497E-06",
+// "Total Corrected Q=4.22"). Nothing when the text does not begin with the full result of
+// that network, or when any value is not a positive finite number.
+std::optional<Design> ReadDesign(int network, std::string_view displayText,
+                                 const ElementValues& held, double rs, double rl, double f0,
+                                 std::string q);
+
+}  // namespace tarvex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "calc/response.h"
+
+namespace tarvex::draw {
+
+// The transducer gain of a design over F0/10 to 10·F0, with its -3 dB band.
+struct GainCurve {
+  std::vector<GainPoint> points;
+  double f0 = 0;
+  Band band;
+};
+
+// What a card shows: one network drawn with a label per element, facts beside the drawing,
+// and, after a result, the gain plot.
+struct CardContent {
+  int network = 0;                      // 1 to 14
+  std::vector<QString> elementLabels;   // one per element, source side first: "C1" or "C1 3.898 nF"
+  QStringList facts;                    // lines beside the drawing; may be empty
+  std::optional<GainCurve> curve;
+};
+
+// All fourteen networks in a grid, each with its number. Colours come from the palette, so one
+// drawing serves light, dark and high-contrast themes; dpr is the device pixel ratio the image
+// is made for (the image's devicePixelRatio is set to it).
+QImage RenderChart(const QFont& font, const QPalette& palette, qreal dpr);
+
+// One network with its labels, facts and plot.
+QImage RenderCard(const CardContent& content, const QFont& font, const QPalette& palette,
+                  qreal dpr);
+
+}  // namespace tarvex::draw
