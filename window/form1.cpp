@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <limits>
 
+#include "window/cards_and_menu.h"
+
 namespace tarvex {
 namespace {
 
@@ -94,6 +96,7 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   CreateControls();
   widget(Control::lbl_Num)->setFont(ControlFont(family, true));
   ConnectHandlers();
+  cards_ = std::make_unique<CardsAndMenu>(*this);
   resize(static_cast<int>(kDesignClientWidth / TwipsPerPixelX() + 0.5),
          static_cast<int>(kDesignClientHeight / TwipsPerPixelY() + 0.5));
   // Until the first layout the scale is the design's: twips from the client's top left.

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace tarvex {
+
+class CardsAndMenu;
 
 enum class WindowState { Normal, Minimised, Maximised };
 enum class Alignment { Left, Right, Centre };
@@ -68,6 +71,7 @@ class Form1 : public QWidget, public WindowOps {
   void Command1_Click();
 
   QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
+  const CalcMod& calc() const { return calc_; }
   static const char* ControlName(Control control);
 
   // Test seams. Left empty, the real modal box and the real primary screen are used.
@@ -122,6 +126,7 @@ class Form1 : public QWidget, public WindowOps {
   bool shownOnce_ = false;
 
   CalcMod calc_;
+  std::unique_ptr<CardsAndMenu> cards_;
 };
 
 }  // namespace tarvex

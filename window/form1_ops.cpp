@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/cards_and_menu.h"
 #include "window/form1.h"
 
 namespace tarvex {
@@ -69,12 +70,14 @@ void Form1::ShowPending() {
     widget(*focusPending_)->setFocus(Qt::OtherFocusReason);
     focusPending_.reset();
   }
-  if (!valuesPending_) return;
-  valuesPending_ = false;
-  QString paragraphs = FromUtf8(valuesText_);
-  paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  values_->setPlainText(paragraphs);
-  valuesShown_ = values_->toPlainText();
+  if (valuesPending_) {
+    valuesPending_ = false;
+    QString paragraphs = FromUtf8(valuesText_);
+    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    values_->setPlainText(paragraphs);
+    valuesShown_ = values_->toPlainText();
+  }
+  if (cards_ != nullptr) cards_->Refresh();
 }
 
 void Form1::SetVisible(Control control, bool visible) { widget(control)->setVisible(visible); }

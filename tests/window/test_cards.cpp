@@ -1,0 +1,217 @@
+// The pictures and texts that come on top of the window: the chart of the fourteen networks,
+// the designed network's card, the screen-reader descriptions and the display's menu.
+#include <QClipboard>
+
+#include "calc/networks.h"
+#include "card_fixture.h"
+
+namespace {
+
+const QString kValues =
+    QString::fromUtf8("Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF");
+const QStringList kTakeAway{"Copy Values with Units", "Copy SPICE Netlist", "Copy E24 Values"};
+
+QString Description(StartedForm& f) { return f.w(Control::txt_Values)->accessibleDescription(); }
+
+QWidget* Viewport(StartedForm& f) {
+  return qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values))->viewport();
+}
+
+}  // namespace
+
+class TestCards : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void designCardAfterResult() {
+    StartedForm f;
+    TypicalDesign(f);
+    const tarvex::HoverCard* card = Hover(Viewport(f));
+    QVERIFY(card != nullptr);
+    QVERIFY(!card->image().isNull());
+    const QString text = card->accessibleDescription();
+    QVERIFY2(text.startsWith(kValues), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("RS 50 Ω")) && text.contains("F0 1.000 MHz") &&
+                 text.contains("Total corrected Q 4.22"),
+             qPrintable(text));
+    QVERIFY2(text.contains("-3 dB band ") && text.contains("E24: C1 3.9 nF"), qPrintable(text));
+    QVERIFY(!text.contains("inf") && !text.contains("nan"));
+    // The screen reader hears what the card shows.
+    QCOMPARE(Description(f), text);
+    // The pointer moving on takes the card away.
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    QTRY_VERIFY(ShownCard() == nullptr);
+  }
+
+  // What the display's card and description hold at each step: values only while the display
+  // shows a result, the chosen network's elements before it, nothing before "Go".
+  void displayCardFollowsTheSteps_data() {
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("description");  // its first line; "" for none
+    const QString bare = "Network 1: shunt C1, series L2, shunt C3";
+    QTest::newRow("before Go") << "1" << QStringList{} << "";
+    QTest::newRow("after Go") << "1" << QStringList{"Go"} << bare;
+    QTest::newRow("after Continue") << "1" << QStringList{"Go", "Continue"} << bare;
+    QTest::newRow("after Get LC") << "1" << QStringList{"Go", "Continue", "Get LC"} << kValues;
+    QTest::newRow("Go on a result")
+        << "1" << QStringList{"Go", "Continue", "Get LC", "Go"} << bare;
+    QTest::newRow("Change Vals") << "1" << QStringList{"Go", "Continue", "Get LC", "Change Vals"}
+                                 << bare;
+    QTest::newRow("New Number") << "1" << QStringList{"Go", "Continue", "Get LC", "New Number"}
+                                << "";
+    QTest::newRow("fractional network computes nothing")
+        << "2.5" << QStringList{"Go", "Continue", "Get LC"} << "";
+    QTest::newRow("network 13")
+        << "13" << QStringList{"Go", "Continue", "Get LC"}
+        << QString::fromUtf8("Network 13: series L1 13.78 µH, shunt C2 1.378 nF");
+  }
+  void displayCardFollowsTheSteps() {
+    QFETCH(QString, network);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, description);
+    StartedForm f;
+    f.type(Control::txt_Num, network);
+    const std::map<QString, Control> buttons{
+        {"Go", Control::cmd_Go},          {"Continue", Control::cmd_Continue},
+        {"Get LC", Control::cmd_GetLC},   {"Change Vals", Control::cmd_NewLC},
+        {"New Number", Control::cmd_StartOver}};
+    for (const QString& b : clicks) {
+      if (b == "Continue") f.enter("50", "200", "1000");
+      if (b == "Get LC") f.type(Control::txt_Q, "3");
+      QVERIFY2(f.click(buttons.at(b)), qPrintable(b));
+    }
+    QCOMPARE(Description(f).section('\n', 0, 0), description);
+    const tarvex::HoverCard* card = Hover(Viewport(f));
+    QCOMPARE(card != nullptr, !description.isEmpty());
+    if (card != nullptr) QCOMPARE(card->accessibleDescription().section('\n', 0, 0), description);
+    const bool values = description.contains("nF");
+    QCOMPARE(Description(f).contains("nF"), values);
+    QCOMPARE(Description(f).contains("-3 dB band"), values);  // completed by the hover
+  }
+
+  void chartOnTheNumberControls_data() {
+    QTest::addColumn<int>("control");
+    QTest::newRow("network-number field") << int(Control::txt_Num);
+    QTest::newRow("its label") << int(Control::lbl_Num);
+    QTest::newRow("Go") << int(Control::cmd_Go);
+  }
+  void chartOnTheNumberControls() {
+    QFETCH(int, control);
+    StartedForm f;
+    const tarvex::HoverCard* card = Hover(f.w(Control(control)));
+    QVERIFY(card != nullptr);
+    QCOMPARE(card->accessibleDescription().split('\n').size(), tarvex::kNetworkCount);
+    // Shown again from the picture already drawn.
+    const qint64 drawn = card->image().cacheKey();
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    QTRY_VERIFY(ShownCard() == nullptr);
+    card = Hover(f.w(Control(control)));
+    QVERIFY(card != nullptr);
+    QCOMPARE(card->image().cacheKey(), drawn);
+  }
+
+  void numberFieldDescribesEveryNetwork() {
+    StartedForm f;
+    const QStringList lines = f.w(Control::txt_Num)->accessibleDescription().split('\n');
+    QCOMPARE(lines.size(), tarvex::kNetworkCount);
+    for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
+      QCOMPARE(lines[n - 1], QString::fromStdString(tarvex::DescribeArrangement(n)));
+    }
+    QCOMPARE(lines[6], QString("7: series L1, shunt C2, series C3"));
+  }
+
+  // Shift+F1 on the focused control shows the same picture, until the next key or click.
+  void whatsThis_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("network-number field") << int(Control::txt_Num) << "1: shunt C1, series L2, shunt C3";
+    QTest::newRow("display after a result") << int(Control::txt_Values) << kValues;
+  }
+  void whatsThis() {
+    QFETCH(int, control);
+    QFETCH(QString, firstLine);
+    StartedForm f;
+    if (Control(control) == Control::txt_Values) TypicalDesign(f);
+    f.w(Control(control))->setFocus();
+    QTest::keyClick(f.w(Control(control)), Qt::Key_F1, Qt::ShiftModifier);
+    const tarvex::HoverCard* card = ShownCard();
+    QVERIFY(card != nullptr);
+    QCOMPARE(card->accessibleDescription().section('\n', 0, 0), firstLine);
+    QTest::keyClick(f.w(Control(control)), Qt::Key_Shift);
+    QVERIFY(ShownCard() == nullptr);
+  }
+
+  // A click meant for a control is never taken by a card: the card goes at the press, and
+  // "Go" then "Continue" clicked at once both do their work.
+  void clicksGoThroughTheCard() {
+    StartedForm f;
+    f.type(Control::txt_Num, "1");
+    QVERIFY(Hover(f.w(Control::cmd_Go)) != nullptr);
+    QVERIFY(f.click(Control::cmd_Go));
+    QVERIFY(ShownCard() == nullptr);
+    QVERIFY(f.click(Control::cmd_Continue));
+    QVERIFY(f.text(Control::txt_Values).startsWith("For item 1 Minimum Q = "));
+  }
+
+  void manyHoversReuseOnePicture() {
+    StartedForm f;
+    TypicalDesign(f);
+    QWidget* viewport = Viewport(f);
+    const QPoint at = viewport->rect().center();
+    QVERIFY(Hover(viewport, at) != nullptr);
+    const qint64 drawn = ShownCard()->image().cacheKey();
+    for (int i = 0; i < 1000; ++i) {
+      QHelpEvent hover(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+      QApplication::sendEvent(viewport, &hover);
+      QCOMPARE(ShownCard()->image().cacheKey(), drawn);
+    }
+  }
+
+  void menuOffersTheTakeAwayOnlyAfterAResult() {
+    StartedForm f;
+    f.go("1");
+    QStringList captions = UseMenu([&] { RightClickDisplay(f); });
+    QVERIFY2(captions.contains("Copy") && captions.contains("Select All"),
+             qPrintable(captions.join(", ")));
+    for (const QString& c : kTakeAway) QVERIFY(!captions.contains(c));
+
+    f.enter("50", "200", "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    f.type(Control::txt_Q, "3");
+    QVERIFY(f.click(Control::cmd_GetLC));
+    captions = UseMenu([&] { RightClickDisplay(f); });
+    for (const QString& c : kTakeAway + QStringList{"Copy", "Select All"}) {
+      QVERIFY2(captions.contains(c), qPrintable(captions.join(", ")));
+    }
+  }
+
+  void menuCopiesTheTexts_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("expected");  // a part the copied text must hold
+    QTest::newRow("values with units")
+        << "Copy Values with Units" << QString::fromUtf8("C1 3.898 nF\nL2 13.45 µH\nC3 2.387 nF");
+    QTest::newRow("E24 values") << "Copy E24 Values" << QString::fromUtf8("C1 3.9 nF\nL2 13 µH\nC3 2.4 nF");
+    QTest::newRow("SPICE netlist") << "Copy SPICE Netlist" << ".subckt TARVEX_N1 in out\n";
+  }
+  void menuCopiesTheTexts() {
+    QFETCH(QString, caption);
+    QFETCH(QString, expected);
+    StartedForm f;
+    TypicalDesign(f);
+    QApplication::clipboard()->clear();
+    UseMenu([&] { RightClickDisplay(f); }, caption);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(copied.contains(expected), qPrintable(copied));
+    QVERIFY(!copied.contains("inf") && !copied.contains("nan"));
+    // The keyboard opens the same menu, and copying again gives the same text.
+    QApplication::clipboard()->clear();
+    f.w(Control::txt_Values)->setFocus();
+    UseMenu([&] { QTest::keyClick(f.w(Control::txt_Values), Qt::Key_F10, Qt::ShiftModifier); },
+            caption);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+  }
+};
+
+QTEST_MAIN(TestCards)
+#include "test_cards.moc"

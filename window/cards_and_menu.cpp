@@ -1,0 +1,237 @@
+#include "window/cards_and_menu.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+#include "calc/design_text.h"
+#include "window/card_content.h"
+#include "window/form1.h"
+#include "window/hover_card.h"
+#include "window/shown_design.h"
+
+namespace tarvex {
+namespace {
+
+// A pointer that strays further than this from where the card appeared has moved on.
+constexpr int kRestRadius = 8;
+
+QPlainTextEdit* Display(Form1& form) {
+  return static_cast<QPlainTextEdit*>(form.widget(Control::txt_Values));
+}
+
+qreal DensityAt(const QPoint& point, const QWidget& fallback) {
+  if (const QScreen* s = QGuiApplication::screenAt(point)) return s->devicePixelRatio();
+  return fallback.devicePixelRatioF();
+}
+
+// Cached pictures are keyed by what they show and by how they are drawn.
+QString DrawingKey(qreal dpr) {
+  return QStringLiteral("|%1|%2").arg(dpr).arg(QGuiApplication::palette().cacheKey());
+}
+
+bool IsKey(QEvent* event, int key, Qt::KeyboardModifiers modifiers) {
+  const auto* k = static_cast<QKeyEvent*>(event);
+  return k->key() == key && (k->modifiers() & ~Qt::KeypadModifier) == modifiers;
+}
+
+}  // namespace
+
+CardsAndMenu::CardsAndMenu(Form1& form)
+    : form_(form), display_(form.widget(Control::txt_Values)), completeSoon_(new QTimer(this)) {
+  for (Control c : {Control::txt_Num, Control::lbl_Num, Control::cmd_Go, Control::txt_Values}) {
+    form.widget(c)->installEventFilter(this);
+  }
+  // Mouse events over the display reach its viewport, not the display itself.
+  Display(form)->viewport()->installEventFilter(this);
+  form.widget(Control::txt_Num)->setAccessibleDescription(ChartDescription());
+  completeSoon_->setSingleShot(true);
+  completeSoon_->setInterval(0);
+  connect(completeSoon_, &QTimer::timeout, this, [this] { CompleteDescription(); });
+}
+
+CardsAndMenu::~CardsAndMenu() = default;
+
+const HoverCard* CardsAndMenu::VisibleCard() const {
+  return card_ != nullptr && card_->isVisible() ? card_.get() : nullptr;
+}
+
+void CardsAndMenu::Refresh() {
+  const auto design = ShownDesign(form_);
+  const int network = design ? design->network : ChosenNetwork(form_);
+  QString brief;
+  if (design) {
+    brief = DesignDescription(*design, false);
+  } else if (network != 0) {
+    brief = ArrangementDescription(network);
+  }
+  if (brief == describedKey_) return;
+  describedKey_ = brief;
+  descriptionComplete_ = false;
+  display_->setAccessibleDescription(brief);
+  // The band and the E24 line need the response. It is worked out when a card, the menu or
+  // the focus first asks for it; a screen reader gets it as soon as the click is over.
+  if (design && QAccessible::isActive()) completeSoon_->start();
+}
+
+void CardsAndMenu::CompleteDescription() {
+  if (descriptionComplete_) return;
+  if (const auto design = ShownDesign(form_)) {
+    display_->setAccessibleDescription(DesignDescription(*design, true));
+    descriptionComplete_ = true;
+  }
+}
+
+CardsAndMenu::Source CardsAndMenu::SourceOf(QObject* watched) const {
+  if (watched == display_ || watched == Display(form_)->viewport()) return Source::Display;
+  if (watched == form_.widget(Control::txt_Num) || watched == form_.widget(Control::lbl_Num) ||
+      watched == form_.widget(Control::cmd_Go)) {
+    return Source::Chart;
+  }
+  return Source::None;
+}
+
+bool CardsAndMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp) return HandleAppEvent(event);
+  const Source source = SourceOf(watched);
+  if (source == Source::None) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::ToolTip:
+      ShowCard(source, static_cast<QHelpEvent*>(event)->globalPos(), false);
+      return true;
+    case QEvent::QueryWhatsThis:
+      event->setAccepted(source == Source::Chart || ChosenNetwork(form_) != 0);
+      return true;
+    case QEvent::WhatsThis:
+      ShowCard(source, static_cast<QHelpEvent*>(event)->globalPos(), true);
+      return true;
+    case QEvent::KeyPress:
+      if (IsKey(event, Qt::Key_F1, Qt::ShiftModifier)) {
+        ShowCard(source, widget->mapToGlobal(QPoint(widget->width() / 2, widget->height())), true);
+        return true;
+      }
+      if (source == Source::Display && IsKey(event, Qt::Key_F10, Qt::ShiftModifier)) {
+        ShowMenu(display_->mapToGlobal(Display(form_)->cursorRect().bottomLeft()));
+        return true;
+      }
+      return false;
+    case QEvent::ContextMenu:
+      if (source != Source::Display) return false;
+      ShowMenu(static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard
+                   ? display_->mapToGlobal(Display(form_)->cursorRect().bottomLeft())
+                   : static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    case QEvent::FocusIn:
+      if (source == Source::Display) CompleteDescription();
+      return false;
+    case QEvent::Leave:
+    case QEvent::Hide:
+      if (!untilNextInput_) HideCard();
+      return false;
+    default:
+      return false;
+  }
+}
+
+// While a card is up, every input event of the application passes here first: a click, a key
+// or the wheel puts it away at once, and so does the pointer moving on from a hover card.
+bool CardsAndMenu::HandleAppEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::ApplicationDeactivate:
+      HideCard();
+      break;
+    case QEvent::MouseMove:
+      if (!untilNextInput_ &&
+          (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - shownAt_)
+                  .manhattanLength() > kRestRadius) {
+        HideCard();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool CardsAndMenu::ShowCard(Source source, const QPoint& point, bool untilNextInput) {
+  const qreal dpr = DensityAt(point, form_);
+  const auto [image, text] = source == Source::Chart ? ChartCard(dpr) : DisplayCard(dpr);
+  if (image.isNull()) {
+    HideCard();
+    return false;
+  }
+  if (card_ == nullptr) card_ = std::make_unique<HoverCard>();
+  card_->ShowBeside(image, text, point);
+  shownAt_ = point;
+  untilNextInput_ = untilNextInput;
+  qApp->installEventFilter(this);
+  return true;
+}
+
+void CardsAndMenu::HideCard() {
+  qApp->removeEventFilter(this);
+  untilNextInput_ = false;
+  if (card_ != nullptr) card_->hide();
+}
+
+std::pair<QImage, QString> CardsAndMenu::ChartCard(qreal dpr) {
+  const QString key = DrawingKey(dpr);
+  if (key != chartKey_) {
+    chart_ = draw::RenderChart(form_.font(), QGuiApplication::palette(), dpr);
+    chartKey_ = key;
+  }
+  return {chart_, form_.widget(Control::txt_Num)->accessibleDescription()};
+}
+
+std::pair<QImage, QString> CardsAndMenu::DisplayCard(qreal dpr) {
+  const auto design = ShownDesign(form_);
+  const int network = design ? design->network : ChosenNetwork(form_);
+  if (network == 0) return {};
+  const QString brief =
+      design ? DesignDescription(*design, false) : ArrangementDescription(network);
+  if (brief + DrawingKey(dpr) != designKey_) {
+    design_ = draw::RenderCard(design ? DesignContent(*design) : ArrangementContent(network),
+                               form_.font(), QGuiApplication::palette(), dpr);
+    designText_ = design ? DesignDescription(*design, true) : brief;
+    designKey_ = brief + DrawingKey(dpr);
+  }
+  if (design) CompleteDescription();
+  return {design_, designText_};
+}
+
+void CardsAndMenu::ShowMenu(const QPoint& point) {
+  HideCard();
+  QPlainTextEdit* display = Display(form_);
+  const std::unique_ptr<QMenu> menu(
+      display->createStandardContextMenu(display->viewport()->mapFromGlobal(point)));
+  menu->setObjectName(QStringLiteral("tarvex_display_menu"));
+  if (const auto design = ShownDesign(form_)) {
+    CompleteDescription();
+    menu->addSeparator();
+    // Each text is made when its action is chosen, from the design as it stood when the menu
+    // opened: the same design gives the same text however often it is copied.
+    const auto add = [&](const char* caption, std::string (*text)(const Design&)) {
+      connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+              [d = *design, text] {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(text(d)));
+              });
+    };
+    add("Copy Values with Units", &ValuesWithUnits);
+    add("Copy SPICE Netlist", &SpiceNetlist);
+    add("Copy E24 Values", &E24Values);
+  }
+  menu->exec(point);
+}
+
+}  // namespace tarvex
