@@ -1,0 +1,70 @@
+// Times a card from the hover event to the card painted: the first time (drawn) and again
+// (from the picture already drawn), for the chart and for the designed network's card.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "window/form1.h"
+
+using tarvex::Control;
+
+namespace {
+
+QWidget* ShownCard() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "tarvex_card" && w->isVisible()) return w;
+  }
+  return nullptr;
+}
+
+// The hover event as Qt delivers it once the pointer rests, then the card's first paint.
+double TimedHover(QWidget* target) {
+  const QPoint at = target->rect().center();
+  const auto start = std::chrono::steady_clock::now();
+  QHelpEvent hover(QEvent::ToolTip, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &hover);
+  QWidget* card = ShownCard();
+  if (card != nullptr) card->repaint();
+  QApplication::processEvents();
+  const auto end = std::chrono::steady_clock::now();
+  if (card == nullptr) return -1;
+  card->hide();
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+void Report(const char* what, QWidget* target, int hovers) {
+  const double first = TimedHover(target);
+  std::vector<double> again;
+  for (int i = 0; i < hovers; ++i) again.push_back(TimedHover(target));
+  std::sort(again.begin(), again.end());
+  std::printf("%s: first %.2f ms, again median %.3f ms, max %.3f ms\n", what, first,
+              again[again.size() / 2], again.back());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  tarvex::Form1 form;
+  form.Form_Load();
+  [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&form);
+  const int hovers = argc > 1 ? std::atoi(argv[1]) : 200;
+  Report("chart on \"Go\"", form.widget(Control::cmd_Go), hovers);
+
+  form.SetText(Control::txt_Num, "1");
+  form.cmd_Go_Click();
+  form.SetText(Control::txt_RS, "50");
+  form.SetText(Control::txt_RL, "200");
+  form.SetText(Control::txt_F0, "1000");
+  form.cmd_Continue_click();
+  form.SetText(Control::txt_Q, "3");
+  form.cmd_GetLC_click();
+  QApplication::processEvents();
+  auto* display = static_cast<QPlainTextEdit*>(form.widget(Control::txt_Values));
+  Report("designed network on the display", display->viewport(), hovers);
+  return 0;
+}
