@@ -19,12 +19,12 @@ struct DesignedElement {
 // A result as the display shows it, with the module's own values behind it: what the card,
 // the descriptions, the response and the take-away texts are made from.
 struct Design {
-  int network = 0;       // 1 to 14
-  double rs = 0;         // ohms
-  double rl = 0;         // ohms
-  double f0 = 0;         // Hz
-  std::string q;         // the Q used, as the Q field shows it
-  std::string totalQ;    // as the display shows it ("4.22"); empty for networks 13 and 14
+  int network = 0;     // 1 to 14
+  double rs = 0;       // ohms
+  double rl = 0;       // ohms
+  double f0 = 0;       // Hz
+  std::string q;       // the Q used, as the Q field shows it
+  std::string totalQ;  // as the display shows it ("4.22"); empty for networks 13 and 14
   std::vector<DesignedElement> elements;  // source side first
 };
 
