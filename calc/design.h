@@ -19,12 +19,12 @@ struct DesignedElement {
 // A result as the display shows it, with the module's own values behind it: what the card,
 // the descriptions, the response and the take-away texts are made from.
 struct Design {
-  int network = 0;       // 1 to 14
-  double rs = 0;         // ohms
-  double rl = 0;         // ohms
-  double f0 = 0;         // Hz
-  std::string q;         // the Q used, as the Q field shows it
-  std::string totalQ;    // as the display shows it ("4.22"); empty for networks 13 and 14
+  int network = 0;     // 1 to 14
+  double rs = 0;       // ohms
+  double rl = 0;       // ohms
+  double f0 = 0;       // Hz
+  std::string q;       // the Q used, as the Q field shows it
+  std::string totalQ;  // as the display shows it ("4.22"); empty for networks 13 and 14
   std::vector<DesignedElement> elements;  // source side first
 };
 
@@ -32,8 +32,11 @@ struct Design {
 double HeldValue(const ElementValues& values, std::string_view name);
 
 // Reads the result lines at the start of a display text ("C1=3.898E-09", "L1= 6.497E-06",
-// "Total Corrected Q=4.22"). Nothing when the text does not begin with the full result of
-// that network, or when any value is not a positive finite number.
+// "Total Corrected Q=4.22"), followed by nothing or by an empty line and the closing
+// instructions. Nothing when the text does not begin with the full result of that network,
+// when a shown value is not what the module's own value gives in the display's digits (the
+// display no longer shows the module's last result), or when RS, RL, F0 or a value is not a
+// positive finite number.
 std::optional<Design> ReadDesign(int network, std::string_view displayText,
                                  const ElementValues& held, double rs, double rl, double f0,
                                  std::string q);

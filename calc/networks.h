@@ -20,10 +20,11 @@ struct NetworkElement {
 struct Arrangement {
   int number = 0;
   int count = 0;  // 2 or 3
-  std::array<NetworkElement, 3> items{};
+  // Not named "slots": Qt defines that word as a macro in every file that includes QObject.
+  std::array<NetworkElement, 3> places{};
 
   std::span<const NetworkElement> elements() const {
-    return {items.data(), static_cast<std::size_t>(count)};
+    return {places.data(), static_cast<std::size_t>(count)};
   }
 };
 

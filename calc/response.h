@@ -36,9 +36,12 @@ struct GainPoint {
 // A logarithmic sweep from F0/10 to 10·F0, both ends included.
 std::vector<GainPoint> Sweep(const Ladder& ladder, double f0, int points = 401);
 
-// The -3 dB band around F0 within F0/10 to 10·F0. An edge that the gain never reaches on its
-// side within that range is empty: the card then says "below F0/10" or "above 10·F0".
+// The -3 dB band around F0 within F0/10 to 10·F0: on each side, the frequency nearest F0 where
+// the gain falls to -3.0 dB. An edge that the gain never reaches on its side within that range
+// is empty: the card then says "below F0/10" or "above 10·F0". When the gain at F0 itself is
+// below -3 dB (a network far from matched) there is no band at all.
 struct Band {
+  bool matched = true;         // the gain at F0 is -3 dB or more
   std::optional<double> low;   // Hz
   std::optional<double> high;  // Hz
 };

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "calc/calc_mod.h"
+#include "calc/design.h"
+#include "calc/networks.h"
 #include "calc/num_text.h"
+#include "design_grid.h"
 #include "fake_window.h"
 
 using namespace tarvex;
@@ -16,63 +19,32 @@ using Complex = std::complex<double>;
 
 namespace {
 
-struct Element {
-  char kind;    // 'L' or 'C'
-  bool series;  // in the path from source to load; otherwise across it
-  int position;
-};
-
-// Elements from source to load.
-const std::vector<Element>& Arrangement(int network) {
-  static const std::vector<Element> table[15] = {
-      {},
-      {{'C', false, 1}, {'L', true, 2}, {'C', false, 3}},
-      {{'L', false, 1}, {'C', true, 2}, {'L', false, 3}},
-      {{'L', false, 1}, {'L', true, 2}, {'C', false, 3}},
-      {{'C', false, 1}, {'C', true, 2}, {'L', false, 3}},
-      {{'L', true, 1}, {'C', false, 2}, {'L', true, 3}},
-      {{'C', true, 1}, {'L', false, 2}, {'C', true, 3}},
-      {{'L', true, 1}, {'C', false, 2}, {'C', true, 3}},
-      {{'C', true, 1}, {'L', false, 2}, {'L', true, 3}},
-      {{'C', true, 1}, {'L', true, 2}, {'C', false, 3}},
-      {{'L', true, 1}, {'C', true, 2}, {'L', false, 3}},
-      {{'L', true, 1}, {'C', false, 2}, {'L', false, 3}},
-      {{'C', true, 1}, {'L', false, 2}, {'C', false, 3}},
-      {{'L', true, 1}, {'C', false, 2}},
-      {{'C', true, 1}, {'L', false, 2}},
-  };
-  return table[network];
-}
-
-double Magnitude(const ElementValues& v, const Element& e) {
-  switch (e.position * 2 + (e.kind == 'C')) {
-    case 2:
-      return std::abs(v.L1);
-    case 3:
-      return std::abs(v.C1);
-    case 4:
-      return std::abs(v.L2);
-    case 5:
-      return std::abs(v.C2);
-    case 6:
-      return std::abs(v.L3);
-    default:
-      return std::abs(static_cast<double>(v.C3));
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
   }
+  return lines;
 }
 
 // Values shown in the result text, in order, without the total corrected Q.
 std::vector<double> ShownValues(const std::string& text) {
   std::vector<double> values;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
+  for (const std::string& line : Lines(text)) {
     if (line.rfind("Total", 0) != 0) values.push_back(ReadNumber(line.substr(line.find('=') + 1)));
-    start = end + 2;
   }
   return values;
+}
+
+void AddNetworkRows() {
+  QTest::addColumn<int>("network");
+  for (int n = 1; n <= kNetworkCount; ++n) {
+    QTest::newRow(qPrintable(QString("network %1").arg(n))) << n;
+  }
 }
 
 }  // namespace
@@ -81,10 +53,32 @@ class TestPhysics : public QObject {
   Q_OBJECT
 
  private slots:
-  void inputImpedanceIsRS_data() {
-    QTest::addColumn<int>("network");
-    for (int n = 1; n <= 14; ++n) QTest::newRow(qPrintable(QString("network %1").arg(n))) << n;
+  void namesAgreeWithResultLines_data() { AddNetworkRows(); }
+
+  // The table that the drawings and texts are made from must name the elements exactly as the
+  // result lines do, in the same order.
+  void namesAgreeWithResultLines() {
+    QFETCH(int, network);
+    FakeWindow window;
+    CalcMod calc(window);
+    window.text(Control::txt_F0) = "1000";
+    NumOrText RS = 50.0, RL = 200.0, Freq, Q = 3.0, Num = static_cast<double>(network);
+    calc.CalcLC(RS, RL, Freq, Q, Num);
+
+    std::vector<std::string> labels;
+    for (const std::string& line : Lines(window.text(Control::txt_Values))) {
+      labels.push_back(line.substr(0, line.find('=')));
+    }
+    std::vector<std::string> expected;
+    for (const NetworkElement& e : NetworkArrangement(network).elements()) {
+      expected.emplace_back(e.name);
+      QCOMPARE(e.name.front(), e.kind == ElementKind::Inductor ? 'L' : 'C');
+    }
+    if (network <= 12) expected.emplace_back("Total Corrected Q");
+    QCOMPARE(labels, expected);
   }
+
+  void inputImpedanceIsRS_data() { AddNetworkRows(); }
 
   // Every value is a double except C3, which is held in single precision: a relative error
   // of up to 2^-24 (6e-8). Near the minimum Q the input impedance reacts to an element error
@@ -93,54 +87,44 @@ class TestPhysics : public QObject {
   // still catches any formula or sign slip, which moves the impedance by tens of percent.
   void inputImpedanceIsRS() {
     QFETCH(int, network);
-    const double resistances[][2] = {{50, 200}, {50, 100}, {1, 1000},
-                                     {75, 80},  {0.5, 3},  {300, 1e4}};
-    const double frequencies[] = {1, 455, 1e4, 1e6};  // kHz: 1 kHz to 1 GHz
     double worst = 0;
     int cases = 0;
-    for (const auto& r : resistances) {
-      const double rs = r[0], rl = r[1];
-      const double minQ = std::sqrt(rl / rs - 1);
-      for (const double f0 : frequencies) {
-        for (const double factor : {1.02, 1.5, 3.0, 50.0}) {
-          const double q = std::min(std::max(minQ * factor, minQ + 0.01), 50.0);
-          if (q <= minQ) continue;
-          FakeWindow window;
-          CalcMod calc(window);
-          window.text(Control::txt_F0) = NumberText(f0);
-          NumOrText RS = rs, RL = rl, Freq, Q = q, Num = static_cast<double>(network);
-          calc.CalcLC(RS, RL, Freq, Q, Num);
+    for (const GridDesign& d : DesignGrid()) {
+      FakeWindow window;
+      CalcMod calc(window);
+      window.text(Control::txt_F0) = NumberText(d.f0kHz);
+      NumOrText RS = d.rs, RL = d.rl, Freq, Q = d.q, Num = static_cast<double>(network);
+      calc.CalcLC(RS, RL, Freq, Q, Num);
 
-          const auto& elements = Arrangement(network);
-          const std::vector<double> shown = ShownValues(window.text(Control::txt_Values));
-          QCOMPARE(shown.size(), elements.size());
+      const auto elements = NetworkArrangement(network).elements();
+      const std::vector<double> shown = ShownValues(window.text(Control::txt_Values));
+      QCOMPARE(shown.size(), elements.size());
 
-          const double w = 2 * 3.14159 * f0 * 1000;
-          Complex z = rl;
-          for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
-            const double value = Magnitude(calc.Values(), *e);
-            const Complex ze = e->kind == 'L' ? Complex(0, w * value) : 1.0 / Complex(0, w * value);
-            z = e->series ? z + ze : z * ze / (z + ze);
-          }
-          const double error = std::abs(z - rs) / rs;
-          worst = std::max(worst, error);
-          QVERIFY2(error < 2e-4, qPrintable(QString("RS %1 RL %2 F0 %3 Q %4: Zin %5%6%7j")
-                                                .arg(rs)
-                                                .arg(rl)
-                                                .arg(f0)
-                                                .arg(q)
-                                                .arg(z.real())
-                                                .arg(z.imag() < 0 ? "" : "+")
-                                                .arg(z.imag())));
-          // The shown values are the held ones, positive, to four significant digits.
-          for (std::size_t i = 0; i < elements.size(); ++i) {
-            const double held = Magnitude(calc.Values(), elements[i]);
-            QVERIFY(shown[i] > 0);
-            QVERIFY(std::abs(shown[i] - held) <= 5.01e-4 * held);
-          }
-          ++cases;
-        }
+      const double w = 2 * 3.14159 * d.f0kHz * 1000;
+      Complex z = d.rl;
+      for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+        const double value = HeldValue(calc.Values(), e->name);
+        const Complex ze =
+            e->kind == ElementKind::Inductor ? Complex(0, w * value) : 1.0 / Complex(0, w * value);
+        z = e->place == Placement::Series ? z + ze : z * ze / (z + ze);
       }
+      const double error = std::abs(z - d.rs) / d.rs;
+      worst = std::max(worst, error);
+      QVERIFY2(error < 2e-4, qPrintable(QString("RS %1 RL %2 F0 %3 Q %4: Zin %5%6%7j")
+                                            .arg(d.rs)
+                                            .arg(d.rl)
+                                            .arg(d.f0kHz)
+                                            .arg(d.q)
+                                            .arg(z.real())
+                                            .arg(z.imag() < 0 ? "" : "+")
+                                            .arg(z.imag())));
+      // The shown values are the held ones, positive, to four significant digits.
+      for (std::size_t i = 0; i < elements.size(); ++i) {
+        const double held = HeldValue(calc.Values(), elements[i].name);
+        QVERIFY(shown[i] > 0);
+        QVERIFY(std::abs(shown[i] - held) <= 5.01e-4 * held);
+      }
+      ++cases;
     }
     QVERIFY(cases > 50);
     qInfo("network %d: %d designs, worst relative error of the input impedance %.2e", network,

@@ -1,0 +1,160 @@
+#include "calc/design_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "calc/e24.h"
+#include "calc/eng_units.h"
+#include "calc/num_text.h"
+#include "calc/response.h"
+
+namespace tarvex {
+namespace {
+
+constexpr std::string_view kOhm = "\u03A9";
+
+std::string_view Unit(const DesignedElement& e) {
+  return UnitSymbol(e.element.kind == ElementKind::Capacitor);
+}
+
+std::string ShownText(const DesignedElement& e) { return EngineeringText(e.shown, Unit(e)); }
+
+std::string PartOf(const DesignedElement& e) { return PartText(NearestE24(e.held), Unit(e)); }
+
+// A fraction of F0 to three significant digits: "0.692", "0.0200"; E-notation when tiny.
+std::string Fraction(double x) {
+  if (x >= 0.1 || x == 0) return FormatPattern(x, "#0.000");
+  if (x >= 1e-4) {
+    const int decimals = 2 - static_cast<int>(std::floor(std::log10(x)));
+    return FormatPattern(x, "#0." + std::string(static_cast<std::size_t>(decimals), '0'));
+  }
+  return FormatPattern(x, "0.00E+00");
+}
+
+// A value for the netlist: six significant digits in E-notation, whatever the locale.
+std::string SixDigits(double value) {
+  std::array<char, 32> buffer{};
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, 5);
+  if (ec != std::errc()) return "0";
+  return std::string(buffer.data(), end);
+}
+
+// The Q comes from a field the user types into: a comment line keeps to printable ASCII, so
+// that no simulator meets a byte it may reject.
+std::string Printable(std::string_view text) {
+  std::string result;
+  for (const char c : text) result += (c >= ' ' && c <= '~') ? c : '?';
+  return result;
+}
+
+template <typename Part>
+std::string Joined(const Design& design, std::string_view separator, Part part) {
+  std::string text;
+  for (const DesignedElement& e : design.elements) {
+    if (!text.empty()) text += separator;
+    text += part(e);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ElementsDescription(const Design& design) {
+  return "Network " + std::to_string(design.network) + ": " +
+         Joined(design, ", ", [](const DesignedElement& e) {
+           return std::string(PlacementName(e.element.place)) + " " + std::string(e.element.name) +
+                  " " + ShownText(e);
+         });
+}
+
+std::vector<std::string> DesignFacts(const Design& design) {
+  std::vector<std::string> facts{
+      "RS " + NumberText(design.rs) + " " + std::string(kOhm),
+      "RL " + NumberText(design.rl) + " " + std::string(kOhm),
+      "F0 " + EngineeringText(design.f0, "Hz"),
+      "Q " + design.q,
+  };
+  if (!design.totalQ.empty()) facts.push_back("Total corrected Q " + design.totalQ);
+  return facts;
+}
+
+std::string BandText(const Design& design) {
+  const std::string prefix = "-3 dB band ";
+  const Band band = MinusThreeDbBand(HeldLadder(design), design.f0);
+  const double lowest = design.f0 / 10;
+  const double highest = design.f0 * 10;
+  if (!band.matched || !std::isfinite(lowest) || !std::isfinite(highest) || lowest <= 0) {
+    return prefix + "out of range";
+  }
+  const std::string low =
+      band.low ? EngineeringText(*band.low, "Hz") : "below " + EngineeringText(lowest, "Hz");
+  const std::string high =
+      band.high ? EngineeringText(*band.high, "Hz") : "above " + EngineeringText(highest, "Hz");
+  // With an edge beyond the range, the band is at least as wide as the range allows.
+  const double width = (band.high.value_or(highest) - band.low.value_or(lowest)) / design.f0;
+  std::string text = prefix + low + " to " + high + ", width " +
+                     (band.low && band.high ? "" : "over ") + Fraction(width) + " of F0";
+  const std::optional<double> q = ToNumber(design.q);
+  if (q && *q > 0 && std::isfinite(*q)) text += " (F0/Q " + Fraction(1 / *q) + ")";
+  return text;
+}
+
+std::string E24Text(const Design& design) {
+  const double returnLoss = ReturnLossDb(E24Ladder(design), design.f0);
+  return "E24: " +
+         Joined(design, ", ",
+                [](const DesignedElement& e) {
+                  return std::string(e.element.name) + " " + PartOf(e);
+                }) +
+         ": return loss " + FormatPattern(returnLoss, "#0.0") + " dB at F0";
+}
+
+std::string ValuesWithUnits(const Design& design) {
+  std::string text;
+  for (const DesignedElement& e : design.elements) {
+    text += std::string(e.element.name) + " " + ShownText(e) + "\n";
+  }
+  return text;
+}
+
+std::string E24Values(const Design& design) {
+  std::string text;
+  for (const DesignedElement& e : design.elements) {
+    text += std::string(e.element.name) + " " + PartOf(e) + "\n";
+  }
+  return text;
+}
+
+std::string SpiceNetlist(const Design& design) {
+  std::string text = "* Tarvex Design network " + DescribeArrangement(design.network) + "\n";
+  text += "* RS " + NumberText(design.rs) + " ohm, RL " + NumberText(design.rl) + " ohm, F0 " +
+          NumberText(design.f0) + " Hz, Q " + Printable(design.q);
+  if (!design.totalQ.empty()) text += ", total corrected Q " + Printable(design.totalQ);
+  text += "\n* Nodes: in on the source side, out on the load side, 0 ground\n";
+  text += ".subckt TARVEX_N" + std::to_string(design.network) + " in out\n";
+
+  // Series elements chain from "in" to "out" through internal nodes; shunt elements go from
+  // the node reached so far to ground.
+  int seriesLeft = 0;
+  for (const DesignedElement& e : design.elements) {
+    seriesLeft += e.element.place == Placement::Series ? 1 : 0;
+  }
+  std::string node = "in";
+  int internal = 0;
+  for (const DesignedElement& e : design.elements) {
+    std::string to = "0";
+    if (e.element.place == Placement::Series) {
+      to = "out";
+      if (--seriesLeft > 0) to = "n" + std::to_string(++internal);
+    }
+    text += std::string(e.element.name) + " " + node + " " + to + " " + SixDigits(e.held) + "\n";
+    if (e.element.place == Placement::Series) node = to;
+  }
+  return text + ".ends\n";
+}
+
+}  // namespace tarvex

@@ -1,0 +1,60 @@
+#include "calc/eng_units.h"
+
+#include <array>
+#include <cmath>
+
+#include "calc/num_text.h"
+
+namespace tarvex {
+namespace {
+
+constexpr int kLowestGroup = -6;  // atto, 1E-18
+constexpr std::array<std::string_view, 11> kPrefixes{"a", "f", "p", "n", "\u00B5", "m",
+                                                     "",  "k", "M", "G", "T"};
+
+std::string Joined(std::string number, std::string_view prefix, std::string_view unit) {
+  if (prefix.empty() && unit.empty()) return number;
+  return number + " " + std::string(prefix) + std::string(unit);
+}
+
+// Removes trailing zeros after the point, and the point when nothing follows it.
+std::string Shortened(std::string number) {
+  if (number.find('.') == std::string::npos) return number;
+  while (number.back() == '0') number.pop_back();
+  if (number.back() == '.') number.pop_back();
+  return number;
+}
+
+}  // namespace
+
+std::string EngineeringText(double value, std::string_view unit) {
+  if (!std::isfinite(value)) return "";
+  const std::string sign = value < 0 ? "-" : "";
+  // The display's own rounding gives the four digits, so a value the display shows as
+  // 9.999E-10 is 999.9 pF here and never 1.000 nF.
+  const std::string scientific = FormatPattern(std::fabs(value), "0.000E+00");
+  const std::size_t e = scientific.find('E');
+  const int exponent = static_cast<int>(ReadNumber(scientific.substr(e + 1)));
+  const int group = exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3);
+  const int index = group - kLowestGroup;
+  if (index < 0 || index >= static_cast<int>(kPrefixes.size())) {
+    return Joined(sign + scientific, "", unit);
+  }
+  const std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);  // "3898"
+  const auto integerDigits = static_cast<std::size_t>(exponent - 3 * group + 1);
+  std::string number = sign + digits.substr(0, integerDigits);
+  number += '.';
+  number += digits.substr(integerDigits);
+  return Joined(number, kPrefixes[static_cast<std::size_t>(index)], unit);
+}
+
+std::string PartText(double value, std::string_view unit) {
+  const std::string text = EngineeringText(value, unit);
+  const std::size_t end = text.find_first_of(" E");
+  if (end == std::string::npos) return Shortened(text);
+  return Shortened(text.substr(0, end)) + text.substr(end);
+}
+
+std::string_view UnitSymbol(bool capacitor) { return capacitor ? "F" : "H"; }
+
+}  // namespace tarvex

@@ -1,0 +1,143 @@
+#include "calc/response.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tarvex {
+namespace {
+
+using Complex = std::complex<double>;
+
+// Every resistance, reactance and susceptance is kept within these magnitudes, so that no sum,
+// quotient or inversion below can overflow, underflow to zero or meet 0/0. Designs that the
+// value checks admit stay well inside them.
+constexpr double kSmallest = 1e-250;
+constexpr double kLargest = 1e250;
+// Frequencies are kept within these, so that ω and a decade either side of F0 stay finite; ω
+// times an element value may still overflow, and then meets the clamp above.
+constexpr double kLowestHz = 1e-300;
+constexpr double kHighestHz = 1e300;
+
+constexpr double kMinusThreeDb = -3.0;
+constexpr double kFloorDb = -200.0;
+constexpr double kCeilingReturnLossDb = 200.0;
+
+// Not a number gives the low end.
+double Clamp(double x, double lo, double hi) {
+  if (!(x >= lo)) return lo;
+  return x > hi ? hi : x;
+}
+
+double Magnitude(double x) { return Clamp(std::fabs(x), kSmallest, kLargest); }
+
+// 1 / z, with an exact zero (an ideal open or short circuit) taken as the largest value.
+Complex Inverse(Complex z) {
+  if (std::abs(z) < kSmallest) return Complex(kLargest, 0);
+  return 1.0 / z;
+}
+
+double GainOf(Complex zin, double rs) {
+  // 1 - |Γ|² = 4·Re(Zin)·RS / |Zin + RS|², written so that neither a square nor a small
+  // difference of nearly equal numbers appears: a deep stop band keeps its digits.
+  const double sum = std::abs(zin + rs);
+  const double gain = (4 * zin.real() / sum) * (rs / sum);
+  return Clamp(gain, 0.0, 1.0);
+}
+
+double Decibels(double power) {
+  return power > 0 ? std::max(10 * std::log10(power), kFloorDb) : kFloorDb;
+}
+
+double LogStepHz(double f0, int step, int steps) {
+  return f0 * std::pow(10.0, static_cast<double>(step) / steps);
+}
+
+// The edge between a frequency inside the band and one outside it, found by halving the
+// bracket on a log scale until it is far finer than anything the card shows.
+double Edge(const Ladder& ladder, double inside, double outside) {
+  for (int i = 0; i < 60 && std::fabs(outside / inside - 1) > 1e-12; ++i) {
+    const double middle = std::sqrt(inside) * std::sqrt(outside);
+    if (Decibels(TransducerGain(ladder, middle)) >= kMinusThreeDb) {
+      inside = middle;
+    } else {
+      outside = middle;
+    }
+  }
+  return std::sqrt(inside) * std::sqrt(outside);
+}
+
+// Walks from F0 a decade down (side -1) or up (+1) in small steps; the first step that falls
+// below -3 dB brackets the edge nearest F0.
+std::optional<double> EdgeOnSide(const Ladder& ladder, double f0, int side) {
+  constexpr int kSteps = 200;
+  double inside = f0;
+  for (int step = 1; step <= kSteps; ++step) {
+    const double hz = LogStepHz(f0, side * step, kSteps);
+    if (Decibels(TransducerGain(ladder, hz)) < kMinusThreeDb) return Edge(ladder, inside, hz);
+    inside = hz;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Ladder HeldLadder(const Design& design) {
+  Ladder ladder{design.rs, design.rl, {}};
+  for (const DesignedElement& e : design.elements) ladder.elements.emplace_back(e.element, e.held);
+  return ladder;
+}
+
+std::complex<double> InputImpedance(const Ladder& ladder, double hz) {
+  const double w = 2 * std::numbers::pi * Clamp(hz, kLowestHz, kHighestHz);
+  Complex z = Magnitude(ladder.rl);
+  for (auto it = ladder.elements.rbegin(); it != ladder.elements.rend(); ++it) {
+    const auto& [element, value] = *it;
+    // The reactance of an inductor, the susceptance of a capacitor: ω times the value.
+    const double x = Magnitude(w * Clamp(std::fabs(value), 0.0, kLargest));
+    const bool inductor = element.kind == ElementKind::Inductor;
+    if (element.place == Placement::Series) {
+      z += Complex(0, inductor ? x : -1 / x);
+    } else {
+      z = Inverse(Inverse(z) + Complex(0, inductor ? -1 / x : x));
+    }
+  }
+  return z;
+}
+
+double TransducerGain(const Ladder& ladder, double hz) {
+  return GainOf(InputImpedance(ladder, hz), Magnitude(ladder.rs));
+}
+
+double ReturnLossDb(const Ladder& ladder, double hz) {
+  const Complex z = InputImpedance(ladder, hz);
+  const double rs = Magnitude(ladder.rs);
+  const double gamma = std::abs(z - rs) / std::abs(z + rs);
+  if (!(gamma > 0)) return kCeilingReturnLossDb;
+  return Clamp(-20 * std::log10(gamma), 0.0, kCeilingReturnLossDb);
+}
+
+std::vector<GainPoint> Sweep(const Ladder& ladder, double f0, int points) {
+  points = std::max(points, 2);
+  const int half = points - 1;
+  std::vector<GainPoint> sweep;
+  sweep.reserve(static_cast<std::size_t>(points));
+  const double low = Clamp(f0, kLowestHz, kHighestHz) / 10;
+  for (int i = 0; i < points; ++i) {
+    const double hz = low * std::pow(100.0, static_cast<double>(i) / half);
+    sweep.push_back({hz, Decibels(TransducerGain(ladder, hz))});
+  }
+  return sweep;
+}
+
+Band MinusThreeDbBand(const Ladder& ladder, double f0) {
+  f0 = Clamp(f0, kLowestHz, kHighestHz);
+  Band band;
+  band.matched = Decibels(TransducerGain(ladder, f0)) >= kMinusThreeDb;
+  if (!band.matched) return band;
+  band.low = EdgeOnSide(ladder, f0, -1);
+  band.high = EdgeOnSide(ladder, f0, +1);
+  return band;
+}
+
+}  // namespace tarvex

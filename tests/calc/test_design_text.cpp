@@ -1,0 +1,147 @@
+// The texts made from a design: descriptions, band, E24 parts and the take-away texts.
+#include <QtTest>
+#include <cfloat>
+#include <string>
+
+#include "calc/design_text.h"
+#include "calc/num_text.h"
+#include "designed.h"
+#include "locale_check.h"
+
+using namespace tarvex;
+
+namespace {
+
+const std::string kMicro = "\u00B5";
+const std::string kOhm = "\u03A9";
+
+Design Typical(int network) {
+  const auto design = Designed(network, 50, 200, 1000, 3);
+  if (!design) qFatal("the typical design of network %d computes nothing", network);
+  return *design;
+}
+
+}  // namespace
+
+class TestDesignText : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { std::setlocale(LC_ALL, ""); }
+  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
+
+  void typicalDesign() {
+    const Design design = Typical(1);
+    QCOMPARE(ElementsDescription(design),
+             "Network 1: shunt C1 3.898 nF, series L2 13.45 " + kMicro + "H, shunt C3 2.387 nF");
+    QCOMPARE(DesignFacts(design),
+             (std::vector<std::string>{"RS 50 " + kOhm, "RL 200 " + kOhm, "F0 1.000 MHz", "Q 3",
+                                       "Total corrected Q 4.22"}));
+    QCOMPARE(ValuesWithUnits(design), "C1 3.898 nF\nL2 13.45 " + kMicro + "H\nC3 2.387 nF\n");
+    QCOMPARE(E24Values(design), "C1 3.9 nF\nL2 13 " + kMicro + "H\nC3 2.4 nF\n");
+    QCOMPARE(E24Text(design),
+             "E24: C1 3.9 nF, L2 13 " + kMicro + "H, C3 2.4 nF: return loss 23.8 dB at F0");
+    QCOMPARE(SpiceNetlist(design),
+             std::string("* Tarvex Design network 1: shunt C1, series L2, shunt C3\n"
+                         "* RS 50 ohm, RL 200 ohm, F0 1000000 Hz, Q 3, total corrected Q 4.22\n"
+                         "* Nodes: in on the source side, out on the load side, 0 ground\n"
+                         ".subckt TARVEX_N1 in out\n"
+                         "C1 in 0 3.89849e-09\n"
+                         "L2 in out 1.34478e-05\n"
+                         "C3 out 0 2.38733e-09\n"
+                         ".ends\n"));
+  }
+
+  void twoElementsHaveNoTotalQ() {
+    const Design design = Typical(13);
+    QCOMPARE(DesignFacts(design).back(), std::string("Q 3"));
+    QCOMPARE(ElementsDescription(design),
+             "Network 13: series L1 13.78 " + kMicro + "H, shunt C2 1.378 nF");
+  }
+
+  void bandText_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("both edges") << 3 << 200.0 << 3.0
+                                << "-3 dB band 683.1 kHz to 1.406 MHz, width 0.723 of F0 "
+                                   "(F0/Q 0.333)";
+    QTest::newRow("narrow band: three significant digits")
+        << 12 << 200.0 << 40.0
+        << "-3 dB band 976.6 kHz to 1.025 MHz, width 0.0483 of F0 (F0/Q 0.0250)";
+    QTest::newRow("no edge above 10 F0")
+        << 2 << 200.0 << 3.0
+        << "-3 dB band 819.3 kHz to above 10.00 MHz, width over 9.181 of F0 (F0/Q 0.333)";
+    QTest::newRow("no edge below F0/10: L network, close resistances")
+        << 13 << 55.0 << 0.316
+        << "-3 dB band below 100.0 kHz to 4.683 MHz, width over 4.583 of F0 (F0/Q 3.165)";
+  }
+
+  void bandText() {
+    QFETCH(int, network);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    QFETCH(QString, text);
+    const auto design = Designed(network, 50, rl, 1000, q);
+    QVERIFY(design);
+    QCOMPARE(QString::fromStdString(BandText(*design)), text);
+  }
+
+  void bandOutOfRange_data() {
+    QTest::addColumn<double>("f0");
+    QTest::addColumn<double>("scale");  // of every element value
+    QTest::newRow("10 F0 beyond a double") << DBL_MAX << 1.0;
+    QTest::newRow("not matched at F0") << 1e6 << 3.0;
+  }
+
+  void bandOutOfRange() {
+    QFETCH(double, f0);
+    QFETCH(double, scale);
+    Design design = Typical(3);
+    design.f0 = f0;
+    for (DesignedElement& e : design.elements) e.held *= scale;
+    QCOMPARE(BandText(design), std::string("-3 dB band out of range"));
+  }
+
+  void netlistNodes_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<QString>("elements");  // name and nodes of each element line
+    const char* rows[] = {
+        "C1 in 0|L2 in out|C3 out 0",  "L1 in 0|C2 in out|L3 out 0",  "L1 in 0|L2 in out|C3 out 0",
+        "C1 in 0|C2 in out|L3 out 0",  "L1 in n1|C2 n1 0|L3 n1 out",  "C1 in n1|L2 n1 0|C3 n1 out",
+        "L1 in n1|C2 n1 0|C3 n1 out",  "C1 in n1|L2 n1 0|L3 n1 out",  "C1 in n1|L2 n1 out|C3 out 0",
+        "L1 in n1|C2 n1 out|L3 out 0", "L1 in out|C2 out 0|L3 out 0", "C1 in out|L2 out 0|C3 out 0",
+        "L1 in out|C2 out 0",          "C1 in out|L2 out 0",
+    };
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      QTest::newRow(qPrintable(QString("network %1").arg(n))) << n << rows[n - 1];
+    }
+  }
+
+  // "in" on the source side, "out" on the load side, ground "0"; each value the held one in
+  // six significant digits.
+  void netlistNodes() {
+    QFETCH(int, network);
+    QFETCH(QString, elements);
+    const Design design = Typical(network);
+    const QStringList lines = QString::fromStdString(SpiceNetlist(design)).split('\n');
+    const qsizetype start = lines.indexOf(QString(".subckt TARVEX_N%1 in out").arg(network));
+    QVERIFY(start > 0);
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines[lines.size() - 2], QString(".ends"));
+    QStringList nodes;
+    for (qsizetype i = start + 1; i < lines.size() - 2; ++i) {
+      const QString value = lines[i].section(' ', 3);
+      QVERIFY2(QRegularExpression("^[1-9]\\.\\d{5}e[-+]\\d\\d$").match(value).hasMatch(),
+               qPrintable(lines[i]));
+      const double held = design.elements[static_cast<std::size_t>(i - start - 1)].held;
+      QVERIFY(std::fabs(ToNumber(value.toStdString()).value_or(0) / held - 1) < 5e-6);
+      nodes << lines[i].section(' ', 0, 2);
+    }
+    QCOMPARE(nodes.join('|'), elements);
+  }
+};
+
+QTEST_APPLESS_MAIN(TestDesignText)
+#include "test_design_text.moc"

@@ -1,0 +1,132 @@
+#include "ngspice_ac.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace spice {
+namespace {
+
+// Round-trip text of a number, with the point whatever the locale.
+std::string Number(double value) {
+  std::array<char, 32> buffer{};
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return ec == std::errc() ? std::string(buffer.data(), end) : "0";
+}
+
+std::optional<QString> SubcircuitName(std::string_view subckt) {
+  const QRegularExpression definition(
+      "^\\s*\\.subckt\\s+(\\S+)",
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch match =
+      definition.match(QString::fromUtf8(subckt.data(), static_cast<qsizetype>(subckt.size())));
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1);
+}
+
+std::string Deck(std::string_view subckt, const QString& name, double rs, double rl,
+                 const std::vector<double>& hz, const QString& dataFile) {
+  std::string deck = "* AC check of a subcircuit between a source and a load\n";
+  deck += subckt;
+  if (!deck.empty() && deck.back() != '\n') deck += '\n';
+  deck += "V1 src 0 AC 1\n";
+  deck += "RSOURCE src in " + Number(rs) + "\n";
+  deck += "X1 in out " + name.toStdString() + "\n";
+  deck += "RLOAD out 0 " + Number(rl) + "\n";
+  deck += ".control\nset wr_singlescale\nset appendwrite\n";
+  for (const double f : hz) {
+    deck += "ac lin 1 " + Number(f) + " " + Number(f) + "\n";
+    deck += "wrdata " + dataFile.toStdString() + " v(in) v(out)\n";
+  }
+  return deck + "quit\n.endc\n.end\n";
+}
+
+// The data lines that wrdata wrote: frequency, then the real and imaginary parts of v(in) and
+// of v(out). Header lines are skipped.
+std::vector<std::array<double, 5>> DataRows(const QString& path) {
+  std::vector<std::array<double, 5>> rows;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+  while (!file.atEnd()) {
+    const QStringList fields = QString::fromLatin1(file.readLine()).split(' ', Qt::SkipEmptyParts);
+    std::array<double, 5> row{};
+    bool ok = fields.size() >= 5;
+    for (std::size_t i = 0; ok && i < row.size(); ++i) {
+      const std::string text = fields[static_cast<qsizetype>(i)].trimmed().toStdString();
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), row[i]);
+      ok = ec == std::errc() && end == text.data() + text.size();
+    }
+    if (ok) rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace
+
+AcRun SimulateAc(std::string_view subckt, double rs, double rl, const std::vector<double>& hz) {
+  AcRun run;
+  const std::optional<QString> name = SubcircuitName(subckt);
+  if (!name) {
+    run.error = "no .subckt line in the text";
+    return run;
+  }
+  const QTemporaryDir folder;
+  if (!folder.isValid()) {
+    run.error = "no temporary folder";
+    return run;
+  }
+  const QString deckPath = folder.filePath("deck.cir");
+  // Named relative to the working folder, so that no blank in the folder's path reaches the
+  // deck's own syntax.
+  const QString dataName = "ac.txt";
+  {
+    QFile deck(deckPath);
+    if (!deck.open(QIODevice::WriteOnly)) {
+      run.error = "cannot write the deck";
+      return run;
+    }
+    deck.write(QByteArray::fromStdString(Deck(subckt, *name, rs, rl, hz, dataName)));
+  }
+
+  QProcess ngspice;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", "C");
+  ngspice.setProcessEnvironment(environment);
+  ngspice.setWorkingDirectory(folder.path());
+  ngspice.setProcessChannelMode(QProcess::MergedChannels);
+  ngspice.start("ngspice", {"-b", deckPath});
+  const bool finished = ngspice.waitForFinished(60000);
+  const std::string output = ngspice.readAll().toStdString();
+  if (!finished || ngspice.exitStatus() != QProcess::NormalExit || ngspice.exitCode() != 0) {
+    run.error = "ngspice failed (" + ngspice.errorString().toStdString() + "):\n" + output;
+    return run;
+  }
+
+  const std::vector<std::array<double, 5>> rows = DataRows(folder.filePath(dataName));
+  if (rows.size() != hz.size()) {
+    run.error = "ngspice wrote " + std::to_string(rows.size()) + " points for " +
+                std::to_string(hz.size()) + " frequencies:\n" + output;
+    return run;
+  }
+  for (const auto& [f, inRe, inIm, outRe, outIm] : rows) {
+    const std::complex<double> vin(inRe, inIm);
+    const std::complex<double> vout(outRe, outIm);
+    // The source is 1 V: the current through RS is (1 - v(in)) / RS.
+    const std::complex<double> zin = vin * rs / (1.0 - vin);
+    // The source can deliver 1 / (4 RS) into a matched load; the load takes |v(out)|² / RL.
+    const double gain = 4 * rs * std::norm(vout) / rl;
+    run.points.push_back({f, zin, 10 * std::log10(gain)});
+  }
+  return run;
+}
+
+}  // namespace spice

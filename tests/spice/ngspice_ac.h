@@ -1,0 +1,35 @@
+#pragma once
+
+#include <complex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Checks a subcircuit with a real simulator: ngspice's AC analysis of the subcircuit between
+// a source with series resistance RS and a load RL.
+//
+//   1 V AC ── RS ──┬── in ┌───────────┐ out ──┬── RL ── ground
+//                  │      │  subckt   │       │
+//                  └──────┴───────────┴───────┘
+//
+// Needs `ngspice` on the PATH and a QCoreApplication (QTEST_GUILESS_MAIN or more).
+
+namespace spice {
+
+struct AcPoint {
+  double hz = 0;
+  std::complex<double> zin;  // ohms: the impedance at "in", looking into the subcircuit
+  double gainDb = 0;         // transducer gain in dB: the load's power over the power available
+};
+
+struct AcRun {
+  std::vector<AcPoint> points;  // one per frequency asked for, in the same order
+  std::string error;            // empty when ngspice ran; otherwise why not, with its output
+};
+
+// `subckt` holds one ".subckt NAME in out" ... ".ends" block (comment lines allowed); its first
+// two ports are taken as the source side and the load side. Runs `ngspice -b` once, with one
+// AC analysis per frequency, in a temporary folder that is removed afterwards.
+AcRun SimulateAc(std::string_view subckt, double rs, double rl, const std::vector<double>& hz);
+
+}  // namespace spice
