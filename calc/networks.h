@@ -20,10 +20,10 @@ struct NetworkElement {
 struct Arrangement {
   int number = 0;
   int count = 0;  // 2 or 3
-  std::array<NetworkElement, 3> slots{};
+  std::array<NetworkElement, 3> entries{};  // not "slots": that is a macro under Qt
 
   std::span<const NetworkElement> elements() const {
-    return {slots.data(), static_cast<std::size_t>(count)};
+    return {entries.data(), static_cast<std::size_t>(count)};
   }
 };
 
