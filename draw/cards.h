@@ -22,9 +22,9 @@ struct GainCurve {
 // What a card shows: one network drawn with a label per element, facts beside the drawing,
 // and, after a result, the gain plot.
 struct CardContent {
-  int network = 0;                      // 1 to 14
-  std::vector<QString> elementLabels;   // one per element, source side first: "C1" or "C1 3.898 nF"
-  QStringList facts;                    // lines beside the drawing; may be empty
+  int network = 0;                     // 1 to 14
+  std::vector<QString> elementLabels;  // one per element, source side first: "C1" or "C1 3.898 nF"
+  QStringList facts;                   // lines beside the drawing; may be empty
   std::optional<GainCurve> curve;
 };
 

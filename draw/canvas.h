@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QSizeF>
+
+namespace tarvex::draw {
+
+// A device pixel ratio that an image can be made at: 1 for anything unusable.
+qreal UsableRatio(qreal dpr);
+
+// An opaque image covering a logical size (whole logical pixels) at a device pixel ratio,
+// filled with the background.
+QImage NewCanvas(QSizeF logical, qreal dpr, const QColor& background);
+
+// The metrics of a font as a painter on a canvas of that ratio lays it out, so that a layout
+// measured with them matches the painted text.
+QFontMetricsF CanvasMetrics(const QFont& font, qreal dpr);
+
+// The font at regular weight: labels in the drawings are lighter than the window's bold.
+QFont RegularFont(const QFont& font);
+
+}  // namespace tarvex::draw

@@ -1,0 +1,125 @@
+#include <QGuiApplication>
+#include <QtTest>
+#include <cmath>
+
+#include "draw/canvas.h"
+#include "draw/schematic_layout.h"
+#include "draw_fixture.h"
+
+using tarvex::Arrangement;
+using tarvex::ElementKind;
+using tarvex::NetworkArrangement;
+using tarvex::Placement;
+using namespace tarvex::draw;
+
+namespace {
+
+std::vector<const Placed*> PartsLeftToRight(const SchematicLayout& l) {
+  std::vector<const Placed*> parts{&l.generator, &l.sourceResistor};
+  for (const Placed& p : l.elements) parts.push_back(&p);
+  parts.push_back(&l.load);
+  return parts;
+}
+
+// A line of the stroke at this coordinate covers whole device pixels.
+bool OnPixelGrid(qreal at, qreal stroke, qreal dpr) {
+  const qreal edge = (at - stroke / 2) * dpr;
+  return std::abs(edge - std::round(edge)) < 1e-6;
+}
+
+QRectF WireArea(const QLineF& wire, qreal stroke) {
+  const qreal h = stroke / 2;
+  return QRectF(wire.p1(), wire.p2()).normalized().adjusted(-h, -h, h, h);
+}
+
+void CheckLayout(const SchematicLayout& l, const Arrangement& network,
+                 const std::vector<QString>& labels, qreal dpr) {
+  QCOMPARE(l.elements.size(), static_cast<std::size_t>(network.count));
+  for (std::size_t i = 0; i < l.elements.size(); ++i) {
+    const auto& e = network.elements()[i];
+    QCOMPARE(l.elements[i].text, labels[i]);
+    QCOMPARE(l.elements[i].symbol,
+             e.kind == ElementKind::Inductor ? Symbol::Inductor : Symbol::Capacitor);
+    QCOMPARE(l.elements[i].across, e.place == Placement::Shunt);
+  }
+
+  const std::vector<const Placed*> parts = PartsLeftToRight(l);
+  const QRectF image(QPointF(0, 0), l.size);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const QRectF& body = parts[i]->body;
+    QVERIFY2(image.contains(body), qPrintable(parts[i]->text));
+    if (i > 0) QVERIFY2(body.center().x() > parts[i - 1]->body.center().x(), "out of order");
+    if (parts[i]->across) {
+      QVERIFY2(body.top() > l.top && body.bottom() < l.ground, "not between the lines");
+    } else {
+      QVERIFY2(body.top() < l.top && body.bottom() > l.top, "not on the top line");
+    }
+  }
+
+  for (const Placed* labelled : parts) {
+    if (labelled->text.isEmpty()) continue;
+    const QRectF& label = labelled->label;
+    const QByteArray text = labelled->text.toUtf8();
+    QVERIFY2(label.width() > 0 && image.contains(label), text);
+    for (const Placed* other : parts) {
+      QVERIFY2(!label.intersects(other->body), text);
+      if (other != labelled && !other->text.isEmpty()) {
+        QVERIFY2(!label.intersects(other->label), text);
+      }
+    }
+    for (const QLineF& wire : l.wires) QVERIFY2(!label.intersects(WireArea(wire, l.stroke)), text);
+  }
+
+  QVERIFY(OnPixelGrid(l.top, l.stroke, dpr));
+  QVERIFY(OnPixelGrid(l.ground, l.stroke, dpr));
+  for (const QLineF& wire : l.wires) {
+    QVERIFY(wire.dx() == 0 || wire.dy() == 0);
+    QVERIFY(OnPixelGrid(wire.dx() == 0 ? wire.x1() : wire.y1(), l.stroke, dpr));
+    QVERIFY(image.contains(WireArea(wire, l.stroke)));
+  }
+}
+
+}  // namespace
+
+class TestSchematicLayout : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void placesEveryPart_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<qreal>("points");
+    for (qreal dpr : {1.0, 2.0}) {
+      for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
+        QTest::addRow("network %d, DPR %g", n, dpr) << n << dpr << 7.8;
+      }
+    }
+    // A large font thickens the wires to two pixels, which moves them between pixels.
+    QTest::addRow("network 1, 20 pt, DPR 1") << 1 << 1.0 << 20.0;
+    QTest::addRow("network 11, 20 pt, DPR 2") << 11 << 2.0 << 20.0;
+  }
+
+  // For names alone (the chart), values (the card) and names spread over a wide chart cell.
+  void placesEveryPart() {
+    QFETCH(int, network);
+    QFETCH(qreal, dpr);
+    QFETCH(qreal, points);
+    const Arrangement& arrangement = NetworkArrangement(network);
+    const QFontMetricsF metrics = CanvasMetrics(RegularFont(WindowFont(points)), dpr);
+
+    std::vector<QString> names;
+    for (const auto& e : arrangement.elements()) names.push_back(QString::fromLatin1(e.name));
+    const std::vector<QString> values = ValueLabels(arrangement);
+
+    CheckLayout(LayOutSchematic(arrangement, names, metrics), arrangement, names, dpr);
+    if (QTest::currentTestFailed()) return;
+    CheckLayout(LayOutSchematic(arrangement, values, metrics), arrangement, values, dpr);
+    if (QTest::currentTestFailed()) return;
+    const SchematicLayout spread = LayOutSchematic(arrangement, {}, metrics, 40 * metrics.height());
+    QCOMPARE(spread.size.width(), std::ceil(40 * metrics.height()));
+    CheckLayout(spread, arrangement, names, dpr);
+  }
+};
+
+QTEST_MAIN(TestSchematicLayout)
+#include "test_schematic_layout.moc"
