@@ -37,8 +37,8 @@ draw::CardContent DesignContent(const Design& design) {
   }
   content.facts = FactLines(design, true);
   const Ladder ladder = HeldLadder(design);
-  content.curve = draw::GainCurve{Sweep(ladder, design.f0), design.f0,
-                                  MinusThreeDbBand(ladder, design.f0)};
+  content.curve =
+      draw::GainCurve{Sweep(ladder, design.f0), design.f0, MinusThreeDbBand(ladder, design.f0)};
   return content;
 }
 

@@ -98,7 +98,8 @@ CardsAndMenu::Source CardsAndMenu::SourceOf(QObject* watched) const {
 }
 
 bool CardsAndMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == qApp) return HandleAppEvent(event);
+  // While a card is up this object also filters every event of the application.
+  if (VisibleCard() != nullptr) HandleAppEvent(event);
   const Source source = SourceOf(watched);
   if (source == Source::None) return false;
   auto* widget = static_cast<QWidget*>(watched);
@@ -142,7 +143,7 @@ bool CardsAndMenu::eventFilter(QObject* watched, QEvent* event) {
 
 // While a card is up, every input event of the application passes here first: a click, a key
 // or the wheel puts it away at once, and so does the pointer moving on from a hover card.
-bool CardsAndMenu::HandleAppEvent(QEvent* event) {
+void CardsAndMenu::HandleAppEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -161,7 +162,6 @@ bool CardsAndMenu::HandleAppEvent(QEvent* event) {
     default:
       break;
   }
-  return false;
 }
 
 bool CardsAndMenu::ShowCard(Source source, const QPoint& point, bool untilNextInput) {

@@ -39,7 +39,7 @@ class CardsAndMenu : public QObject {
   Source SourceOf(QObject* watched) const;
   bool ShowCard(Source source, const QPoint& point, bool untilNextInput);
   void HideCard();
-  bool HandleAppEvent(QEvent* event);
+  void HandleAppEvent(QEvent* event);
   void CompleteDescription();
   void ShowMenu(const QPoint& point);
   // The picture for a card, with its text; a null image where there is nothing to show.

@@ -21,12 +21,10 @@ HoverCard::HoverCard()
   setFocusPolicy(Qt::NoFocus);
 }
 
-void HoverCard::ShowBeside(const QImage& image, const QString& description,
-                           const QPoint& point) {
+void HoverCard::ShowBeside(const QImage& image, const QString& description, const QPoint& point) {
   image_ = image;
   setAccessibleDescription(description);
-  const QSize size = (image.deviceIndependentSize() + QSizeF(2 * kBorder, 2 * kBorder))
-                         .toSize();
+  const QSize size = (image.deviceIndependentSize() + QSizeF(2 * kBorder, 2 * kBorder)).toSize();
   const QScreen* screen = QGuiApplication::screenAt(point);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(point, size);

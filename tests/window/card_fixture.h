@@ -22,7 +22,7 @@ inline const tarvex::HoverCard* Hover(QWidget* widget, QPoint point = {}) {
   if (point.isNull()) point = widget->rect().center();
   QTest::mouseMove(widget, point - QPoint(3, 0));
   QTest::mouseMove(widget, point);
-  QTest::qWaitFor([] { return ShownCard() != nullptr; }, 3000);
+  [[maybe_unused]] const bool shown = QTest::qWaitFor([] { return ShownCard() != nullptr; }, 3000);
   return ShownCard();
 }
 
@@ -65,9 +65,21 @@ inline QStringList UseMenu(const std::function<void()>& open, const QString& cho
   return captions;
 }
 
-// A right click in the middle of the display field.
+// A right click in the middle of the display field: the press, and the context-menu event
+// that the window system makes of it.
 inline void RightClickDisplay(StartedForm& f) {
-  auto* display = qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values));
-  QTest::mouseClick(display->viewport(), Qt::RightButton, Qt::NoModifier,
-                    display->viewport()->rect().center());
+  QWidget* viewport = qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values))->viewport();
+  const QPoint at = viewport->rect().center();
+  QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, at);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &menu);
+  QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, at);
+}
+
+// The menu key, as the window system delivers it: a context-menu event from the keyboard.
+inline void MenuKeyOnDisplay(StartedForm& f) {
+  QWidget* display = f.w(Control::txt_Values);
+  display->setFocus();
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+  QApplication::sendEvent(display, &menu);
 }

@@ -54,17 +54,16 @@ class TestCards : public QObject {
     QTest::newRow("after Go") << "1" << QStringList{"Go"} << bare;
     QTest::newRow("after Continue") << "1" << QStringList{"Go", "Continue"} << bare;
     QTest::newRow("after Get LC") << "1" << QStringList{"Go", "Continue", "Get LC"} << kValues;
-    QTest::newRow("Go on a result")
-        << "1" << QStringList{"Go", "Continue", "Get LC", "Go"} << bare;
+    QTest::newRow("Go on a result") << "1" << QStringList{"Go", "Continue", "Get LC", "Go"} << bare;
     QTest::newRow("Change Vals") << "1" << QStringList{"Go", "Continue", "Get LC", "Change Vals"}
                                  << bare;
     QTest::newRow("New Number") << "1" << QStringList{"Go", "Continue", "Get LC", "New Number"}
                                 << "";
     QTest::newRow("fractional network computes nothing")
         << "2.5" << QStringList{"Go", "Continue", "Get LC"} << "";
-    QTest::newRow("network 13")
-        << "13" << QStringList{"Go", "Continue", "Get LC"}
-        << QString::fromUtf8("Network 13: series L1 13.78 µH, shunt C2 1.378 nF");
+    QTest::newRow("network 13") << "13" << QStringList{"Go", "Continue", "Get LC"}
+                                << QString::fromUtf8(
+                                       "Network 13: series L1 13.78 µH, shunt C2 1.378 nF");
   }
   void displayCardFollowsTheSteps() {
     QFETCH(QString, network);
@@ -72,10 +71,11 @@ class TestCards : public QObject {
     QFETCH(QString, description);
     StartedForm f;
     f.type(Control::txt_Num, network);
-    const std::map<QString, Control> buttons{
-        {"Go", Control::cmd_Go},          {"Continue", Control::cmd_Continue},
-        {"Get LC", Control::cmd_GetLC},   {"Change Vals", Control::cmd_NewLC},
-        {"New Number", Control::cmd_StartOver}};
+    const std::map<QString, Control> buttons{{"Go", Control::cmd_Go},
+                                             {"Continue", Control::cmd_Continue},
+                                             {"Get LC", Control::cmd_GetLC},
+                                             {"Change Vals", Control::cmd_NewLC},
+                                             {"New Number", Control::cmd_StartOver}};
     for (const QString& b : clicks) {
       if (b == "Continue") f.enter("50", "200", "1000");
       if (b == "Get LC") f.type(Control::txt_Q, "3");
@@ -125,7 +125,8 @@ class TestCards : public QObject {
   void whatsThis_data() {
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("network-number field") << int(Control::txt_Num) << "1: shunt C1, series L2, shunt C3";
+    QTest::newRow("network-number field")
+        << int(Control::txt_Num) << "1: shunt C1, series L2, shunt C3";
     QTest::newRow("display after a result") << int(Control::txt_Values) << kValues;
   }
   void whatsThis() {
@@ -191,8 +192,10 @@ class TestCards : public QObject {
     QTest::addColumn<QString>("expected");  // a part the copied text must hold
     QTest::newRow("values with units")
         << "Copy Values with Units" << QString::fromUtf8("C1 3.898 nF\nL2 13.45 µH\nC3 2.387 nF");
-    QTest::newRow("E24 values") << "Copy E24 Values" << QString::fromUtf8("C1 3.9 nF\nL2 13 µH\nC3 2.4 nF");
-    QTest::newRow("SPICE netlist") << "Copy SPICE Netlist" << ".subckt TARVEX_N1 in out\n";
+    QTest::newRow("E24 values") << "Copy E24 Values"
+                                << QString::fromUtf8("C1 3.9 nF\nL2 13 µH\nC3 2.4 nF");
+    QTest::newRow("SPICE netlist") << "Copy SPICE Netlist"
+                                   << ".subckt TARVEX_N1 in out\n";
   }
   void menuCopiesTheTexts() {
     QFETCH(QString, caption);
@@ -204,11 +207,15 @@ class TestCards : public QObject {
     const QString copied = QApplication::clipboard()->text();
     QVERIFY2(copied.contains(expected), qPrintable(copied));
     QVERIFY(!copied.contains("inf") && !copied.contains("nan"));
-    // The keyboard opens the same menu, and copying again gives the same text.
+    // The keyboard opens the same menu, by Shift+F10 or the menu key, and copying again gives
+    // the same text.
     QApplication::clipboard()->clear();
     f.w(Control::txt_Values)->setFocus();
     UseMenu([&] { QTest::keyClick(f.w(Control::txt_Values), Qt::Key_F10, Qt::ShiftModifier); },
             caption);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    QApplication::clipboard()->clear();
+    UseMenu([&] { MenuKeyOnDisplay(f); }, caption);
     QCOMPARE(QApplication::clipboard()->text(), copied);
   }
 };
