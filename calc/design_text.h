@@ -14,19 +14,30 @@ namespace tarvex {
 std::string ElementsDescription(const Design& design);
 
 // The facts beside the drawing: "RS 50 Ω", "RL 200 Ω", "F0 1.000 MHz", "Q 3",
-// "Total corrected Q 4.22" (the last only for networks 1 to 12).
+// "Total corrected Q 4.22" (the last only for networks 1 to 12). RS and RL are the values the
+// module computed with, in plain decimal form.
 std::vector<std::string> DesignFacts(const Design& design);
 
-// "-3 dB band 712.4 kHz to 1.404 MHz, width 0.692 of F0 (F0/Q 0.333)", or with
-// "below 100.0 kHz" / "above 10.00 MHz" for an edge outside the plotted range.
+// "-3 dB band 712.4 kHz to 1.404 MHz, width 0.692 of F0 (F0/Q 0.333)", from the module's own
+// values. An edge outside the plotted range reads "below 100.0 kHz" / "above 10.00 MHz", and the
+// width is then "width over" the part within the range. Fractions of F0 show three decimals,
+// or three significant digits below 0.1. "-3 dB band out of range" when the gain at F0 is already
+// below -3 dB or F0·10 is beyond a double. Without a Q that reads as a positive number, no "(F0/Q
+// ...)".
 std::string BandText(const Design& design);
 
-// "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF: return loss 27.3 dB at F0".
+// "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF: return loss 27.3 dB at F0": the nearest E24 part of
+// each element, and the return loss at F0 of the network built from them (one decimal, at most
+// 200 dB).
 std::string E24Text(const Design& design);
 
 // Clipboard texts, lines ending in "\n".
 std::string ValuesWithUnits(const Design& design);  // "C1 3.898 nF" per element
 std::string E24Values(const Design& design);        // "C1 3.9 nF" per element
-std::string SpiceNetlist(const Design& design);     // a plain SPICE3 subcircuit
+// A plain SPICE3 subcircuit, the same for ngspice and LTspice: comment lines naming the network,
+// RS, RL, F0 and Q, then ".subckt TARVEX_N<number> in out" ("in" on the source side, "out" on
+// the load side, ground "0", internal nodes n1, n2), one line per element with its held value
+// to six significant digits ("C1 in 0 3.89849e-09"), and ".ends".
+std::string SpiceNetlist(const Design& design);
 
 }  // namespace tarvex

@@ -9,8 +9,9 @@ namespace tarvex {
 // 3.898E-09 F gives "3.898 nF", 1.345E-05 H "13.45 µH", 9.999E-10 F "999.9 pF", 1E+06 Hz
 // "1.000 MHz". Rounding to four digits happens before the prefix is chosen, so 999.96 kHz
 // gives "1.000 MHz". Prefixes run from atto (1E-18) to tera; outside them the value is shown
-// in E-notation with the unit ("1.000E-21 F"). Zero gives "0.000" and the unit; a value that
-// is not finite gives an empty text.
+// in E-notation with the unit ("1.000E-21 F"). Zero gives "0.000" and the unit; a negative
+// value the text of its magnitude after a minus sign ("-3.898 nF"; no design value is negative,
+// but a text never hides a sign); a value that is not finite gives an empty text.
 std::string EngineeringText(double value, std::string_view unit);
 
 // A standard part's value, as short as it is exact: 3.9E-09 F gives "3.9 nF", 1.3E-05 H

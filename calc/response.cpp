@@ -19,6 +19,7 @@ constexpr double kLargest = 1e250;
 constexpr double kLowestHz = 1e-300;
 constexpr double kHighestHz = 1e300;
 
+// The band is named for -3 dB, so its edges are at -3.0 dB, not at half power (-3.01 dB).
 constexpr double kMinusThreeDb = -3.0;
 constexpr double kFloorDb = -200.0;
 constexpr double kCeilingReturnLossDb = 200.0;
