@@ -102,20 +102,21 @@ bool CardsAndMenu::eventFilter(QObject* watched, QEvent* event) {
   if (VisibleCard() != nullptr) HandleAppEvent(event);
   const Source source = SourceOf(watched);
   if (source == Source::None) return false;
-  auto* widget = static_cast<QWidget*>(watched);
+  // The card of the display lies clear of the whole field, not only of its viewport.
+  QWidget* widget = source == Source::Display ? display_ : static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::ToolTip:
-      ShowCard(source, static_cast<QHelpEvent*>(event)->globalPos(), false);
+      ShowCard(source, widget, static_cast<QHelpEvent*>(event)->globalPos(), false);
       return true;
     case QEvent::QueryWhatsThis:
       event->setAccepted(source == Source::Chart || ChosenNetwork(form_) != 0);
       return true;
     case QEvent::WhatsThis:
-      ShowCard(source, static_cast<QHelpEvent*>(event)->globalPos(), true);
+      ShowCard(source, widget, static_cast<QHelpEvent*>(event)->globalPos(), true);
       return true;
     case QEvent::KeyPress:
       if (IsKey(event, Qt::Key_F1, Qt::ShiftModifier)) {
-        ShowCard(source, widget->mapToGlobal(QPoint(widget->width() / 2, widget->height())), true);
+        ShowCard(source, widget, widget->mapToGlobal(widget->rect().center()), true);
         return true;
       }
       if (source == Source::Display && IsKey(event, Qt::Key_F10, Qt::ShiftModifier)) {
@@ -164,7 +165,8 @@ void CardsAndMenu::HandleAppEvent(QEvent* event) {
   }
 }
 
-bool CardsAndMenu::ShowCard(Source source, const QPoint& point, bool untilNextInput) {
+bool CardsAndMenu::ShowCard(Source source, QWidget* anchor, const QPoint& point,
+                            bool untilNextInput) {
   const qreal dpr = DensityAt(point, form_);
   const auto [image, text] = source == Source::Chart ? ChartCard(dpr) : DisplayCard(dpr);
   if (image.isNull()) {
@@ -172,7 +174,7 @@ bool CardsAndMenu::ShowCard(Source source, const QPoint& point, bool untilNextIn
     return false;
   }
   if (card_ == nullptr) card_ = std::make_unique<HoverCard>();
-  card_->ShowBeside(image, text, point);
+  card_->ShowBeside(image, text, QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()), point);
   shownAt_ = point;
   untilNextInput_ = untilNextInput;
   qApp->installEventFilter(this);

@@ -37,7 +37,7 @@ class CardsAndMenu : public QObject {
   enum class Source { None, Chart, Display };
 
   Source SourceOf(QObject* watched) const;
-  bool ShowCard(Source source, const QPoint& point, bool untilNextInput);
+  bool ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
   void HideCard();
   void HandleAppEvent(QEvent* event);
   void CompleteDescription();

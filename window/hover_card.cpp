@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 namespace tarvex {
 namespace {
@@ -21,22 +22,21 @@ HoverCard::HoverCard()
   setFocusPolicy(Qt::NoFocus);
 }
 
-void HoverCard::ShowBeside(const QImage& image, const QString& description, const QPoint& point) {
+void HoverCard::ShowBeside(const QImage& image, const QString& description, const QRect& control,
+                           const QPoint& point) {
   image_ = image;
   setAccessibleDescription(description);
   const QSize size = (image.deviceIndependentSize() + QSizeF(2 * kBorder, 2 * kBorder)).toSize();
   const QScreen* screen = QGuiApplication::screenAt(point);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(point, size);
-  // Below and to the right of the pointer where there is room, else above or to the left; the
-  // card never covers the point the pointer rests on.
-  int x = point.x() + kGap;
-  int y = point.y() + kGap;
-  if (x + size.width() > area.right()) x = std::max(area.left(), point.x() - kGap - size.width());
-  if (y + size.height() > area.bottom()) {
-    y = std::max(area.top(), point.y() - kGap - size.height());
-  }
-  setGeometry(QRect(QPoint(x, y), size));
+  const int x = std::clamp(point.x() - kGap, area.left(), area.right() + 1 - size.width());
+  int y = control.bottom() + 1 + kGap / 4;
+  if (y + size.height() > area.bottom() + 1) y = control.top() - kGap / 4 - size.height();
+  // With no room either side of the control, the card goes below the pointer, where it
+  // covers part of the control but never the point the pointer rests on.
+  if (y < area.top()) y = std::min(point.y() + kGap, area.bottom() + 1 - size.height());
+  setGeometry(QRect(QPoint(std::max(x, area.left()), std::max(y, area.top())), size));
   show();
   update();
 }

@@ -12,9 +12,12 @@ class HoverCard : public QWidget {
  public:
   HoverCard();
 
-  // Shows the image beside the point (global coordinates), kept on the point's screen and
-  // clear of the point itself. The description tells a screen reader what the image shows.
-  void ShowBeside(const QImage& image, const QString& description, const QPoint& point);
+  // Shows the image just below the control (or above it where the screen has no room below),
+  // level with the point the pointer rests on, kept on that point's screen. The control stays
+  // in view beside the picture of what it holds. Both places are in global coordinates; the
+  // description tells a screen reader what the image shows.
+  void ShowBeside(const QImage& image, const QString& description, const QRect& control,
+                  const QPoint& point);
   const QImage& image() const { return image_; }
 
  protected:
