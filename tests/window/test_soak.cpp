@@ -158,6 +158,18 @@ class TestSoak : public QObject {
       if (clicked == Control::cmd_GetLC &&
           elementLine.match(values.section("\r\n", 0, 0)).hasMatch()) {
         ++results;
+        // The designed network's card, whatever the entries: readable numbers only.
+        QWidget* viewport = qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values))->viewport();
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(viewport, &hover);
+        const QString card = f.w(Control::txt_Values)->accessibleDescription();
+        QVERIFY2(card.startsWith("Network ") && card.contains("E24: "),
+                 qPrintable(where + ": " + card));
+        QVERIFY2(!card.contains("inf", Qt::CaseInsensitive) &&
+                     !card.contains("nan", Qt::CaseInsensitive) && !card.contains(" -0") &&
+                     !card.contains(QRegularExpression("[^B] -[0-9]")),
+                 qPrintable(where + ": " + card));
+        QTest::keyClick(viewport, Qt::Key_Shift);  // puts the card away
       }
       if (clicked == Control::cmd_GetLC && f.form->vNum.Number() < 13) {
         QVERIFY2(tarvex::ReadNumber(f.text(Control::txt_Q).toStdString()) > f.form->vMinQ.Number(),
