@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "form_fixture.h"
+#include "card_fixture.h"
 
 class TestHighDpi : public QObject {
   Q_OBJECT
@@ -46,6 +46,24 @@ class TestHighDpi : public QObject {
     for (auto* e : f.form->findChildren<QLineEdit*>()) {
       QVERIFY2(e->fontMetrics().height() < e->height(), qPrintable(e->objectName()));
     }
+  }
+
+  // Cards are drawn for the screen's density, so their lines and text stay crisp, and they
+  // still fit the screen.
+  void cardsAtTwiceTheDensity() {
+    StartedForm f;
+    const tarvex::HoverCard* chart = Hover(f.w(Control::cmd_Go));
+    QVERIFY(chart != nullptr);
+    QCOMPARE(chart->image().devicePixelRatio(), 2.0);
+    QVERIFY(f.form->screen()->geometry().contains(chart->geometry()));
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    TypicalDesign(f);
+    const tarvex::HoverCard* card =
+        Hover(qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values))->viewport());
+    QVERIFY(card != nullptr);
+    QCOMPARE(card->image().devicePixelRatio(), 2.0);
+    QCOMPARE(card->image().size(), (card->image().deviceIndependentSize() * 2).toSize());
+    QVERIFY(f.form->screen()->geometry().contains(card->geometry()));
   }
 };
 
