@@ -85,6 +85,8 @@ class Form1 : public QWidget, public WindowOps {
   void CreateControls();
   void ConnectHandlers();
   void FitSizingLabels();
+  bool CaptionsFit(bool numberLabel) const;
+  void FitFonts();
   void ShowPending();
 
   // Within one click the display field can be written several times (prompt, emptied, result,
@@ -118,12 +120,14 @@ class Form1 : public QWidget, public WindowOps {
   QString valuesShown_;
   bool valuesPending_ = false;  // valuesText_ not yet handed to the field
   std::optional<Control> focusPending_;
+  std::optional<Control> selectPending_;  // the field this click has put the focus in
   int updatesHeld_ = 0;
 
   // Maps the current scale to client pixels: pixel = (unit - origin) * pixelsPerUnit.
   double scaleOriginX_ = 0, scaleOriginY_ = 0;
   double pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
   bool shownOnce_ = false;
+  bool fontsFitted_ = false;
 
   CalcMod calc_;
   std::unique_ptr<CardsAndMenu> cards_;

@@ -67,6 +67,12 @@ void Form1::netcalc() {
   }
   SetFocus(Control::txt_Num);
   SetVisible(Control::cmd_StartOver, false);
+  // The window keeps its share of the screen from then on, so the fonts need fitting to the
+  // grid only once.
+  if (!fontsFitted_) {
+    fontsFitted_ = true;
+    FitFonts();
+  }
 }
 
 }  // namespace tarvex

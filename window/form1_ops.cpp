@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWindow>
@@ -12,6 +11,7 @@
 
 #include "window/cards_and_menu.h"
 #include "window/form1.h"
+#include "window/message_box.h"
 
 namespace tarvex {
 namespace {
@@ -68,7 +68,15 @@ void Form1::SetText(Control field, std::string_view text) {
 void Form1::ShowPending() {
   if (focusPending_) {
     widget(*focusPending_)->setFocus(Qt::OtherFocusReason);
+    selectPending_ = focusPending_;
     focusPending_.reset();
+  }
+  // A field that a click puts the focus in shows its whole text selected, as after Tab, so
+  // that what the user types replaces it. Selected when the click ends: a check within the
+  // click may still rewrite the field, and a new text drops the selection.
+  if (selectPending_ && updatesHeld_ == 0) {
+    if (QLineEdit* e = lineEdit(*selectPending_)) e->selectAll();
+    selectPending_.reset();
   }
   if (valuesPending_) {
     valuesPending_ = false;
@@ -93,8 +101,7 @@ void Form1::ShowMessage(std::string_view text, std::string_view title) {
     messageBoxSeam(text, title);
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, this);
-  box.exec();
+  ShowModalMessage(this, FromUtf8(text), FromUtf8(title));
 }
 
 void Form1::SetLocked(Control field, bool locked) {
@@ -113,10 +120,15 @@ void Form1::SetLocked(Control field, bool locked) {
 
 void Form1::SetBounds(Control control, float left, float top, float width, float height) {
   QWidget* w = widget(control);
+  // Each edge goes to the pixel nearest its place on the scale, so that controls which meet
+  // on the grid (the network-number label and its field) meet on the screen too, and never
+  // cover each other by a pixel of rounding.
   const int x = Pixels((left - scaleOriginX_) * pixelsPerUnitX_);
   const int y = Pixels((top - scaleOriginY_) * pixelsPerUnitY_);
-  const int pixelWidth = Pixels(width * pixelsPerUnitX_);
-  int pixelHeight = Pixels(height * pixelsPerUnitY_);
+  const int pixelWidth =
+      Pixels((static_cast<double>(left) + width - scaleOriginX_) * pixelsPerUnitX_) - x;
+  int pixelHeight =
+      Pixels((static_cast<double>(top) + height - scaleOriginY_) * pixelsPerUnitY_) - y;
   // The two self-sizing labels keep their width and take the height of the wrapped caption.
   // Measuring a caption loads its font; before the window is first shown that waits until it
   // is shown, so that the window appears without that delay.
@@ -144,6 +156,9 @@ void Form1::SetAlignment(Control control, Alignment alignment) {
 
 void Form1::ShowWindow() {
   if (isVisible()) return;
+  // Fixed from the start: a window manager that draws a resize handle only on resizable
+  // windows then gives the window the frame it keeps.
+  if (!shownOnce_) setFixedSize(size());
   show();
   if (!shownOnce_) {
     shownOnce_ = true;
@@ -182,11 +197,13 @@ void Form1::SetWindowBounds(FrameEdge edge, float twips) {
     case FrameEdge::Top:
       move(frame.x(), Pixels(twips / TwipsPerPixelY()));
       break;
+    // The size is fixed: the user cannot drag the window smaller than its controls, which
+    // keep their places until the next load sequence sets a new size.
     case FrameEdge::Width:
-      resize(std::max(1, Pixels(twips / TwipsPerPixelX()) - extraWidth), height());
+      setFixedSize(std::max(1, Pixels(twips / TwipsPerPixelX()) - extraWidth), height());
       break;
     case FrameEdge::Height:
-      resize(width(), std::max(1, Pixels(twips / TwipsPerPixelY()) - extraHeight));
+      setFixedSize(width(), std::max(1, Pixels(twips / TwipsPerPixelY()) - extraHeight));
       break;
   }
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "calc/num_text.h"
+#include "window/enter_presses.h"
 #include "window/form1.h"
 
 namespace tarvex {
@@ -19,6 +20,10 @@ void Form1::ConnectHandlers() {
   connect(button(Control::cmd_NewLC), &QPushButton::clicked, this, &Form1::cmd_NewLC_Click);
   connect(button(Control::cmd_StartOver), &QPushButton::clicked, this, &Form1::cmd_StartOver_Click);
   connect(button(Control::Command1), &QPushButton::clicked, this, &Form1::Command1_Click);
+  for (Control c : {Control::cmd_Go, Control::cmd_Continue, Control::cmd_GetLC, Control::cmd_NewLC,
+                    Control::cmd_StartOver, Control::Command1}) {
+    PressOnEnter(button(c));
+  }
 }
 
 // The step the user has reached is told only by which buttons are visible: each handler shows

@@ -137,11 +137,12 @@ class TestForm1 : public QObject {
     StartedForm f;
     const QWidget* w = f.form->findChild<QWidget*>(name);
     const double ux = f.form->width() / 100.0, uy = f.form->height() / 100.0;
+    // Each edge lies within half a pixel of its grid line.
     QVERIFY(std::abs(w->x() - grid.x() * ux) <= 0.5);
     QVERIFY(std::abs(w->y() - grid.y() * uy) <= 0.5);
-    QVERIFY(std::abs(w->width() - grid.width() * ux) <= 0.5);
+    QVERIFY(std::abs(w->x() + w->width() - (grid.x() + grid.width()) * ux) <= 0.5);
     if (grid.height() >= 0) {
-      QVERIFY(std::abs(w->height() - grid.height() * uy) <= 0.5);
+      QVERIFY(std::abs(w->y() + w->height() - (grid.y() + grid.height()) * uy) <= 0.5);
     } else {
       // Self-sizing: the wrapped caption fits its height exactly.
       QCOMPARE(w->height(), w->heightForWidth(w->width()));

@@ -345,6 +345,53 @@ class TestWorkflow : public QObject {
     QCOMPARE(f.text(Control::txt_RS), QString("100"));
   }
 
+  // The box is a dialog of the window: modal to it, centred over it, without a minimise or
+  // maximise button of its own, and closed by each of the keys users expect.
+  void messageBoxClosesByKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+  }
+  void messageBoxClosesByKey() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    StartedForm f(false);
+    f.go("2");
+    f.type(Control::txt_RS, "150");
+    f.type(Control::txt_RL, "100");
+    bool sawBox = false, boxHasTheFocus = false, closedByKey = false;
+    Qt::WindowFlags flags;
+    Qt::WindowModality modality = Qt::NonModal;
+    QPoint offCentre;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      sawBox = true;
+      flags = box->windowFlags();
+      modality = box->windowModality();
+      offCentre = box->frameGeometry().center() - f.form->frameGeometry().center();
+      // The keys go where the user's keys go: to the box's focused button.
+      boxHasTheFocus = QTest::qWaitFor([&] { return box->isAncestorOf(qApp->focusWidget()); });
+      if (!boxHasTheFocus) return box->reject();
+      QTest::keyClick(qApp->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      closedByKey = !box->isVisible();
+      if (!closedByKey) box->reject();
+    });
+    QVERIFY(f.click(Control::cmd_Continue));
+    QVERIFY(sawBox);
+    QVERIFY(boxHasTheFocus);
+    QVERIFY(closedByKey);
+    QVERIFY(f.text(Control::txt_Values).startsWith("For item 2 Minimum Q"));
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(modality, Qt::WindowModal);
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+  }
+
   void newNumberAfterAResult() {
     StartedForm f;
     f.go("1");
@@ -368,6 +415,114 @@ class TestWorkflow : public QObject {
     QCOMPARE(f.form->frameGeometry(), computed);
     // The controls are laid out afresh on the restored client area.
     QCOMPARE(f.w(Control::cmd_Go)->x(), qRound(75 * f.form->width() / 100.0));
+  }
+
+  // After each of these clicks the focus lands in a field that already holds a value; what the
+  // user types next replaces it, wherever the caret was before.
+  void typingReplacesTheFocusedField_data() {
+    QTest::addColumn<QString>("num");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("rsBeforeLastClick");  // typed into RS before the last click
+    QTest::addColumn<QString>("field");
+    QTest::newRow("RS after Get LC") << "1" << QStringList{"Get LC"} << ""
+                                     << "txt_RS";
+    QTest::newRow("Q after Change Vals ?") << "1" << QStringList{"Get LC", "Change Vals ?"} << ""
+                                           << "txt_Q";
+    QTest::newRow("RS after New Number? and Go")
+        << "1" << QStringList{"Get LC", "New Number?", "Go"} << ""
+        << "txt_RS";
+    QTest::newRow("RS rewritten by the RS check within the click")
+        << "13" << QStringList{"Get LC", "Change Vals ?"} << "150"
+        << "txt_RS";
+  }
+  void typingReplacesTheFocusedField() {
+    QFETCH(QString, num);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, rsBeforeLastClick);
+    QFETCH(QString, field);
+    StartedForm f;
+    f.go(num);
+    f.enter("50", "100", "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    f.type(Control::txt_Q, "3");
+    for (const QString& button : clicks) {
+      if (button == clicks.last() && !rsBeforeLastClick.isEmpty()) {
+        f.type(Control::txt_RS, rsBeforeLastClick);
+      }
+      QVERIFY2(f.click(ButtonNamed(button)), qPrintable(button + " cannot be clicked"));
+    }
+    QCOMPARE(f.focusName(), field);
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(!edit->text().isEmpty());
+    QTest::keyClicks(edit, "75");
+    QCOMPARE(edit->text(), QString("75"));
+  }
+
+  void arrowKeysAndTheMouseStillPlaceTheCaret() {
+    StartedForm f;
+    f.go("1");
+    f.enter("50", "200", "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QCOMPARE(f.focusName(), QString("txt_RS"));
+    QTest::keyClick(f.w(Control::txt_RS), Qt::Key_End);
+    QTest::keyClicks(f.w(Control::txt_RS), "5");
+    QCOMPARE(f.text(Control::txt_RS), QString("505"));
+    // A click into a field puts the caret where the user clicked and selects nothing.
+    auto* rl = qobject_cast<QLineEdit*>(f.w(Control::txt_RL));
+    QTest::mouseClick(rl, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(rl->width() - 3, rl->height() / 2));
+    QCOMPARE(f.focusName(), QString("txt_RL"));
+    QVERIFY(!rl->hasSelectedText());
+    QTest::keyClicks(rl, "5");
+    QCOMPARE(f.text(Control::txt_RL), QString("2005"));
+  }
+
+  // At the Q step ("Get LC" shown): Enter and Return on a focused button press it; in a text
+  // field they press nothing.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("valuesStart");
+    QTest::addColumn<Steps>("visible");
+    const Steps result{"cmd_NewLC", "cmd_StartOver", "txt_Q"};
+    const Steps qStep{"cmd_GetLC", "txt_Q"};
+    QTest::newRow("Return on Get LC computes")
+        << "cmd_GetLC" << int(Qt::Key_Return) << int(Qt::NoModifier) << "C1=3.898E-09" << result;
+    QTest::newRow("keypad Enter on Get LC computes")
+        << "cmd_GetLC" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "C1=3.898E-09" << result;
+    QTest::newRow("Return on Go asks for the values again")
+        << "cmd_Go" << int(Qt::Key_Return) << int(Qt::NoModifier) << "Enter RS, RL and F0 values"
+        << Steps{"cmd_Continue", "txt_Q"};
+    QTest::newRow("Return in txt_RS presses nothing")
+        << "txt_RS" << int(Qt::Key_Return) << int(Qt::NoModifier) << "For item 1 Minimum Q"
+        << qStep;
+    QTest::newRow("keypad Enter in txt_Q presses nothing")
+        << "txt_Q" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "For item 1 Minimum Q"
+        << qStep;
+    QTest::newRow("Ctrl+Return on Get LC presses nothing")
+        << "cmd_GetLC" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "For item 1 Minimum Q"
+        << qStep;
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, valuesStart);
+    QFETCH(Steps, visible);
+    StartedForm f;
+    f.go("1");
+    f.enter("50", "200", "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    f.type(Control::txt_Q, "3");
+    QWidget* target = f.form->findChild<QWidget*>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f.focusName(), focus);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(f.text(Control::txt_Values).startsWith(valuesStart),
+             qPrintable(f.text(Control::txt_Values)));
+    QCOMPARE(f.visibleSteps(), visible);
   }
 
   void exitEndsTheProgramInEveryState_data() {

@@ -1,0 +1,29 @@
+#include "window/enter_presses.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace tarvex {
+namespace {
+
+class EnterPresses : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    // A held key presses once, as a held Space does.
+    if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
+    return true;
+  }
+};
+
+}  // namespace
+
+void PressOnEnter(QAbstractButton* button) { button->installEventFilter(new EnterPresses(button)); }
+
+}  // namespace tarvex
