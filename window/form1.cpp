@@ -5,10 +5,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <limits>
+
+#include "window/design_colours.h"
 
 namespace tarvex {
 namespace {
@@ -55,7 +56,6 @@ constexpr std::array<Design, kControlCount> kDesign{{
 
 constexpr double kDesignClientWidth = 5364;  // twips
 constexpr double kDesignClientHeight = 3888;
-const QColor kPeach(255, 224, 192);
 
 // The face the window was designed with where it is installed, else the toolkit's default
 // sans-serif face. Looking the name up in the installed families is cheap; asking the font
@@ -84,10 +84,7 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kPeach);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  ColourWindow(*this);
   // Every control inherits the window's font; only the network-number label has its own.
   const QString family = ControlFamily();
   setFont(ControlFont(family, false));
@@ -118,9 +115,7 @@ void Form1::CreateControls() {
         b->setAutoDefault(false);
         b->setDefault(false);
         if (d.white) {
-          QPalette p = b->palette();
-          p.setColor(QPalette::Button, Qt::white);
-          b->setPalette(p);
+          ColourWhiteButton(*b);
         }
         w = b;
         break;
