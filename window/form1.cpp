@@ -66,9 +66,11 @@ QString ControlFamily() {
   return QGuiApplication::font().family();
 }
 
+// The family is always an installed one, so the font needs no style hint. Without one it also
+// shares the fallback fonts that the font system has already listed for the toolkit's default
+// font, rather than searching them afresh for each of the window's two fonts at start-up.
 QFont ControlFont(const QString& family, bool regularLarger) {
   QFont font(family);
-  font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(regularLarger ? 9.6 : 7.8);
   font.setBold(!regularLarger);
   // Latin captions and numbers need no complex shaping; skipping it makes laying out the

@@ -141,6 +141,9 @@ void Form1::SetAlignment(Control control, Alignment alignment) {
 
 void Form1::ShowWindow() {
   if (isVisible()) return;
+  // The window is first painted once the load sequence has sized it and laid out its controls,
+  // rather than at its design size to be painted over straight away.
+  if (!shownOnce_) setUpdatesEnabled(false);
   show();
   if (!shownOnce_) {
     shownOnce_ = true;
@@ -156,6 +159,7 @@ void Form1::ShowWindow() {
       }
     }
     FitSizingLabels();
+    QMetaObject::invokeMethod(this, [this] { setUpdatesEnabled(true); }, Qt::QueuedConnection);
   }
 }
 
