@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <limits>
 
 #include "window/cards_and_menu.h"
+#include "window/design_colours.h"
 
 namespace tarvex {
 namespace {
@@ -57,7 +57,6 @@ constexpr std::array<Design, kControlCount> kDesign{{
 
 constexpr double kDesignClientWidth = 5364;  // twips
 constexpr double kDesignClientHeight = 3888;
-const QColor kPeach(255, 224, 192);
 
 // The face the window was designed with where it is installed, else the toolkit's default
 // sans-serif face. Looking the name up in the installed families is cheap; asking the font
@@ -68,9 +67,11 @@ QString ControlFamily() {
   return QGuiApplication::font().family();
 }
 
+// The family is always an installed one, so the font needs no style hint. Without one it also
+// shares the fallback fonts that the font system has already listed for the toolkit's default
+// font, rather than searching them afresh for each of the window's two fonts at start-up.
 QFont ControlFont(const QString& family, bool regularLarger) {
   QFont font(family);
-  font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(regularLarger ? 9.6 : 7.8);
   font.setBold(!regularLarger);
   // Latin captions and numbers need no complex shaping; skipping it makes laying out the
@@ -86,10 +87,7 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kPeach);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  ColourWindow(*this);
   // Every control inherits the window's font; only the network-number label has its own.
   const QString family = ControlFamily();
   setFont(ControlFont(family, false));
@@ -121,9 +119,7 @@ void Form1::CreateControls() {
         b->setAutoDefault(false);
         b->setDefault(false);
         if (d.white) {
-          QPalette p = b->palette();
-          p.setColor(QPalette::Button, Qt::white);
-          b->setPalette(p);
+          ColourWhiteButton(*b);
         }
         w = b;
         break;

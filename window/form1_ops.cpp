@@ -156,9 +156,14 @@ void Form1::SetAlignment(Control control, Alignment alignment) {
 
 void Form1::ShowWindow() {
   if (isVisible()) return;
-  // Fixed from the start: a window manager that draws a resize handle only on resizable
-  // windows then gives the window the frame it keeps.
-  if (!shownOnce_) setFixedSize(size());
+  if (!shownOnce_) {
+    // Fixed from the start: a window manager that draws a resize handle only on resizable
+    // windows then gives the window the frame it keeps.
+    setFixedSize(size());
+    // The window is first painted once the load sequence has sized it and laid out its
+    // controls, rather than at its design size to be painted over straight away.
+    setUpdatesEnabled(false);
+  }
   show();
   if (!shownOnce_) {
     shownOnce_ = true;
@@ -174,6 +179,7 @@ void Form1::ShowWindow() {
       }
     }
     FitSizingLabels();
+    QMetaObject::invokeMethod(this, [this] { setUpdatesEnabled(true); }, Qt::QueuedConnection);
   }
 }
 

@@ -10,6 +10,20 @@ namespace {
 
 double TwipsPerPixel(const QWidget* w) { return 1440.0 / w->screen()->logicalDotsPerInchX(); }
 
+// Records the window's size each time it is painted.
+class PaintedSizes : public QObject {
+ public:
+  explicit PaintedSizes(QWidget* window) : window_(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Paint) sizes.push_back(window_->size());
+    return false;
+  }
+  std::vector<QSize> sizes;
+
+ private:
+  QWidget* window_;
+};
+
 }  // namespace
 
 class TestForm1 : public QObject {
@@ -91,6 +105,17 @@ class TestForm1 : public QObject {
     QVERIFY(std::abs(frame.y() * t - 2304) <= t / 2);
     QVERIFY(std::abs(frame.width() * t - 8448) <= t / 2);
     QVERIFY(std::abs(frame.height() * t - 6336) <= t / 2);
+  }
+
+  // The window is first painted once the load sequence has sized it and laid out its controls,
+  // not before at its design size only to be painted over at once.
+  void firstPaintIsOfTheLaidOutWindow() {
+    Form1 form;
+    PaintedSizes painted(&form);
+    form.Form_Load();
+    const QSize laidOut = form.size();
+    QTRY_VERIFY(!painted.sizes.empty());
+    for (const QSize& size : painted.sizes) QCOMPARE(size, laidOut);
   }
 
   void stateAfterLoad() {
