@@ -41,9 +41,9 @@ std::vector<GainPoint> Sweep(const Ladder& ladder, double f0, int points = 401);
 // is empty: the card then says "below F0/10" or "above 10·F0". When the gain at F0 itself is
 // below -3 dB (a network far from matched) there is no band at all.
 struct Band {
-  bool matched = true;         // the gain at F0 is -3 dB or more
   std::optional<double> low;   // Hz
   std::optional<double> high;  // Hz
+  bool matched = true;         // the gain at F0 is -3 dB or more
 };
 Band MinusThreeDbBand(const Ladder& ladder, double f0);
 
