@@ -179,7 +179,8 @@ void Form1::ShowWindow() {
       }
     }
     FitSizingLabels();
-    QMetaObject::invokeMethod(this, [this] { setUpdatesEnabled(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setUpdatesEnabled(true); }, Qt::QueuedConnection);
   }
 }
 

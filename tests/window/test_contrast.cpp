@@ -3,7 +3,9 @@
 // the palettes the code sets, so a style that ignores a palette is caught too.
 #include <QLabel>
 #include <QMap>
+#include <QMessageBox>
 #include <QTextCursor>
+#include <QTimer>
 #include <cmath>
 
 #include "form_fixture.h"
@@ -39,12 +41,12 @@ struct Ink {
 // Over the pixels of the area where the control shows (not a neighbour that overlaps it), the
 // most common colour is its background and the pixel that differs most from it is the core of a
 // glyph, in the text colour.
-Ink InkIn(const QImage& image, const QWidget* form, const QWidget* control, const QRect& area) {
+Ink InkIn(const QImage& image, const QWidget* window, const QWidget* control, const QRect& area) {
   QMap<QRgb, int> counts;
   const QRect inside = area & image.rect();
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
     for (int x = inside.left(); x <= inside.right(); ++x) {
-      const QWidget* shown = form->childAt(x, y);
+      const QWidget* shown = window->childAt(x, y);
       if (shown == control || control->isAncestorOf(shown)) {
         ++counts[image.pixel(x, y) | 0xff000000];
       }
@@ -97,6 +99,20 @@ void CheckShownTexts(const StartedForm& f, const QString& step, QStringList& fai
         InkIn(image, f.form.get(), w, w->geometry().adjusted(frame, frame, -frame, -frame));
     if (Contrast(ink.text, ink.background) < kLeastContrast) {
       failures << Describe(step + ", " + w->objectName(), ink);
+    }
+  }
+}
+
+// Appends to failures every text of the message box that stands out too little.
+void CheckBoxTexts(QMessageBox& box, QStringList& failures) {
+  const QImage image = box.grab().toImage();
+  for (const QWidget* w : box.findChildren<QWidget*>()) {
+    if (!w->isVisible() || ShownText(w).isEmpty()) continue;
+    const int frame = qobject_cast<const QLabel*>(w) != nullptr ? 0 : 3;
+    const QRect area(w->mapTo(&box, QPoint(0, 0)), w->size());
+    const Ink ink = InkIn(image, &box, w, area.adjusted(frame, frame, -frame, -frame));
+    if (Contrast(ink.text, ink.background) < kLeastContrast) {
+      failures << Describe("message box, " + ShownText(w), ink);
     }
   }
 }
@@ -203,6 +219,35 @@ class TestContrast : public QObject {
     CheckShownTexts(f, "with the result", failures);
     CheckSelection(f, Control::txt_F0, Qt::Key_Home, failures);
     CheckSelection(f, Control::txt_Values, Qt::ControlModifier | Qt::Key_Home, failures);
+    for (const QString& failure : failures) qWarning("%s", qPrintable(failure));
+    QVERIFY2(failures.isEmpty(), "some texts stand out too little (listed above)");
+  }
+
+  // The message box is left to the theme: its text and its button follow it, readably.
+  void messageBoxTextStandsOut_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default light palette") << defaultPalette_;
+    QTest::newRow("dark palette, qt6ct darker") << DarkerPalette();
+    QTest::newRow("high contrast palette") << HighContrastPalette();
+  }
+  void messageBoxTextStandsOut() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    StartedForm f(false);
+    f.go("2");
+    f.type(Control::txt_RS, "150");  // RS above RL, which network 2 refuses
+    f.type(Control::txt_RL, "100");
+    QStringList failures;
+    bool sawBox = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      sawBox = true;
+      CheckBoxTexts(*box, failures);
+      QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    });
+    QVERIFY(f.click(Control::cmd_Continue));
+    QVERIFY(sawBox);
     for (const QString& failure : failures) qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), "some texts stand out too little (listed above)");
   }
