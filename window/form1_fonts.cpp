@@ -62,7 +62,9 @@ bool Form1::CaptionsFit(bool numberLabel) const {
     if (const QPushButton* b = button(c)) {
       if (!ButtonCaptionFits(*b)) return false;
     } else if (const QLineEdit* e = lineEdit(c)) {
-      if (e->minimumSizeHint().height() > e->height()) return false;
+      // A field shows one line of what is typed inside its frame.
+      const int frame = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+      if (e->fontMetrics().height() + 2 * frame > e->height()) return false;
     } else if (const QLabel* l = label(c)) {
       if (!LabelCaptionFits(*l)) return false;
       if (l->wordWrap()) {
