@@ -11,9 +11,9 @@
 
 namespace tarvex::draw {
 
-QImage RenderCard(const CardContent& content, const QFont& font, const QPalette& palette,
-                  qreal dpr) {
-  if (content.network < 1 || content.network > kNetworkCount) return {};
+Drawing DrawCard(const CardContent& content, const QFont& font, const QPalette& palette,
+                 qreal dpr) {
+  if (content.network < 1 || content.network > kNetworkCount) return Drawing();
   dpr = UsableRatio(dpr);
   const Ink ink = InkFrom(palette);
   const QFont labelFont = RegularFont(font);
@@ -43,8 +43,10 @@ QImage RenderCard(const CardContent& content, const QFont& font, const QPalette&
   }
   const qreal height = topRow + (plot ? plot->size.height() + pad : 0);
 
-  QImage image = NewCanvas(QSizeF(std::ceil(width), height), dpr, ink.background);
-  QPainter painter(&image);
+  Drawing drawing;
+  drawing.size = QSizeF(std::ceil(width), height);
+  QPainter painter(&drawing.picture);
+  painter.fillRect(QRectF(QPointF(0, 0), drawing.size), ink.background);
   PaintSchematic(painter, schematic, ink, labelFont);
   painter.setFont(labelFont);
   painter.setPen(ink.text);
@@ -56,7 +58,8 @@ QImage RenderCard(const CardContent& content, const QFont& font, const QPalette&
     painter.translate(pad, topRow);
     PaintGainPlot(painter, *plot, ink, labelFont);
   }
-  return image;
+  painter.end();
+  return drawing;
 }
 
 }  // namespace tarvex::draw

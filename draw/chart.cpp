@@ -17,7 +17,7 @@ constexpr int kColumns = 4;
 
 }  // namespace
 
-QImage RenderChart(const QFont& font, const QPalette& palette, qreal dpr) {
+Drawing DrawChart(const QFont& font, const QPalette& palette, qreal dpr) {
   dpr = UsableRatio(dpr);
   const Ink ink = InkFrom(palette);
   const QFont labelFont = RegularFont(font);
@@ -38,9 +38,10 @@ QImage RenderChart(const QFont& font, const QPalette& palette, qreal dpr) {
   const QSizeF cell(numberWidth + widest, layouts[0].size.height());
   const int rows = (kNetworkCount + kColumns - 1) / kColumns;
 
-  QImage image =
-      NewCanvas(QSizeF(kColumns * cell.width() + 1, rows * cell.height() + 1), dpr, ink.background);
-  QPainter painter(&image);
+  Drawing drawing;
+  drawing.size = QSizeF(kColumns * cell.width() + 1, rows * cell.height() + 1);
+  QPainter painter(&drawing.picture);
+  painter.fillRect(QRectF(QPointF(0, 0), drawing.size), ink.background);
   for (int i = 0; i < kNetworkCount; ++i) {
     const QPointF corner((i % kColumns) * cell.width(), (i / kColumns) * cell.height());
     painter.setPen(QPen(ink.faint, 1));
@@ -60,7 +61,8 @@ QImage RenderChart(const QFont& font, const QPalette& palette, qreal dpr) {
     PaintSchematic(painter, layout, ink, labelFont);
     painter.restore();
   }
-  return image;
+  painter.end();
+  return drawing;
 }
 
 }  // namespace tarvex::draw

@@ -168,13 +168,13 @@ void CardsAndMenu::HandleAppEvent(QEvent* event) {
 bool CardsAndMenu::ShowCard(Source source, QWidget* anchor, const QPoint& point,
                             bool untilNextInput) {
   const qreal dpr = DensityAt(point, form_);
-  const auto [image, text] = source == Source::Chart ? ChartCard(dpr) : DisplayCard(dpr);
-  if (image.isNull()) {
+  const auto [drawing, text] = source == Source::Chart ? ChartCard(dpr) : DisplayCard(dpr);
+  if (drawing.isNull()) {
     HideCard();
     return false;
   }
   if (card_ == nullptr) card_ = std::make_unique<HoverCard>();
-  card_->ShowBeside(image, text, QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()), point);
+  card_->ShowBeside(drawing, text, QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()), point);
   shownAt_ = point;
   untilNextInput_ = untilNextInput;
   qApp->installEventFilter(this);
@@ -187,24 +187,24 @@ void CardsAndMenu::HideCard() {
   if (card_ != nullptr) card_->hide();
 }
 
-std::pair<QImage, QString> CardsAndMenu::ChartCard(qreal dpr) {
+std::pair<draw::Drawing, QString> CardsAndMenu::ChartCard(qreal dpr) {
   const QString key = DrawingKey(dpr);
   if (key != chartKey_) {
-    chart_ = draw::RenderChart(form_.font(), QGuiApplication::palette(), dpr);
+    chart_ = draw::DrawChart(form_.font(), QGuiApplication::palette(), dpr);
     chartKey_ = key;
   }
   return {chart_, form_.widget(Control::txt_Num)->accessibleDescription()};
 }
 
-std::pair<QImage, QString> CardsAndMenu::DisplayCard(qreal dpr) {
+std::pair<draw::Drawing, QString> CardsAndMenu::DisplayCard(qreal dpr) {
   const auto design = ShownDesign(form_);
   const int network = design ? design->network : ChosenNetwork(form_);
-  if (network == 0) return {};
+  if (network == 0) return {draw::Drawing(), QString()};
   const QString brief =
       design ? DesignDescription(*design, false) : ArrangementDescription(network);
   if (brief + DrawingKey(dpr) != designKey_) {
-    design_ = draw::RenderCard(design ? DesignContent(*design) : ArrangementContent(network),
-                               form_.font(), QGuiApplication::palette(), dpr);
+    design_ = draw::DrawCard(design ? DesignContent(*design) : ArrangementContent(network),
+                             form_.font(), QGuiApplication::palette(), dpr);
     designText_ = design ? DesignDescription(*design, true) : brief;
     designKey_ = brief + DrawingKey(dpr);
   }

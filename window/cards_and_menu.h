@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <memory>
 #include <utility>
+
+#include "draw/cards.h"
 
 class QTimer;
 class QWidget;
@@ -42,9 +43,9 @@ class CardsAndMenu : public QObject {
   void HandleAppEvent(QEvent* event);
   void CompleteDescription();
   void ShowMenu(const QPoint& point);
-  // The picture for a card, with its text; a null image where there is nothing to show.
-  std::pair<QImage, QString> ChartCard(qreal dpr);
-  std::pair<QImage, QString> DisplayCard(qreal dpr);
+  // The drawing for a card, with its text; a null drawing where there is nothing to show.
+  std::pair<draw::Drawing, QString> ChartCard(qreal dpr);
+  std::pair<draw::Drawing, QString> DisplayCard(qreal dpr);
 
   Form1& form_;
   QWidget* display_;
@@ -52,11 +53,11 @@ class CardsAndMenu : public QObject {
   bool untilNextInput_ = false;      // a What's This card stays until the next click or key
   QPoint shownAt_;
 
-  // One cached image per picture: shown again at once, replaced when the result, the palette
+  // One cached drawing per card: shown again at once, replaced when the result, the palette
   // or the screen density changes, so repeated hovers allocate nothing new.
-  QImage chart_;
+  draw::Drawing chart_;
   QString chartKey_;
-  QImage design_;
+  draw::Drawing design_;
   QString designKey_;
   QString designText_;
 

@@ -17,7 +17,7 @@ namespace {
 
 enum class Kind { Button, Field, Display, Label, SizingLabel };
 
-struct Design {
+struct ControlDesign {
   Control control;
   const char* name;
   Kind kind;
@@ -28,7 +28,7 @@ struct Design {
 };
 
 // The controls in tab order, with their places in the window's design, in twips.
-constexpr std::array<Design, kControlCount> kDesign{{
+constexpr std::array<ControlDesign, kControlCount> kDesign{{
     {Control::Command1, "Command1", Kind::Button, "Exit", nullptr, true, 2280, 3240, 732, 252},
     {Control::cmd_Continue, "cmd_Continue", Kind::Button, "Continue", nullptr, true, 3480, 3240,
      972, 252},
@@ -100,7 +100,7 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   // Until the first layout the scale is the design's: twips from the client's top left.
   pixelsPerUnitX_ = 1 / TwipsPerPixelX();
   pixelsPerUnitY_ = 1 / TwipsPerPixelY();
-  for (const Design& d : kDesign) SetBounds(d.control, d.left, d.top, d.width, d.height);
+  for (const ControlDesign& d : kDesign) SetBounds(d.control, d.left, d.top, d.width, d.height);
 }
 
 Form1::~Form1() = default;
@@ -109,7 +109,7 @@ const char* Form1::ControlName(Control control) { return kDesign[static_cast<int
 
 void Form1::CreateControls() {
   QWidget* previousFocusable = nullptr;
-  for (const Design& d : kDesign) {
+  for (const ControlDesign& d : kDesign) {
     const QString caption = QString::fromUtf8(d.caption);
     QWidget* w = nullptr;
     switch (d.kind) {

@@ -22,11 +22,11 @@ HoverCard::HoverCard()
   setFocusPolicy(Qt::NoFocus);
 }
 
-void HoverCard::ShowBeside(const QImage& image, const QString& description, const QRect& control,
-                           const QPoint& point) {
-  image_ = image;
+void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& description,
+                           const QRect& control, const QPoint& point) {
+  drawing_ = drawing;
   setAccessibleDescription(description);
-  const QSize size = (image.deviceIndependentSize() + QSizeF(2 * kBorder, 2 * kBorder)).toSize();
+  const QSize size = (drawing.size + QSizeF(2 * kBorder, 2 * kBorder)).toSize();
   const QScreen* screen = QGuiApplication::screenAt(point);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(point, size);
@@ -46,7 +46,9 @@ void HoverCard::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setBrush(palette().color(QPalette::Window));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  painter.drawImage(QPointF(kBorder, kBorder), image_);
+  // Painted at the window's own pixel density, straight from the drawing's commands.
+  painter.translate(kBorder, kBorder);
+  painter.drawPicture(0, 0, drawing_.picture);
 }
 
 }  // namespace tarvex

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
+
+#include "draw/cards.h"
 
 namespace tarvex {
 
@@ -12,19 +13,19 @@ class HoverCard : public QWidget {
  public:
   HoverCard();
 
-  // Shows the image just below the control (or above it where the screen has no room below),
+  // Shows the drawing just below the control (or above it where the screen has no room below),
   // level with the point the pointer rests on, kept on that point's screen. The control stays
   // in view beside the picture of what it holds. Both places are in global coordinates; the
-  // description tells a screen reader what the image shows.
-  void ShowBeside(const QImage& image, const QString& description, const QRect& control,
+  // description tells a screen reader what the drawing shows.
+  void ShowBeside(const draw::Drawing& drawing, const QString& description, const QRect& control,
                   const QPoint& point);
-  const QImage& image() const { return image_; }
+  const draw::Drawing& drawing() const { return drawing_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage image_;
+  draw::Drawing drawing_;
 };
 
 }  // namespace tarvex

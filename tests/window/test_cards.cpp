@@ -28,7 +28,7 @@ class TestCards : public QObject {
     TypicalDesign(f);
     const tarvex::HoverCard* card = Hover(Viewport(f));
     QVERIFY(card != nullptr);
-    QVERIFY(!card->image().isNull());
+    QVERIFY(!card->drawing().isNull());
     const QString text = card->accessibleDescription();
     QVERIFY2(text.startsWith(kValues), qPrintable(text));
     QVERIFY2(text.contains(QString::fromUtf8("RS 50 Ω")) && text.contains("F0 1.000 MHz") &&
@@ -103,12 +103,12 @@ class TestCards : public QObject {
     QVERIFY(card != nullptr);
     QCOMPARE(card->accessibleDescription().split('\n').size(), tarvex::kNetworkCount);
     // Shown again from the picture already drawn.
-    const qint64 drawn = card->image().cacheKey();
+    const char* drawn = card->drawing().picture.data();
     QTest::mouseMove(f.form.get(), QPoint(5, 5));
     QTRY_VERIFY(ShownCard() == nullptr);
     card = Hover(f.w(Control(control)));
     QVERIFY(card != nullptr);
-    QCOMPARE(card->image().cacheKey(), drawn);
+    QCOMPARE(card->drawing().picture.data(), drawn);
   }
 
   void numberFieldDescribesEveryNetwork() {
@@ -161,11 +161,11 @@ class TestCards : public QObject {
     QWidget* viewport = Viewport(f);
     const QPoint at = viewport->rect().center();
     QVERIFY(Hover(viewport, at) != nullptr);
-    const qint64 drawn = ShownCard()->image().cacheKey();
+    const char* drawn = ShownCard()->drawing().picture.data();
     for (int i = 0; i < 1000; ++i) {
       QHelpEvent hover(QEvent::ToolTip, at, viewport->mapToGlobal(at));
       QApplication::sendEvent(viewport, &hover);
-      QCOMPARE(ShownCard()->image().cacheKey(), drawn);
+      QCOMPARE(ShownCard()->drawing().picture.data(), drawn);
     }
   }
 

@@ -48,22 +48,36 @@ class TestHighDpi : public QObject {
     }
   }
 
-  // Cards are drawn for the screen's density, so their lines and text stay crisp, and they
+  // Cards are painted at the screen's density, so their lines and text stay crisp, and they
   // still fit the screen.
   void cardsAtTwiceTheDensity() {
     StartedForm f;
     const tarvex::HoverCard* chart = Hover(f.w(Control::cmd_Go));
     QVERIFY(chart != nullptr);
-    QCOMPARE(chart->image().devicePixelRatio(), 2.0);
     QVERIFY(f.form->screen()->geometry().contains(chart->geometry()));
     QTest::mouseMove(f.form.get(), QPoint(5, 5));
     TypicalDesign(f);
     const tarvex::HoverCard* card =
         Hover(qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values))->viewport());
     QVERIFY(card != nullptr);
-    QCOMPARE(card->image().devicePixelRatio(), 2.0);
-    QCOMPARE(card->image().size(), (card->image().deviceIndependentSize() * 2).toSize());
     QVERIFY(f.form->screen()->geometry().contains(card->geometry()));
+    const QImage painted = const_cast<tarvex::HoverCard*>(card)->grab().toImage();
+    QCOMPARE(painted.devicePixelRatio(), 2.0);
+    QCOMPARE(painted.size(), card->size() * 2);
+    // Drawn at device pixels: a picture made at half the density and scaled up would fill
+    // every aligned 2 by 2 block of device pixels with one colour; text and curves drawn at
+    // full density do not.
+    int finer = 0;
+    for (int y = 0; y + 1 < painted.height(); y += 2) {
+      for (int x = 0; x + 1 < painted.width(); x += 2) {
+        const QRgb c = painted.pixel(x, y);
+        if (painted.pixel(x + 1, y) != c || painted.pixel(x, y + 1) != c ||
+            painted.pixel(x + 1, y + 1) != c) {
+          ++finer;
+        }
+      }
+    }
+    QVERIFY2(finer > 500, qPrintable(QString::number(finer)));
   }
 };
 
