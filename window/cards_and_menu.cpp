@@ -133,6 +133,15 @@ bool CardsAndMenu::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
       if (source == Source::Display) CompleteDescription();
       return false;
+    case QEvent::Enter:
+      // The card's own window is made (not drawn, not shown) as soon as the pointer comes
+      // over a control with a card: making a window costs several milliseconds once, which
+      // the rest before the card is due hides, so that the card then shows without delay.
+      if (card_ == nullptr) {
+        card_ = std::make_unique<HoverCard>();
+        card_->winId();
+      }
+      return false;
     case QEvent::Leave:
     case QEvent::Hide:
       if (!untilNextInput_) HideCard();

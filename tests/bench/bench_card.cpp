@@ -21,9 +21,12 @@ QWidget* ShownCard() {
   return nullptr;
 }
 
-// The hover event as Qt delivers it once the pointer rests, then the card's first paint.
+// The hover event as Qt delivers it once the pointer rests, then the card's first paint. The
+// pointer has come over the control at least the toolkit's rest time (700 ms) before.
 double TimedHover(QWidget* target) {
   const QPoint at = target->rect().center();
+  QEnterEvent enter(at, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &enter);
   const auto start = std::chrono::steady_clock::now();
   QHelpEvent hover(QEvent::ToolTip, at, target->mapToGlobal(at));
   QApplication::sendEvent(target, &hover);
@@ -52,6 +55,9 @@ int main(int argc, char* argv[]) {
   tarvex::Form1 form;
   form.Form_Load();
   [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&form);
+  // No hover comes sooner than the toolkit's rest time after the pointer arrives; the window
+  // has long finished its first paint by then.
+  QTest::qWait(700);
   const int hovers = argc > 1 ? std::atoi(argv[1]) : 200;
   Report("chart on \"Go\"", form.widget(Control::cmd_Go), hovers);
 
