@@ -51,3 +51,13 @@ start_virtual_display() {
   echo "Xvfb did not start" >&2
   return 1
 }
+
+# Waits for the program's window to appear on the display and settle, gives it the keyboard
+# focus, and sets window (its id) and X, Y, WIDTH and HEIGHT (its place on the screen).
+await_window() {
+  window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvex Design$' | head -n1)"
+  [[ -n "$window" ]] || { echo "the window did not appear"; return 1; }
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  timeout 5 xdotool windowfocus --sync "$window" || true
+}

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "typical_design.h"
 #include "window/form1.h"
 
 using tarvex::Control;
@@ -61,13 +62,7 @@ int main(int argc, char* argv[]) {
   const int hovers = argc > 1 ? std::atoi(argv[1]) : 200;
   Report("chart on \"Go\"", form.widget(Control::cmd_Go), hovers);
 
-  form.SetText(Control::txt_Num, "1");
-  form.cmd_Go_Click();
-  form.SetText(Control::txt_RS, "50");
-  form.SetText(Control::txt_RL, "200");
-  form.SetText(Control::txt_F0, "1000");
-  form.cmd_Continue_click();
-  form.SetText(Control::txt_Q, "3");
+  EnterTypicalDesign(form);
   form.cmd_GetLC_click();
   QApplication::processEvents();
   auto* display = static_cast<QPlainTextEdit*>(form.widget(Control::txt_Values));

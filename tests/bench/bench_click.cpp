@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "typical_design.h"
 #include "window/form1.h"
 
 using tarvex::Control;
@@ -30,13 +31,7 @@ int main(int argc, char* argv[]) {
   tarvex::Form1 form;
   form.Form_Load();
   [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&form);
-  form.SetText(Control::txt_Num, "1");
-  form.cmd_Go_Click();
-  form.SetText(Control::txt_RS, "50");
-  form.SetText(Control::txt_RL, "200");
-  form.SetText(Control::txt_F0, "1000");
-  form.cmd_Continue_click();
-  form.SetText(Control::txt_Q, "3");
+  EnterTypicalDesign(form);
   QApplication::processEvents();
 
   const int clicks = argc > 1 ? std::atoi(argv[1]) : 2000;

@@ -29,11 +29,7 @@ printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n'
   >"$config/qt6ct/qt6ct.conf"
 XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct "$program" >/dev/null 2>&1 &
 app=$!
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvex Design$' | head -n1)"
-[[ -n "$window" ]] || { echo "the window did not appear"; exit 1; }
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-timeout 5 xdotool windowfocus --sync "$window" || true
+await_window
 
 # Prints the background (the most common colour), the text (the pixel that differs most from
 # it) and their contrast ratio within the rectangle of the 100 by 100 layout grid at

@@ -19,11 +19,7 @@ start_virtual_display
 
 "$program" &
 app=$!
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvex Design$' | head -n1)"
-[[ -n "$window" ]] || { echo "the window did not appear"; exit 1; }
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-timeout 5 xdotool windowfocus --sync "$window" || true
+await_window
 
 # Moves the pointer to the point of the 100 by 100 layout grid at (gx, gy).
 move_grid() {
