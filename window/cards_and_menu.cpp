@@ -36,6 +36,26 @@ QString DrawingKey(qreal dpr) {
   return QStringLiteral("|%1|%2").arg(dpr).arg(QGuiApplication::palette().cacheKey());
 }
 
+// What the display shows: the design of its result, or the network chosen before a result,
+// and the description of that in brief (without the response).
+struct Shown {
+  std::optional<Design> design;
+  int network = 0;
+  QString brief;
+};
+
+Shown WhatTheDisplayShows(const Form1& form) {
+  Shown shown;
+  shown.design = ShownDesign(form);
+  shown.network = shown.design ? shown.design->network : ChosenNetwork(form);
+  if (shown.design) {
+    shown.brief = DesignDescription(*shown.design, false);
+  } else if (shown.network != 0) {
+    shown.brief = ArrangementDescription(shown.network);
+  }
+  return shown;
+}
+
 bool IsKey(QEvent* event, int key, Qt::KeyboardModifiers modifiers) {
   const auto* k = static_cast<QKeyEvent*>(event);
   return k->key() == key && (k->modifiers() & ~Qt::KeypadModifier) == modifiers;
@@ -63,21 +83,14 @@ const HoverCard* CardsAndMenu::VisibleCard() const {
 }
 
 void CardsAndMenu::Refresh() {
-  const auto design = ShownDesign(form_);
-  const int network = design ? design->network : ChosenNetwork(form_);
-  QString brief;
-  if (design) {
-    brief = DesignDescription(*design, false);
-  } else if (network != 0) {
-    brief = ArrangementDescription(network);
-  }
-  if (brief == describedKey_) return;
-  describedKey_ = brief;
+  const Shown shown = WhatTheDisplayShows(form_);
+  if (shown.brief == describedKey_) return;
+  describedKey_ = shown.brief;
   descriptionComplete_ = false;
-  display_->setAccessibleDescription(brief);
+  display_->setAccessibleDescription(shown.brief);
   // The band and the E24 line need the response. It is worked out when a card, the menu or
   // the focus first asks for it; a screen reader gets it as soon as the click is over.
-  if (design && QAccessible::isActive()) completeSoon_->start();
+  if (shown.design && QAccessible::isActive()) completeSoon_->start();
 }
 
 void CardsAndMenu::CompleteDescription() {
@@ -206,18 +219,21 @@ std::pair<draw::Drawing, QString> CardsAndMenu::ChartCard(qreal dpr) {
 }
 
 std::pair<draw::Drawing, QString> CardsAndMenu::DisplayCard(qreal dpr) {
-  const auto design = ShownDesign(form_);
-  const int network = design ? design->network : ChosenNetwork(form_);
-  if (network == 0) return {draw::Drawing(), QString()};
-  const QString brief =
-      design ? DesignDescription(*design, false) : ArrangementDescription(network);
-  if (brief + DrawingKey(dpr) != designKey_) {
-    design_ = draw::DrawCard(design ? DesignContent(*design) : ArrangementContent(network),
-                             form_.font(), QGuiApplication::palette(), dpr);
-    designText_ = design ? DesignDescription(*design, true) : brief;
-    designKey_ = brief + DrawingKey(dpr);
+  const Shown shown = WhatTheDisplayShows(form_);
+  if (shown.network == 0) return {draw::Drawing(), QString()};
+  const QString key = shown.brief + DrawingKey(dpr);
+  if (key != designKey_) {
+    design_ = draw::DrawCard(
+        shown.design ? DesignContent(*shown.design) : ArrangementContent(shown.network),
+        form_.font(), QGuiApplication::palette(), dpr);
+    designText_ = shown.design ? DesignDescription(*shown.design, true) : shown.brief;
+    designKey_ = key;
   }
-  if (design) CompleteDescription();
+  // The card's text is the complete description: the screen reader hears what the card shows.
+  if (shown.design && !descriptionComplete_) {
+    display_->setAccessibleDescription(designText_);
+    descriptionComplete_ = true;
+  }
   return {design_, designText_};
 }
 
