@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace tarvex {
 namespace {
@@ -26,17 +27,24 @@ void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& descript
                            const QRect& control, const QPoint& point) {
   drawing_ = drawing;
   setAccessibleDescription(description);
-  const QSize size = (drawing.size + QSizeF(2 * kBorder, 2 * kBorder)).toSize();
   const QScreen* screen = QGuiApplication::screenAt(point);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(point, size);
-  const int x = std::clamp(point.x() - kGap, area.left(), area.right() + 1 - size.width());
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(point, QSize(1, 1));
+  // A drawing larger than the screen (a small screen, or a large font) is shown whole, smaller.
+  scale_ = std::min({1.0, (area.width() - 2 * kBorder) / drawing.size.width(),
+                     (area.height() - 2 * kBorder) / drawing.size.height()});
+  const QSize size(static_cast<int>(std::ceil(drawing.size.width() * scale_)) + 2 * kBorder,
+                   static_cast<int>(std::ceil(drawing.size.height() * scale_)) + 2 * kBorder);
+  const auto within = [](int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+  };
+  const int x = within(point.x() - kGap, area.left(), area.right() + 1 - size.width());
   int y = control.bottom() + 1 + kGap / 4;
   if (y + size.height() > area.bottom() + 1) y = control.top() - kGap / 4 - size.height();
   // With no room either side of the control, the card goes below the pointer, where it
   // covers part of the control but never the point the pointer rests on.
   if (y < area.top()) y = std::min(point.y() + kGap, area.bottom() + 1 - size.height());
-  setGeometry(QRect(QPoint(std::max(x, area.left()), std::max(y, area.top())), size));
+  setGeometry(QRect(QPoint(x, std::max(y, area.top())), size));
   show();
   update();
 }
@@ -48,6 +56,7 @@ void HoverCard::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   // Painted at the window's own pixel density, straight from the drawing's commands.
   painter.translate(kBorder, kBorder);
+  painter.scale(scale_, scale_);
   painter.drawPicture(0, 0, drawing_.picture);
 }
 

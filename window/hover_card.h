@@ -26,6 +26,7 @@ class HoverCard : public QWidget {
 
  private:
   draw::Drawing drawing_;
+  qreal scale_ = 1;  // below 1 where the drawing is larger than the screen
 };
 
 }  // namespace tarvex

@@ -102,6 +102,8 @@ class TestCards : public QObject {
     const tarvex::HoverCard* card = Hover(f.w(Control(control)));
     QVERIFY(card != nullptr);
     QCOMPARE(card->accessibleDescription().split('\n').size(), tarvex::kNetworkCount);
+    // Wider than this 800 by 600 screen at full size, the chart is shown whole, smaller.
+    QVERIFY(card->screen()->availableGeometry().contains(card->geometry()));
     // Shown again from the picture already drawn.
     const char* drawn = card->drawing().picture.data();
     QTest::mouseMove(f.form.get(), QPoint(5, 5));
