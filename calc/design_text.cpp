@@ -114,19 +114,15 @@ std::string E24Text(const Design& design) {
 }
 
 std::string ValuesWithUnits(const Design& design) {
-  std::string text;
-  for (const DesignedElement& e : design.elements) {
-    text += std::string(e.element.name) + " " + ShownText(e) + "\n";
-  }
-  return text;
+  return Joined(design, "", [](const DesignedElement& e) {
+    return std::string(e.element.name) + " " + ShownText(e) + "\n";
+  });
 }
 
 std::string E24Values(const Design& design) {
-  std::string text;
-  for (const DesignedElement& e : design.elements) {
-    text += std::string(e.element.name) + " " + PartOf(e) + "\n";
-  }
-  return text;
+  return Joined(design, "", [](const DesignedElement& e) {
+    return std::string(e.element.name) + " " + PartOf(e) + "\n";
+  });
 }
 
 std::string SpiceNetlist(const Design& design) {
