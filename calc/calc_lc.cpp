@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "calc/calc_mod.h"
-#include "calc/num_text.h"
+#include "calc/networks.h"
+#include "calc/result_text.h"
 
 namespace tarvex {
 namespace {
@@ -16,7 +17,7 @@ struct Shown {
   double value;
 };
 
-// Networks 1 to 12 report the total corrected Q; networks 13 and 14 have none.
+// Networks 1 to 12 report the total corrected Q (HasTotalQ); networks 13 and 14 have none.
 struct Result {
   std::vector<Shown> elements;
   std::optional<NumOrText> totQ;
@@ -29,14 +30,16 @@ bool IsUsable(const Result& r) {
   return !r.totQ || std::isfinite(r.totQ->Number());
 }
 
-std::string ResultText(const Result& r, bool blankAfterEquals) {
+std::string ResultText(const Result& r, int network) {
   std::string text;
   for (const Shown& e : r.elements) {
-    if (!text.empty()) text += "\r\n";
-    text +=
-        std::string(e.name) + (blankAfterEquals ? "= " : "=") + FormatPattern(e.value, "0.000E+00");
+    if (!text.empty()) text += kResultLineBreak;
+    text += ElementLabel(network, e.name) + ElementValueText(e.value);
   }
-  if (r.totQ) text += "\r\nTotal Corrected Q=" + FormatPattern(*r.totQ, "#0.00");
+  if (r.totQ) {
+    text += kResultLineBreak;
+    text += std::string(kTotalQLabel) + TotalQText(*r.totQ);
+  }
   return text;
 }
 
@@ -46,11 +49,7 @@ void CalcMod::CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q
   Freq = NumOrText(window_.GetText(Control::txt_F0)).Number() * 1000;
   const double w = (2 * kPi) * Freq.Number();
 
-  const double num = Num.Number();
-  int network = 0;
-  for (int k = 1; k <= 14 && network == 0; ++k) {
-    if (num == k) network = k;
-  }
+  const int network = WholeNetwork(Num.Number());
   if (network == 0) return;
 
   const double rs = RS.Number();
@@ -203,7 +202,7 @@ void CalcMod::CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q
   // formula divide by zero or turn an element negative. Then no result is written rather than
   // an infinite, undefined or negative element.
   if (!IsUsable(r)) return;
-  window_.SetText(Control::txt_Values, ResultText(r, network != 1));
+  window_.SetText(Control::txt_Values, ResultText(r, network));
 }
 
 }  // namespace tarvex

@@ -11,8 +11,10 @@ inline constexpr double kMissingBelow = 0.00001;
 // Q up to 1E+100, every square, product and quotient of the formulas stays within a double.
 inline constexpr double kLargestEntry = 1e100;
 
-// The reactances and element values of the last calculation. They persist from call to call;
-// nothing outside the calculation reads them.
+// The reactances and element values of the last calculation. They persist from call to call
+// until the next calculation replaces them. The window reads them (through ReadDesign) so that
+// the card, the descriptions and the copies work from full precision, not the display's four
+// digits.
 struct ElementValues {
   double L1 = 0, L2 = 0, C1 = 0, C2 = 0, L3 = 0;
   float C3 = 0;  // held in single precision, as the design tables that users compare with do

@@ -4,27 +4,25 @@
 #include <cmath>
 
 #include "calc/num_text.h"
+#include "calc/result_text.h"
 
 namespace tarvex {
 namespace {
-
-constexpr std::string_view kBreak = "\r\n";
-constexpr std::string_view kTotalQLabel = "Total Corrected Q=";
 
 bool IsPositive(double x) { return std::isfinite(x) && x > 0; }
 
 // The next line of `rest`, which must start there; the line break before it, if any, is
 // consumed by the caller.
 std::string_view TakeLine(std::string_view& rest) {
-  const std::size_t end = std::min(rest.find(kBreak), rest.size());
+  const std::size_t end = std::min(rest.find(kResultLineBreak), rest.size());
   const std::string_view line = rest.substr(0, end);
   rest.remove_prefix(end);
   return line;
 }
 
 bool TakeBreak(std::string_view& rest) {
-  if (!rest.starts_with(kBreak)) return false;
-  rest.remove_prefix(kBreak.size());
+  if (!rest.starts_with(kResultLineBreak)) return false;
+  rest.remove_prefix(kResultLineBreak.size());
   return true;
 }
 
@@ -46,25 +44,24 @@ std::optional<Design> ReadDesign(int network, std::string_view displayText,
   if (network < 1 || network > kNetworkCount) return std::nullopt;
   if (!IsPositive(rs) || !IsPositive(rl) || !IsPositive(f0)) return std::nullopt;
   Design design{network, rs, rl, f0, std::move(q), {}, {}};
-  const std::string_view blank = network == 1 ? "" : " ";
   std::string_view rest = displayText;
   bool first = true;
   for (const NetworkElement& element : NetworkArrangement(network).elements()) {
     if (!first && !TakeBreak(rest)) return std::nullopt;
     first = false;
     std::string_view line = TakeLine(rest);
-    const std::string label = std::string(element.name) + "=" + std::string(blank);
+    const std::string label = ElementLabel(network, element.name);
     if (!line.starts_with(label)) return std::nullopt;
     line.remove_prefix(label.size());
     // The line must be exactly what the module's own value gives: a display that no longer
     // shows the module's last result (or was never one) has no design behind it.
     const double value = HeldValue(held, element.name);
-    if (!IsPositive(value) || line != FormatPattern(value, "0.000E+00")) return std::nullopt;
+    if (!IsPositive(value) || line != ElementValueText(value)) return std::nullopt;
     const std::optional<double> shown = ToNumber(line);
     if (!shown || !IsPositive(*shown)) return std::nullopt;
     design.elements.push_back({element, *shown, value});
   }
-  if (network <= 12) {
+  if (HasTotalQ(network)) {
     if (!TakeBreak(rest)) return std::nullopt;
     std::string_view line = TakeLine(rest);
     if (!line.starts_with(kTotalQLabel)) return std::nullopt;
