@@ -1,9 +1,6 @@
 #include "draw/canvas.h"
 
-#include <QPainter>
 #include <cmath>
-
-#include "draw/cards.h"
 
 namespace tarvex::draw {
 
@@ -16,14 +13,6 @@ QImage NewCanvas(QSizeF logical, qreal dpr, const QColor& background) {
                QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
   image.fill(background);
-  return image;
-}
-
-QImage ToImage(const Drawing& drawing, qreal dpr) {
-  if (drawing.isNull()) return {};
-  QImage image = NewCanvas(drawing.size, dpr, Qt::white);
-  QPainter painter(&image);
-  painter.drawPicture(0, 0, drawing.picture);
   return image;
 }
 

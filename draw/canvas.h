@@ -4,9 +4,20 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPicture>
 #include <QSizeF>
 
 namespace tarvex::draw {
+
+// A drawing kept as the painter's commands: small to keep, and painted straight onto a window
+// at that window's pixel density without an image in between. Its commands cover `size`
+// (logical pixels, from the origin), background included.
+struct Drawing {
+  QSizeF size;
+  QPicture picture;
+
+  bool isNull() const { return size.isEmpty(); }
+};
 
 // A device pixel ratio that an image can be made at: 1 for anything unusable.
 qreal UsableRatio(qreal dpr);

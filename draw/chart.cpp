@@ -1,10 +1,10 @@
+#include "draw/chart.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "draw/canvas.h"
-#include "draw/cards.h"
 #include "draw/ink.h"
 #include "draw/schematic_layout.h"
 #include "draw/schematic_paint.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/frequency_text.h"
+#include "calc/eng_units.h"
 #include "draw/gain_plot.h"
 
 namespace tarvex::draw {
@@ -32,7 +32,7 @@ AxisTick FrequencyTick(double hz, Qt::Alignment side, const GainPlotLayout& out,
                        const QFontMetricsF& fm, qreal gap) {
   AxisTick tick;
   tick.at = Snap(out.Map(hz, kPlotTopDb).x());
-  tick.text = FrequencyText(hz);
+  tick.text = QString::fromStdString(PartText(hz, "Hz"));
   const qreal width = std::ceil(fm.horizontalAdvance(tick.text));
   const qreal left = side == Qt::AlignLeft    ? std::floor(out.frame.left())
                      : side == Qt::AlignRight ? std::ceil(out.frame.right()) - width

@@ -20,8 +20,6 @@ QColor Blend(const QColor& from, const QColor& to, double share) {
                           mix(from.blueF(), to.blueF()));
 }
 
-// Below this a text colour is hard to read on its background.
-constexpr double kReadable = 4.5;
 // Below this a thick line is hard to tell from its background.
 constexpr double kVisible = 3.0;
 
@@ -37,7 +35,7 @@ Ink InkFrom(const QPalette& palette) {
   Ink ink;
   ink.background = palette.color(QPalette::ToolTipBase);
   ink.text = palette.color(QPalette::ToolTipText);
-  if (Contrast(ink.text, ink.background) < kReadable) {
+  if (Contrast(ink.text, ink.background) < kReadableContrast) {
     ink.background = palette.color(QPalette::Window);
     ink.text = palette.color(QPalette::WindowText);
   }

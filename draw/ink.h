@@ -21,4 +21,8 @@ Ink InkFrom(const QPalette& palette);
 // WCAG contrast ratio, from 1 (equal) to 21 (black on white).
 double Contrast(const QColor& a, const QColor& b);
 
+// Below this contrast, text of ordinary size is hard to read on its background (WCAG 2.x,
+// level AA).
+inline constexpr double kReadableContrast = 4.5;
+
 }  // namespace tarvex::draw

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "draw/cards.h"
+#include "draw/chart.h"
 
 class QTimer;
 class QWidget;

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <algorithm>
-#include <cmath>
+
+#include "draw/ink.h"
 
 namespace tarvex {
 namespace {
@@ -13,20 +13,7 @@ namespace {
 const QColor kPeach(255, 224, 192);
 // The text colour of the toolkit's own light palette, which the design was drawn with.
 const QColor kDarkText(Qt::black);
-constexpr double kLeastContrast = 4.5;  // WCAG 2.x, level AA
-
-// Relative luminance of an sRGB colour.
-double Luminance(const QColor& c) {
-  const auto linear = [](float channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using draw::Contrast;
 
 // The theme's selected-text colour, unless the theme pairs it too closely with its highlight
 // (the toolkit's own light palette has white on #308cc6, 3.7:1): then black or white, whichever
@@ -35,7 +22,7 @@ void ReadableSelection(const QPalette& theme, QPalette& palette) {
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     const QColor highlight = theme.color(group, QPalette::Highlight);
     QColor text = theme.color(group, QPalette::HighlightedText);
-    if (Contrast(highlight, text) < kLeastContrast) {
+    if (Contrast(highlight, text) < draw::kReadableContrast) {
       text =
           Contrast(highlight, Qt::black) > Contrast(highlight, Qt::white) ? Qt::black : Qt::white;
     }

@@ -35,10 +35,9 @@ void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& descript
                      (area.height() - 2 * kBorder) / drawing.size.height()});
   const QSize size(static_cast<int>(std::ceil(drawing.size.width() * scale_)) + 2 * kBorder,
                    static_cast<int>(std::ceil(drawing.size.height() * scale_)) + 2 * kBorder);
-  const auto within = [](int value, int low, int high) {
-    return std::max(low, std::min(value, high));
-  };
-  const int x = within(point.x() - kGap, area.left(), area.right() + 1 - size.width());
+  // A card as wide as the screen may round one pixel wider: then it starts at the left edge.
+  const int x = std::clamp(point.x() - kGap, area.left(),
+                           std::max(area.left(), area.right() + 1 - size.width()));
   int y = control.bottom() + 1 + kGap / 4;
   if (y + size.height() > area.bottom() + 1) y = control.top() - kGap / 4 - size.height();
   // With no room either side of the control, the card goes below the pointer, where it

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "draw/cards.h"
+#include "draw/canvas.h"
 
 namespace tarvex {
 

@@ -3,7 +3,6 @@
 #include <QPalette>
 #include <cstdio>
 
-#include "draw/cards.h"
 #include "tests/draw/draw_fixture.h"
 
 using namespace tarvex::draw;

@@ -1,9 +1,9 @@
+#include "draw/cards.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "draw/canvas.h"
-#include "draw/cards.h"
 #include "draw/gain_plot.h"
 #include "draw/ink.h"
 #include "draw/schematic_layout.h"
