@@ -28,6 +28,17 @@ bool TakeBreak(std::string_view& rest) {
 
 }  // namespace
 
+bool SameDesign(const Design& a, const Design& b) {
+  if (a.network != b.network || a.rs != b.rs || a.rl != b.rl || a.f0 != b.f0 || a.q != b.q ||
+      a.elements.size() != b.elements.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.elements.size(); ++i) {
+    if (a.elements[i].held != b.elements[i].held) return false;
+  }
+  return true;
+}
+
 double HeldValue(const ElementValues& values, std::string_view name) {
   if (name == "L1") return std::fabs(values.L1);
   if (name == "L2") return std::fabs(values.L2);

@@ -28,6 +28,12 @@ struct Design {
   std::vector<DesignedElement> elements;  // source side first
 };
 
+// Whether two designs are one: the same network, RS, RL, F0 and Q, and the same held values,
+// all at full precision. Designs that the display's four digits show alike can still differ
+// in what is worked out from them (a band edge, a return loss), so anything kept per design
+// is kept under this, never under a shown text.
+bool SameDesign(const Design& a, const Design& b);
+
 // The module's own value of an element, by its name, as a positive magnitude.
 double HeldValue(const ElementValues& values, std::string_view name);
 

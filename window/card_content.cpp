@@ -1,5 +1,9 @@
 #include "window/card_content.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "calc/design_text.h"
 #include "calc/eng_units.h"
 #include "calc/response.h"
@@ -9,14 +13,28 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QStringList FactLines(const Design& design, bool withResponse) {
-  QStringList lines;
-  for (const std::string& fact : DesignFacts(design)) lines << Q(fact);
-  if (withResponse) lines << Q(BandText(design)) << Q(E24Text(design));
-  return lines;
-}
+// One section of a design's lines, in the order the card shows them.
+struct Section {
+  bool needsResponse;  // left out of the brief description that each click writes
+  std::vector<std::string> (*lines)(const Design& design);
+};
+
+constexpr std::array kSections{
+    Section{false, &DesignFacts},
+    Section{true, [](const Design& d) { return std::vector{BandText(d)}; }},
+    Section{true, [](const Design& d) { return std::vector{E24Text(d)}; }},
+};
 
 }  // namespace
+
+QStringList DesignLines(const Design& design, bool withResponse) {
+  QStringList lines;
+  for (const Section& section : kSections) {
+    if (section.needsResponse && !withResponse) continue;
+    for (const std::string& line : section.lines(design)) lines << Q(line);
+  }
+  return lines;
+}
 
 draw::CardContent ArrangementContent(int network) {
   draw::CardContent content;
@@ -35,7 +53,7 @@ draw::CardContent DesignContent(const Design& design) {
         Q(std::string(e.element.name) + " " +
           EngineeringText(e.shown, UnitSymbol(e.element.kind == ElementKind::Capacitor))));
   }
-  content.facts = FactLines(design, true);
+  content.facts = DesignLines(design, true);
   const Ladder ladder = HeldLadder(design);
   content.curve =
       draw::GainCurve{Sweep(ladder, design.f0), design.f0, MinusThreeDbBand(ladder, design.f0)};
@@ -43,7 +61,7 @@ draw::CardContent DesignContent(const Design& design) {
 }
 
 QString DesignDescription(const Design& design, bool withResponse) {
-  return (QStringList{Q(ElementsDescription(design))} + FactLines(design, withResponse))
+  return (QStringList{Q(ElementsDescription(design))} + DesignLines(design, withResponse))
       .join(QLatin1Char('\n'));
 }
 

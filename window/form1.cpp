@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <limits>
 
-#include "window/cards_and_menu.h"
 #include "window/design_colours.h"
+#include "window/window_extras.h"
 
 namespace tarvex {
 namespace {
@@ -94,7 +94,9 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   CreateControls();
   widget(Control::lbl_Num)->setFont(ControlFont(family, true));
   ConnectHandlers();
-  cards_ = std::make_unique<CardsAndMenu>(*this);
+  extras_ = std::make_unique<WindowExtras>(
+      *this, WindowExtras::Controls{widget(Control::txt_Num), widget(Control::lbl_Num),
+                                    widget(Control::cmd_Go), values_});
   resize(static_cast<int>(kDesignClientWidth / TwipsPerPixelX() + 0.5),
          static_cast<int>(kDesignClientHeight / TwipsPerPixelY() + 0.5));
   // Until the first layout the scale is the design's: twips from the client's top left.

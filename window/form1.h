@@ -11,6 +11,7 @@
 #include "calc/calc_mod.h"
 #include "calc/num_or_text.h"
 #include "calc/window_ops.h"
+#include "window/display_view.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +20,7 @@ class QPushButton;
 
 namespace tarvex {
 
-class CardsAndMenu;
+class WindowExtras;
 
 enum class WindowState { Normal, Minimised, Maximised };
 enum class Alignment { Left, Right, Centre };
@@ -32,8 +33,10 @@ struct ScreenSize {
 };
 
 // The one window: its eighteen controls, the operations the rest of the program performs on
-// them, the load sequence with its layout, and the six click handlers.
-class Form1 : public QWidget, public WindowOps {
+// them, the load sequence with its layout, and the six click handlers. It owns the extras on
+// top of the controls (cards, descriptions, the display's menu) and shows them, through
+// DisplayView, what the display shows.
+class Form1 : public QWidget, public WindowOps, public DisplayView {
   Q_OBJECT
 
  public:
@@ -69,6 +72,12 @@ class Form1 : public QWidget, public WindowOps {
   void cmd_NewLC_Click();
   void cmd_StartOver_Click();
   void Command1_Click();
+
+  // What the display shows (form1_shown.cpp).
+  std::optional<Design> ShownDesign() const override;
+  int ChosenNetwork() const override;
+  QFont CardFont() const override;
+  QPalette CardPalette() const override;
 
   QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
   const CalcMod& calc() const { return calc_; }
@@ -130,7 +139,7 @@ class Form1 : public QWidget, public WindowOps {
   bool fontsFitted_ = false;
 
   CalcMod calc_;
-  std::unique_ptr<CardsAndMenu> cards_;
+  std::unique_ptr<WindowExtras> extras_;
 };
 
 }  // namespace tarvex

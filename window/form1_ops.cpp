@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/cards_and_menu.h"
 #include "window/form1.h"
 #include "window/message_box.h"
+#include "window/window_extras.h"
 
 namespace tarvex {
 namespace {
@@ -85,7 +85,7 @@ void Form1::ShowPending() {
     values_->setPlainText(paragraphs);
     valuesShown_ = values_->toPlainText();
   }
-  if (cards_ != nullptr) cards_->Refresh();
+  if (extras_ != nullptr) extras_->Refresh();
 }
 
 void Form1::SetVisible(Control control, bool visible) { widget(control)->setVisible(visible); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "draw/canvas.h"
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace tarvex {
+
+class CardCache;
+class Descriptions;
+class DisplayView;
+class HoverCard;
+
+// Which card comes up where, and when it goes. Resting the pointer on the network-number
+// field, its label or "Go" shows the chart of the fourteen networks; on the display, the card
+// of what it shows. What's This (Shift+F1 on the focused control) shows the same card until
+// the next click, key or wheel. A card never keeps a click from the control under it.
+class CardRouter : public QObject {
+ public:
+  CardRouter(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
+             std::vector<QWidget*> chartControls, QPlainTextEdit& display);
+  ~CardRouter() override;
+
+  // The card as it is shown, or nullptr while none is.
+  const HoverCard* VisibleCard() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Source { None, Chart, Display };
+
+  Source SourceOf(QObject* watched) const;
+  void ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
+  void HideCard();
+  void HandleAppEvent(QEvent* event);
+  // The drawing for a card, with its text; a null drawing where there is nothing to show.
+  std::pair<const draw::Drawing*, QString> CardOf(Source source, qreal dpr);
+
+  const DisplayView& view_;
+  CardCache& cache_;
+  Descriptions& descriptions_;
+  std::vector<QWidget*> chartControls_;
+  QPlainTextEdit& display_;
+  std::unique_ptr<HoverCard> card_;  // made when the pointer first comes over a control
+  bool untilNextInput_ = false;      // a What's This card stays until the next click or key
+  QPoint shownAt_;
+};
+
+}  // namespace tarvex

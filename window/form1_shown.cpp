@@ -1,0 +1,34 @@
+#include <QGuiApplication>
+
+#include "calc/num_text.h"
+#include "window/form1.h"
+
+namespace tarvex {
+
+int Form1::ChosenNetwork() const {
+  // Right after the load, and after "New Number?" which runs it again, none of the step
+  // controls is shown: the user has not chosen a network yet.
+  bool chosen = false;
+  for (Control c : {Control::cmd_Continue, Control::cmd_GetLC, Control::cmd_NewLC,
+                    Control::cmd_StartOver, Control::txt_Q}) {
+    chosen = chosen || !widget(c)->isHidden();
+  }
+  return chosen && !vNum.IsEmpty() ? WholeNetwork(vNum.Number()) : 0;
+}
+
+std::optional<Design> Form1::ShownDesign() const {
+  const int network = ChosenNetwork();
+  if (network == 0) return std::nullopt;
+  // Only "Get LC" writes a result, and every click that changes the design values also
+  // replaces the display's text; so while the display holds a result that agrees with the
+  // module's values, the design values are those it was computed from.
+  return ReadDesign(network, GetText(Control::txt_Values), calc_.Values(), vRS.Number(),
+                    vRL.Number(), vFreq.Number(), NumberText(vQ.Number()));
+}
+
+QFont Form1::CardFont() const { return font(); }
+
+// The cards float like tooltips, in the desktop theme's colours rather than the window's own.
+QPalette Form1::CardPalette() const { return QGuiApplication::palette(); }
+
+}  // namespace tarvex

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "calc/design.h"
+
+class QMenu;
+
+namespace tarvex {
+
+// Adds actions on one design to a menu (or one of its submenus). Every text is made when its
+// action is chosen, from the design as it stood when the menu opened: the same design gives
+// the same text however often it is copied.
+class MenuBuilder {
+ public:
+  MenuBuilder(QMenu& menu, Design design);
+
+  // "Copy ...": puts the text made from the design on the clipboard.
+  void AddCopy(const QString& caption, std::function<std::string(const Design&)> text);
+
+  // A submenu, filled through the builder it gives back.
+  MenuBuilder AddSubmenu(const QString& caption);
+
+  // A submenu of exclusive choices with the one at `chosen` checked; choosing one calls
+  // `choose` with its index.
+  void AddChoices(const QString& caption, const QStringList& choices, int chosen,
+                  std::function<void(int)> choose);
+
+  void AddSeparator();
+
+ private:
+  QMenu& menu_;
+  Design design_;
+};
+
+}  // namespace tarvex
