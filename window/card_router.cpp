@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "window/card_cache.h"
@@ -50,6 +51,41 @@ const HoverCard* CardRouter::VisibleCard() const {
   return card_ != nullptr && card_->isVisible() ? card_.get() : nullptr;
 }
 
+HoverCard& CardRouter::Card() {
+  if (card_ == nullptr) {
+    card_ = std::make_unique<HoverCard>();
+    card_->winId();
+  }
+  return *card_;
+}
+
+// The card asks the window system to let input through, but not every window system does: a
+// click can still land on the card's own window (a What's This card stays up while the pointer
+// moves onto a button it covers). Such a click goes on to the control beneath, as if the card
+// had not been there.
+bool CardRouter::PassClickThrough(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseButtonRelease) {
+    return false;
+  }
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint global = mouse->globalPosition().toPoint();
+  if (type != QEvent::MouseButtonRelease) {
+    HideCard();
+    pressedThrough_ = QApplication::widgetAt(global);
+  }
+  if (pressedThrough_ != nullptr) {
+    QMouseEvent through(type == QEvent::MouseButtonRelease ? type : QEvent::MouseButtonPress,
+                        pressedThrough_->mapFromGlobal(mouse->globalPosition()),
+                        mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                        mouse->modifiers());
+    QApplication::sendEvent(pressedThrough_, &through);
+  }
+  if (type == QEvent::MouseButtonRelease) pressedThrough_ = nullptr;
+  return true;
+}
+
 CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
   if (watched == &display_ || watched == display_.viewport()) return Source::Display;
   if (std::find(chartControls_.begin(), chartControls_.end(), watched) != chartControls_.end()) {
@@ -61,6 +97,7 @@ CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
 bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
   // While a card is up this object also filters every event of the application.
   if (VisibleCard() != nullptr) HandleAppEvent(event);
+  if (card_ != nullptr && watched == card_->windowHandle()) return PassClickThrough(event);
   const Source source = SourceOf(watched);
   if (source == Source::None) return false;
   // The card of the display lies clear of the whole field, not only of its viewport.
@@ -85,10 +122,7 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       // The card's own window is made (not drawn, not shown) as soon as the pointer comes
       // over a control with a card: making a window costs several milliseconds once, which
       // the rest before the card is due hides, so that the card then shows without delay.
-      if (card_ == nullptr) {
-        card_ = std::make_unique<HoverCard>();
-        card_->winId();
-      }
+      Card();
       return false;
     case QEvent::Leave:
     case QEvent::Hide:
@@ -145,9 +179,10 @@ void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
     HideCard();
     return;
   }
-  if (card_ == nullptr) card_ = std::make_unique<HoverCard>();
-  card_->ShowBeside(*drawing, text, QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()),
+  Card().ShowBeside(*drawing, text, QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()),
                     point);
+  // Showing can give the card a new window of its own; the filter goes on whichever it has.
+  card_->windowHandle()->installEventFilter(this);
   shownAt_ = point;
   untilNextInput_ = untilNextInput;
   qApp->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -38,6 +39,8 @@ class CardRouter : public QObject {
   enum class Source { None, Chart, Display };
 
   Source SourceOf(QObject* watched) const;
+  HoverCard& Card();
+  bool PassClickThrough(QEvent* event);
   void ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
   void HideCard();
   void HandleAppEvent(QEvent* event);
@@ -52,6 +55,7 @@ class CardRouter : public QObject {
   std::unique_ptr<HoverCard> card_;  // made when the pointer first comes over a control
   bool untilNextInput_ = false;      // a What's This card stays until the next click or key
   QPoint shownAt_;
+  QPointer<QWidget> pressedThrough_;  // the control a click on the card went on to
 };
 
 }  // namespace tarvex

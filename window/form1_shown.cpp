@@ -17,7 +17,10 @@ int Form1::ChosenNetwork() const {
 }
 
 std::optional<Design> Form1::ShownDesign() const {
-  const int network = ChosenNetwork();
+  // Not ChosenNetwork(): "New Number?" hides the steps but leaves the display, the network
+  // number and every design value as they were, so the last result is still shown (and still
+  // its design) until "Go" writes a prompt over it.
+  const int network = vNum.IsEmpty() ? 0 : WholeNetwork(vNum.Number());
   if (network == 0) return std::nullopt;
   // Only "Get LC" writes a result, and every click that changes the design values also
   // replaces the display's text; so while the display holds a result that agrees with the

@@ -4,6 +4,8 @@
 
 #include "calc/networks.h"
 #include "card_fixture.h"
+#include "tests/calc/designed.h"
+#include "window/card_content.h"
 
 namespace {
 
@@ -43,8 +45,9 @@ class TestCards : public QObject {
     QTRY_VERIFY(ShownCard() == nullptr);
   }
 
-  // What the display's card and description hold at each step: values only while the display
-  // shows a result, the chosen network's elements before it, nothing before "Go".
+  // What the display's card and description hold at each step: values while the display shows
+  // a result (after "New Number?" too, which leaves it there), the chosen network's elements
+  // before it, nothing before "Go".
   void displayCardFollowsTheSteps_data() {
     QTest::addColumn<QString>("network");
     QTest::addColumn<QStringList>("clicks");
@@ -58,7 +61,7 @@ class TestCards : public QObject {
     QTest::newRow("Change Vals") << "1" << QStringList{"Go", "Continue", "Get LC", "Change Vals"}
                                  << bare;
     QTest::newRow("New Number") << "1" << QStringList{"Go", "Continue", "Get LC", "New Number"}
-                                << "";
+                                << kValues;
     QTest::newRow("fractional network computes nothing")
         << "2.5" << QStringList{"Go", "Continue", "Get LC"} << "";
     QTest::newRow("network 13") << "13" << QStringList{"Go", "Continue", "Get LC"}
@@ -88,6 +91,59 @@ class TestCards : public QObject {
     const bool values = description.contains("nF");
     QCOMPARE(Description(f).contains("nF"), values);
     QCOMPARE(Description(f).contains("-3 dB band"), values);  // completed by the hover
+  }
+
+  // "New Number?" leaves the last result on the display: it can still be looked at and copied,
+  // until "Go" writes the next prompt over it.
+  void resultStaysUsableAfterNewNumber() {
+    StartedForm f;
+    TypicalDesign(f);
+    QVERIFY(f.click(Control::cmd_StartOver));
+    QVERIFY(f.text(Control::txt_Values).startsWith("C1=3.898E-09"));
+    QVERIFY2(Description(f).startsWith(kValues), qPrintable(Description(f)));
+    const tarvex::HoverCard* card = Hover(Viewport(f));
+    QVERIFY(card != nullptr);
+    QVERIFY(card->accessibleDescription().startsWith(kValues));
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    QTRY_VERIFY(ShownCard() == nullptr);
+    QApplication::clipboard()->clear();
+    QStringList captions = UseMenu([&] { RightClickDisplay(f); }, "Copy Values with Units");
+    for (const QString& c : kTakeAway) QVERIFY2(captions.contains(c), qPrintable(c));
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromUtf8("C1 3.898 nF\nL2 13.45 µH\nC3 2.387 nF\n"));
+
+    f.go("1");
+    captions = UseMenu([&] { RightClickDisplay(f); });
+    for (const QString& c : kTakeAway) QVERIFY2(!captions.contains(c), qPrintable(c));
+    QCOMPARE(Description(f), QString("Network 1: shunt C1, series L2, shunt C3"));
+  }
+
+  // Two designs that the display shows alike (F0 1000.0035 and 1000.004 kHz give the same four
+  // digits everywhere) still differ in their band: the second one's card and description are
+  // its own, never kept from the first.
+  void designsAlikeInFourDigitsKeepTheirOwnCards() {
+    StartedForm f;
+    QString shown[2];
+    const QString f0[2] = {"1000.0035", "1000.004"};
+    for (int i = 0; i < 2; ++i) {
+      if (i > 0) QVERIFY(f.click(Control::cmd_StartOver));
+      f.go("1");
+      f.enter("50", "200", f0[i]);
+      QVERIFY(f.click(Control::cmd_Continue));
+      f.type(Control::txt_Q, "3");
+      QVERIFY(f.click(Control::cmd_GetLC));
+      const tarvex::HoverCard* card = Hover(Viewport(f));
+      QVERIFY(card != nullptr);
+      shown[i] = card->accessibleDescription();
+      QCOMPARE(Description(f), shown[i]);
+      QTest::mouseMove(f.form.get(), QPoint(5, 5));
+      QTRY_VERIFY(ShownCard() == nullptr);
+    }
+    const auto second = Designed(1, 50, 200, 1000.004, 3);
+    QVERIFY(second);
+    const QString expected = tarvex::DesignDescription(*second, true);
+    QCOMPARE(shown[1], expected);
+    QVERIFY2(shown[0] != shown[1], qPrintable(shown[0]));
   }
 
   void chartOnTheNumberControls_data() {
@@ -143,6 +199,28 @@ class TestCards : public QObject {
     QCOMPARE(card->accessibleDescription().section('\n', 0, 0), firstLine);
     QTest::keyClick(f.w(Control(control)), Qt::Key_Shift);
     QVERIFY(ShownCard() == nullptr);
+  }
+
+  // A What's This card stays up while the pointer rests elsewhere, and can lie over a button:
+  // a click there (on the card's own window, as a window system may deliver it) puts the card
+  // away and still presses the button.
+  void whatsThisCardLetsTheClickThrough() {
+    StartedForm f;
+    TypicalDesign(f);
+    QWidget* button = f.w(Control::cmd_NewLC);
+    const QPoint onButton = button->mapToGlobal(button->rect().center());
+    QTest::mouseMove(button);
+    f.w(Control::txt_Values)->setFocus();
+    QTest::keyClick(f.w(Control::txt_Values), Qt::Key_F1, Qt::ShiftModifier);
+    const tarvex::HoverCard* card = ShownCard();
+    QVERIFY(card != nullptr);
+    QVERIFY2(card->geometry().contains(onButton), "the card no longer covers the button");
+    QWindow* window = card->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(onButton));
+    QVERIFY(ShownCard() == nullptr);
+    QVERIFY2(f.text(Control::txt_Values).startsWith("For item 1 Minimum Q = "),
+             qPrintable(f.text(Control::txt_Values)));
+    QVERIFY(f.w(Control::cmd_Continue)->isVisible());
   }
 
   // A click meant for a control is never taken by a card: the card goes at the press, and
