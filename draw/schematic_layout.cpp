@@ -10,8 +10,11 @@ namespace {
 struct Sizes {
   qreal unit = 12;
   qreal stroke = 1;
-  qreal pad = 6;    // around a column's contents and around the drawing
-  qreal gap = 3;    // between a symbol and its label
+  qreal pad = 6;  // around a column's contents and around the drawing
+  qreal gap = 3;  // between a symbol and its label
+  // Between two labels side by side above the top line (two series elements in a row): well
+  // over a word space, so that "L1 2.387 mH" and "C2 67.27 nF" read as two labels, not one.
+  qreal labelSpacing = 12;
   qreal slot = 24;  // a symbol's length along its wire
   qreal rail = 36;  // from the top line to the ground line
   qreal labelHeight = 12;
@@ -24,6 +27,7 @@ Sizes SizesFor(const QFontMetricsF& fm) {
   s.stroke = std::max<qreal>(1, std::round(s.unit / 14));
   s.pad = std::round(s.unit / 2);
   s.gap = std::max<qreal>(2, std::round(s.unit / 4));
+  s.labelSpacing = s.unit;
   s.slot = 4 * std::round(s.unit / 2);  // four inductor turns of whole pixels
   // Even, so that the middle between the lines is a pixel centre as well.
   s.rail = 2 * std::ceil((s.slot + 2 * s.pad) / 2);
@@ -70,7 +74,7 @@ Column MakeColumn(Symbol symbol, bool across, const QString& text, bool stretche
   c.labelWidth = std::ceil(fm.horizontalAdvance(text));
   const QSizeF extent = Extent(symbol, s);
   c.width = across ? 2 * s.pad + extent.height() + s.gap + c.labelWidth
-                   : std::max(extent.width() + 2 * s.pad, c.labelWidth + 2 * s.gap);
+                   : std::max(extent.width() + 2 * s.pad, c.labelWidth + s.labelSpacing);
   c.width = std::ceil(c.width);
   c.stretches = stretches;
   return c;

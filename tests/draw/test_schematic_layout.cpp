@@ -32,8 +32,15 @@ QRectF WireArea(const QLineF& wire, qreal stroke) {
   return QRectF(wire.p1(), wire.p2()).normalized().adjusted(-h, -h, h, h);
 }
 
+// Two labels in one row closer than two word spaces read as one phrase ("L1 2.387 mH C2 67.27 nF").
+bool ReadApart(const QRectF& a, const QRectF& b, const QFontMetricsF& metrics) {
+  if (a.bottom() <= b.top() || b.bottom() <= a.top()) return true;
+  const qreal apart = std::max(b.left() - a.right(), a.left() - b.right());
+  return apart >= 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
 void CheckLayout(const SchematicLayout& l, const Arrangement& network,
-                 const std::vector<QString>& labels, qreal dpr) {
+                 const std::vector<QString>& labels, qreal dpr, const QFontMetricsF& metrics) {
   QCOMPARE(l.elements.size(), static_cast<std::size_t>(network.count));
   for (std::size_t i = 0; i < l.elements.size(); ++i) {
     const auto& e = network.elements()[i];
@@ -64,7 +71,7 @@ void CheckLayout(const SchematicLayout& l, const Arrangement& network,
     for (const Placed* other : parts) {
       QVERIFY2(!label.intersects(other->body), text);
       if (other != labelled && !other->text.isEmpty()) {
-        QVERIFY2(!label.intersects(other->label), text);
+        QVERIFY2(ReadApart(label, other->label, metrics), text + " / " + other->text.toUtf8());
       }
     }
     for (const QLineF& wire : l.wires) QVERIFY2(!label.intersects(WireArea(wire, l.stroke)), text);
@@ -111,13 +118,13 @@ class TestSchematicLayout : public QObject {
     for (const auto& e : arrangement.elements()) names.push_back(QString::fromLatin1(e.name));
     const std::vector<QString> values = ValueLabels(arrangement);
 
-    CheckLayout(LayOutSchematic(arrangement, names, metrics), arrangement, names, dpr);
+    CheckLayout(LayOutSchematic(arrangement, names, metrics), arrangement, names, dpr, metrics);
     if (QTest::currentTestFailed()) return;
-    CheckLayout(LayOutSchematic(arrangement, values, metrics), arrangement, values, dpr);
+    CheckLayout(LayOutSchematic(arrangement, values, metrics), arrangement, values, dpr, metrics);
     if (QTest::currentTestFailed()) return;
     const SchematicLayout spread = LayOutSchematic(arrangement, {}, metrics, 40 * metrics.height());
     QCOMPARE(spread.size.width(), std::ceil(40 * metrics.height()));
-    CheckLayout(spread, arrangement, names, dpr);
+    CheckLayout(spread, arrangement, names, dpr, metrics);
   }
 };
 
