@@ -8,7 +8,8 @@ namespace tarvex {
 
 // A picture that floats over the window: shown while the pointer rests on a control, or on
 // What's This. It never takes the focus, a key or a click: a click lands on whatever lies
-// beneath it, so it can never stand between the user and a button.
+// beneath it (where a window system still gives one to the card, CardRouter passes it on), so
+// it can never stand between the user and a button.
 class HoverCard : public QWidget {
  public:
   HoverCard();

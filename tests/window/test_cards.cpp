@@ -6,6 +6,7 @@
 #include "card_fixture.h"
 #include "tests/calc/designed.h"
 #include "window/card_content.h"
+#include "window/menu_builder.h"
 
 namespace {
 
@@ -265,6 +266,30 @@ class TestCards : public QObject {
     for (const QString& c : kTakeAway + QStringList{"Copy", "Select All"}) {
       QVERIFY2(captions.contains(c), qPrintable(captions.join(", ")));
     }
+  }
+
+  // The builder that the display's menu is made with: a copy takes its text from the design it
+  // was given, and a submenu of choices keeps exactly one checked.
+  void menuBuilderCopiesAndChooses() {
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    QMenu menu;
+    tarvex::MenuBuilder builder(menu, *design);
+    builder.AddCopy("Copy Network",
+                    [](const tarvex::Design& d) { return "network " + std::to_string(d.network); });
+    int chosen = -1;
+    builder.AddChoices("Series", {"A", "B", "C"}, 1, [&](int i) { chosen = i; });
+    const QList<QAction*> actions = menu.actions();
+    QCOMPARE(actions.size(), 2);
+    QApplication::clipboard()->clear();
+    actions[0]->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("network 1"));
+    const QList<QAction*> choices = actions[1]->menu()->actions();
+    QCOMPARE(choices.size(), 3);
+    QVERIFY(!choices[0]->isChecked() && choices[1]->isChecked() && !choices[2]->isChecked());
+    choices[2]->trigger();
+    QCOMPARE(chosen, 2);
+    QVERIFY(!choices[1]->isChecked() && choices[2]->isChecked());
   }
 
   void menuCopiesTheTexts_data() {
