@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/design_text.h"
-#include "calc/e24.h"
+#include "calc/part_series.h"
 #include "calc/response.h"
 #include "ngspice_ac.h"
 #include "tests/calc/designed.h"
@@ -71,12 +71,13 @@ class TestSpiceAc : public QObject {
   void e24ReturnLoss() {
     for (const int network : {1, 9, 13}) {
       Design parts = *Designed(network, 50, 200, 1000, 3);
-      for (DesignedElement& e : parts.elements) e.held = NearestE24(e.held);
+      for (DesignedElement& e : parts.elements) e.held = NearestPart(e.held, PartSeries::E24);
       const spice::AcRun run = spice::SimulateAc(SpiceNetlist(parts), 50, 200, {parts.f0});
       QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
       const std::complex<double> zin = run.points.front().zin;
       const double simulated = -20 * std::log10(std::abs((zin - 50.0) / (zin + 50.0)));
-      QVERIFY(std::fabs(simulated - ReturnLossDb(E24Ladder(parts), parts.f0)) < 0.05);
+      QVERIFY(std::fabs(simulated - ReturnLossDb(PartsLadder(parts, PartSeries::E24), parts.f0)) <
+              0.05);
       QVERIFY(simulated < 40);
     }
   }
