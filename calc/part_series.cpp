@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tarvex {
 namespace {
@@ -73,6 +74,12 @@ double NearestPart(double value, PartSeries series) {
       candidates.push_back({d, e, std::fabs(logValue - (std::log10(d) + e))});
     }
   }
+  // Candidates run from low to high, so the first of two equally near ones is the lower.
+  const auto nearest = std::min_element(
+      candidates.begin(), candidates.end(),
+      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  if (const std::optional<double> part = ValueOf(*nearest)) return *part;
+  // Only at the ends of the range of a double: the nearest that a double can hold.
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
   for (const Candidate& c : candidates) {

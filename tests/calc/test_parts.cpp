@@ -88,7 +88,10 @@ class TestParts : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { std::setlocale(LC_ALL, ""); }
+  void initTestCase() {
+    std::setlocale(LC_ALL, "");
+    grid_ = GridDesigns();
+  }
   void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
 
   // The typical design, network 1 with RS 50, RL 200, F0 1000 kHz and Q 3.
@@ -165,7 +168,7 @@ class TestParts : public QObject {
   // The loss against the chain matrices, for every network over the grid and each coil Q; a
   // network of ideal parts loses nothing.
   void lossByCircuitTheory() {
-    for (const Design& design : GridDesigns()) {
+    for (const Design& design : grid_) {
       const Ladder ladder = HeldLadder(design);
       for (const double coil : kCoilQs) {
         const PartQ q{coil, kCapacitorQ};
@@ -185,7 +188,7 @@ class TestParts : public QObject {
   // lossless network must do: the load takes all the power, so the voltage across RL is
   // sqrt(RL·P), and the input sits at half the source's voltage, sqrt(RS·P).
   void stressByCircuitTheory() {
-    for (const Design& design : GridDesigns()) {
+    for (const Design& design : grid_) {
       const double watts = 100;
       const std::vector<ElementStress> stress = StressAt(design, watts);
       const std::vector<ElementStress> expected = ChainStress(design, watts);
@@ -211,7 +214,7 @@ class TestParts : public QObject {
 
   // The return loss of the parts and of every corner of the tolerance, by the chain matrices.
   void toleranceCornersByCircuitTheory() {
-    for (const Design& design : GridDesigns()) {
+    for (const Design& design : grid_) {
       // The parts' rounding differs from decade to decade; two frequencies of the grid show
       // enough of it, and keep the test quick.
       if (design.f0 > 1e6) continue;
@@ -287,6 +290,9 @@ class TestParts : public QObject {
     QVERIFY2(!bad.match(all).hasMatch(), qPrintable(all));
     QVERIFY2(all.contains(says), qPrintable(all));
   }
+
+ private:
+  std::vector<Design> grid_;  // every network over the grid of designs
 };
 
 QTEST_APPLESS_MAIN(TestParts)
