@@ -75,6 +75,7 @@ std::string StressText(const Design& design) {
 }
 
 std::string StressTextAt(const Design& design, double watts) {
+  if (!(watts > 0) || !std::isfinite(watts)) return "";
   return StressLine(design, watts) + " (rms)";
 }
 

@@ -21,8 +21,8 @@ std::string LossText(const Design& design);
 // them reads "over 999 TV" or "under 1.00 aA".
 std::string StressText(const Design& design);
 
-// The same at another power, for the card: "at 100 W: C1 70.7 V 1.73 A, ... (rms)". The power
-// is taken as it is given (a positive, finite number of watts).
+// The same at another power, for the card: "at 100 W: C1 70.7 V 1.73 A, ... (rms)". A power
+// that is not a positive, finite number of watts gives an empty text.
 std::string StressTextAt(const Design& design, double watts);
 
 // "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %": the

@@ -104,6 +104,8 @@ class TestParts : public QObject {
              "(rms, times the square root of the power in watts)");
     QCOMPARE(Q(StressTextAt(design, 100)),
              "at 100 W: C1 70.7 V 1.73 A, L2 189 V 2.24 A, C3 141 V 2.12 A (rms)");
+    QCOMPARE(StressTextAt(design, -100), std::string());
+    QCOMPARE(StressTextAt(design, std::numeric_limits<double>::infinity()), std::string());
     QCOMPARE(Q(PartsNetlist(design, PartSeries::E24)),
              "* Tarvex Design network 1: shunt C1, series L2, shunt C3\n"
              "* Values: the nearest E24 parts (+/-5 %)\n"
