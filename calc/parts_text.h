@@ -8,8 +8,8 @@
 namespace tarvex {
 
 // Texts about building the design from real parts, for the card, the screen-reader
-// descriptions and the clipboard. Each is worked out when asked for; none is cheap enough to
-// compute on every click.
+// descriptions and the clipboard. Each solves the network again when asked for, so callers ask
+// lazily, when a card, a description or a copy needs it, and never at start-up or in a click.
 
 // "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB": two
 // decimals; a loss beyond 200 dB reads "over 200 dB" ("0.38 dB, 5.12 dB, over 200 dB" when
@@ -35,7 +35,8 @@ std::string PartValues(const Design& design, PartSeries series);
 
 // The subcircuit of SpiceNetlist built from the nearest parts of the series, so that an
 // engineer simulates what will be soldered: the same comment lines, nodes and subcircuit name,
-// with one more comment line naming the series ("* Values: nearest E24 parts (±5 %)").
+// with a second comment line naming the series in ASCII ("* Values: the nearest E24 parts
+// (+/-5 %)").
 std::string PartsNetlist(const Design& design, PartSeries series);
 
 // Captions of the take-away actions that follow the series: "Copy E24 Values" and
