@@ -6,9 +6,9 @@
 #include <optional>
 #include <system_error>
 
-#include "calc/e24.h"
 #include "calc/eng_units.h"
 #include "calc/num_text.h"
+#include "calc/parts_text.h"
 #include "calc/response.h"
 
 namespace tarvex {
@@ -21,8 +21,6 @@ std::string_view Unit(const DesignedElement& e) {
 }
 
 std::string ShownText(const DesignedElement& e) { return EngineeringText(e.shown, Unit(e)); }
-
-std::string PartOf(const DesignedElement& e) { return PartText(NearestE24(e.held), Unit(e)); }
 
 // A fraction of F0 to three significant digits: "0.692", "0.0200"; E-notation when tiny.
 std::string Fraction(double x) {
@@ -103,15 +101,7 @@ std::string BandText(const Design& design) {
   return text;
 }
 
-std::string E24Text(const Design& design) {
-  const double returnLoss = ReturnLossDb(E24Ladder(design), design.f0);
-  return "E24: " +
-         Joined(design, ", ",
-                [](const DesignedElement& e) {
-                  return std::string(e.element.name) + " " + PartOf(e);
-                }) +
-         ": return loss " + FormatPattern(returnLoss, "#0.0") + " dB at F0";
-}
+std::string E24Text(const Design& design) { return PartsText(design, PartSeries::E24); }
 
 std::string ValuesWithUnits(const Design& design) {
   return Joined(design, "", [](const DesignedElement& e) {
@@ -119,11 +109,7 @@ std::string ValuesWithUnits(const Design& design) {
   });
 }
 
-std::string E24Values(const Design& design) {
-  return Joined(design, "", [](const DesignedElement& e) {
-    return std::string(e.element.name) + " " + PartOf(e) + "\n";
-  });
-}
+std::string E24Values(const Design& design) { return PartValues(design, PartSeries::E24); }
 
 std::string SpiceNetlist(const Design& design) {
   std::string text = "* Tarvex Design network " + DescribeArrangement(design.network) + "\n";

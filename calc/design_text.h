@@ -27,9 +27,7 @@ std::vector<std::string> DesignFacts(const Design& design);
 // ...)".
 std::string BandText(const Design& design);
 
-// "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF: return loss 23.8 dB at F0" (network 1, RS 50, RL 200,
-// F0 1 MHz, Q 3): the nearest E24 part of each element, and the return loss at F0 of the network
-// built from them (one decimal, at most 200 dB).
+// PartsText and PartValues (calc/parts_text.h) for the E24 series, the default choice.
 std::string E24Text(const Design& design);
 
 // Clipboard texts, lines ending in "\n".

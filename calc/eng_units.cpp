@@ -1,5 +1,6 @@
 #include "calc/eng_units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -27,12 +28,14 @@ std::string Shortened(std::string number) {
 
 }  // namespace
 
-std::string EngineeringText(double value, std::string_view unit) {
+std::string EngineeringText(double value, std::string_view unit, int significant) {
   if (!std::isfinite(value)) return "";
   const std::string sign = value < 0 ? "-" : "";
   // The display's own rounding gives the four digits, so a value the display shows as
   // 9.999E-10 is 999.9 pF here and never 1.000 nF.
-  const std::string scientific = FormatPattern(std::fabs(value), "0.000E+00");
+  const auto decimals = static_cast<std::size_t>(std::clamp(significant, 1, 4) - 1);
+  const std::string scientific = FormatPattern(
+      std::fabs(value), (decimals > 0 ? "0." : "0") + std::string(decimals, '0') + "E+00");
   const std::size_t e = scientific.find('E');
   const int exponent = static_cast<int>(ReadNumber(scientific.substr(e + 1)));
   const int group = exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3);
@@ -40,11 +43,13 @@ std::string EngineeringText(double value, std::string_view unit) {
   if (index < 0 || index >= static_cast<int>(kPrefixes.size())) {
     return Joined(sign + scientific, "", unit);
   }
-  const std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);  // "3898"
+  std::string digits = scientific.substr(0, 1);  // "3898" from "3.898E-09"
+  if (decimals > 0) digits += scientific.substr(2, e - 2);
   const auto integerDigits = static_cast<std::size_t>(exponent - 3 * group + 1);
+  // Fewer digits than the prefix's whole part needs: 1.5E+02 with two digits is 150.
+  if (digits.size() < integerDigits) digits.resize(integerDigits, '0');
   std::string number = sign + digits.substr(0, integerDigits);
-  number += '.';
-  number += digits.substr(integerDigits);
+  if (digits.size() > integerDigits) number += '.' + digits.substr(integerDigits);
   return Joined(number, kPrefixes[static_cast<std::size_t>(index)], unit);
 }
 

@@ -40,7 +40,8 @@ class TestDesignText : public QObject {
     QCOMPARE(ValuesWithUnits(design), "C1 3.898 nF\nL2 13.45 " + kMicro + "H\nC3 2.387 nF\n");
     QCOMPARE(E24Values(design), "C1 3.9 nF\nL2 13 " + kMicro + "H\nC3 2.4 nF\n");
     QCOMPARE(E24Text(design),
-             "E24: C1 3.9 nF, L2 13 " + kMicro + "H, C3 2.4 nF: return loss 23.8 dB at F0");
+             "E24: C1 3.9 nF, L2 13 " + kMicro +
+                 "H, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at \u00B15 %");
     QCOMPARE(SpiceNetlist(design),
              std::string("* Tarvex Design network 1: shunt C1, series L2, shunt C3\n"
                          "* RS 50 ohm, RL 200 ohm, F0 1000000 Hz, Q 3, total corrected Q 4.22\n"

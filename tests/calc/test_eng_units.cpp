@@ -91,6 +91,27 @@ class TestEngUnits : public QObject {
     QCOMPARE(QString::fromStdString(EngineeringText(value, unit.toStdString())), text);
   }
 
+  void engineeringTextDigits_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("significant");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("three digits, one before the point") << 7.0711 << 3 << "7.07 V";
+    QTest::newRow("three digits, all before the point") << 0.17320 << 3 << "173 mV";
+    QTest::newRow("three digits, two before the point") << 18.94 << 3 << "18.9 V";
+    QTest::newRow("three digits round up into the next prefix") << 999.6 << 3 << "1.00 kV";
+    QTest::newRow("three digits beyond tera: E-notation") << 999.6e12 << 3 << "1.00E+15 V";
+    QTest::newRow("two digits, padded to the prefix's whole part") << 150.0 << 2 << "150 V";
+    QTest::newRow("one digit") << 0.004 << 1 << "4 mV";
+    QTest::newRow("zero, three digits") << 0.0 << 3 << "0.00 V";
+  }
+
+  void engineeringTextDigits() {
+    QFETCH(double, value);
+    QFETCH(int, significant);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(EngineeringText(value, "V", significant)), text);
+  }
+
   void microIsTheMicroSignInUtf8() {
     QCOMPARE(EngineeringText(1e-6, "H"), std::string("1.000 \xC2\xB5H"));
   }

@@ -12,6 +12,9 @@
 //                  │      │  subckt   │       │
 //                  └──────┴───────────┴───────┘
 //
+// SimulateVectors runs any circuit at one frequency and reads ngspice's own probes, for the
+// voltages and currents inside a network.
+//
 // Needs `ngspice` on the PATH and a QCoreApplication (QTEST_GUILESS_MAIN or more).
 
 namespace spice {
@@ -31,5 +34,16 @@ struct AcRun {
 // two ports are taken as the source side and the load side. Runs `ngspice -b` once, with one
 // AC analysis per frequency, in a temporary folder that is removed afterwards.
 AcRun SimulateAc(std::string_view subckt, double rs, double rl, const std::vector<double>& hz);
+
+struct VectorRun {
+  std::vector<std::complex<double>> values;  // one per vector asked for, in the same order
+  std::string error;                         // empty when ngspice ran; otherwise why not
+};
+
+// Runs one AC analysis at `hz` of a flat circuit (element lines and any subcircuits they use;
+// no analysis, control or .end lines) and returns the vectors named, such as "v(out)",
+// "v(n1,0)" or "i(vprobe)", as complex phasors in the order asked.
+VectorRun SimulateVectors(std::string_view circuit, double hz,
+                          const std::vector<std::string>& vectors);
 
 }  // namespace spice

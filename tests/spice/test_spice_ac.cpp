@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "calc/design_text.h"
-#include "calc/e24.h"
+#include "calc/parts_text.h"
 #include "calc/response.h"
+#include "calc/tolerance.h"
 #include "ngspice_ac.h"
 #include "tests/calc/designed.h"
 
@@ -67,18 +68,33 @@ class TestSpiceAc : public QObject {
   }
 
   // The return loss of the standard parts is a mismatch, not a match: the simulator must find
-  // the same figure from the parts' own netlist.
-  void e24ReturnLoss() {
+  // the same figure from the copied netlist of the parts, run as it is.
+  void partsReturnLoss_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("series");
     for (const int network : {1, 9, 13}) {
-      Design parts = *Designed(network, 50, 200, 1000, 3);
-      for (DesignedElement& e : parts.elements) e.held = NearestE24(e.held);
-      const spice::AcRun run = spice::SimulateAc(SpiceNetlist(parts), 50, 200, {parts.f0});
-      QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
-      const std::complex<double> zin = run.points.front().zin;
-      const double simulated = -20 * std::log10(std::abs((zin - 50.0) / (zin + 50.0)));
-      QVERIFY(std::fabs(simulated - ReturnLossDb(E24Ladder(parts), parts.f0)) < 0.05);
-      QVERIFY(simulated < 40);
+      for (const PartSeries series : kPartSeries) {
+        QTest::newRow(
+            qPrintable(QString("network %1, %2").arg(network).arg(SeriesInfo(series).name.data())))
+            << network << static_cast<int>(series);
+      }
     }
+  }
+
+  void partsReturnLoss() {
+    QFETCH(int, network);
+    QFETCH(int, series);
+    const Design design = *Designed(network, 50, 200, 1000, 3);
+    const auto chosen = static_cast<PartSeries>(series);
+    const spice::AcRun run = spice::SimulateAc(PartsNetlist(design, chosen), 50, 200, {design.f0});
+    QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
+    const std::complex<double> zin = run.points.front().zin;
+    const double simulated = -20 * std::log10(std::abs((zin - 50.0) / (zin + 50.0)));
+    const double returnLoss = MatchOfParts(design, chosen).returnLossDb;
+    QVERIFY2(std::fabs(simulated - returnLoss) < 0.05,
+             qPrintable(QString("%1 dB, ngspice %2 dB").arg(returnLoss).arg(simulated)));
+    // The ideal values match beyond 100 dB: a netlist that still held them would show it.
+    QVERIFY(simulated < 60);
   }
 };
 

@@ -1,0 +1,177 @@
+// Real parts checked by a real simulator: ngspice, given the copied netlists rebuilt with loss
+// resistances, probes or parts at the edges of their tolerance, must find the loss, the
+// voltages and currents, and the return losses that the calculation reports.
+#include <QtTest>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "calc/design_text.h"
+#include "calc/loss.h"
+#include "calc/parts_text.h"
+#include "calc/stress.h"
+#include "calc/tolerance.h"
+#include "netlist_circuit.h"
+#include "ngspice_ac.h"
+#include "tests/calc/designed.h"
+
+using namespace tarvex;
+
+namespace {
+
+double ReturnLossDbOf(std::complex<double> vin, double rs) {
+  // The source is 1 V: the current through RS is (1 - v(in)) / RS.
+  const std::complex<double> zin = vin * rs / (1.0 - vin);
+  return -20 * std::log10(std::abs((zin - rs) / (zin + rs)));
+}
+
+// Circuits that share one deck, and the vectors to read from them. Starting ngspice costs far
+// more than solving a few dozen small circuits, so each design gets one run.
+struct Deck {
+  std::string circuit;
+  std::vector<std::string> vectors;
+};
+
+// Each coil and capacitor of the copied netlist gets its loss resistance at F0 in series, one
+// copy for each coil Q; read: the load's voltage.
+void AddLossCopies(Deck& deck, const Design& design) {
+  const std::vector<ElementLine> elements = ElementLines(SpiceNetlist(design));
+  const double w = 2 * std::numbers::pi * design.f0;
+  for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
+    FlatCircuit flat{"q" + std::to_string(i), 1, design.rs, design.rl, elements, {}, false};
+    for (const ElementLine& e : elements) {
+      flat.lossOhms.push_back(e.name[0] == 'L' ? w * e.value / kCoilQs[i]
+                                               : 1 / (w * e.value * kCapacitorQ));
+    }
+    deck.circuit += flat.Text();
+    deck.vectors.push_back(flat.Voltage("out"));
+  }
+}
+
+// The ideal netlist with 1 W available and a 0 V source in series with each element; read:
+// the voltage between each element's nodes and the current through it.
+void AddStressCopy(Deck& deck, const Design& design) {
+  const FlatCircuit flat{"s",       2 * std::sqrt(design.rs),           design.rs,
+                         design.rl, ElementLines(SpiceNetlist(design)), {},
+                         true};
+  deck.circuit += flat.Text();
+  for (std::size_t k = 0; k < flat.elements.size(); ++k) {
+    deck.vectors.push_back(flat.Across(k));
+    deck.vectors.push_back(flat.Through(k));
+  }
+}
+
+// The netlist of each series' parts, first as it is and then at every corner of its tolerance;
+// read: the input's voltage.
+void AddCornerCopies(Deck& deck, const Design& design) {
+  for (const PartSeries series : kPartSeries) {
+    const std::vector<ElementLine> parts = ElementLines(PartsNetlist(design, series));
+    const double tolerance = SeriesInfo(series).fraction;
+    // Copy 0 is the parts as they are; copy c + 1 is corner c.
+    for (std::size_t copy = 0; copy <= (std::size_t{1} << parts.size()); ++copy) {
+      FlatCircuit flat{std::string(SeriesInfo(series).name) + "t" + std::to_string(copy),
+                       1,
+                       design.rs,
+                       design.rl,
+                       parts,
+                       {},
+                       false};
+      for (std::size_t k = 0; copy > 0 && k < parts.size(); ++k) {
+        flat.elements[k].value *= (((copy - 1) >> k) & 1) != 0 ? 1 + tolerance : 1 - tolerance;
+      }
+      deck.circuit += flat.Text();
+      deck.vectors.push_back(flat.Voltage("in"));
+    }
+  }
+}
+
+}  // namespace
+
+class TestSpiceParts : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void realParts_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    // Every network with RS 50 and RL 200, from just above the minimum Q (1.73) to Q 100, and
+    // the networks that allow RS = RL, from nearly no Q to 100. Networks 13 and 14 have one Q.
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      for (const double q : {1.76, 3.0, 100.0}) {
+        if (n > 12 && q != 3.0) continue;
+        QTest::newRow(qPrintable(QString("network %1, RS 50, RL 200, Q %2").arg(n).arg(q)))
+            << n << 50.0 << 200.0 << q;
+      }
+    }
+    for (const int n : {1, 2, 5, 6}) {
+      for (const double q : {0.01, 2.0, 100.0}) {
+        QTest::newRow(qPrintable(QString("network %1, RS 50, RL 50, Q %2").arg(n).arg(q)))
+            << n << 50.0 << 50.0 << q;
+      }
+    }
+  }
+
+  // The loss of real coils and capacitors within 0.01 dB, the stress at 1 W within 0.5 %, and
+  // the return loss of the parts and its least over the tolerance's corners within 0.05 dB.
+  void realParts() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    const auto design = Designed(network, rs, rl, 1000, q);
+    QVERIFY(design);
+    QCOMPARE(ElementLines(SpiceNetlist(*design)).size(), design->elements.size());
+    Deck deck;
+    AddLossCopies(deck, *design);
+    AddStressCopy(deck, *design);
+    AddCornerCopies(deck, *design);
+    const spice::VectorRun run = spice::SimulateVectors(deck.circuit, design->f0, deck.vectors);
+    QVERIFY2(run.error.empty(), qPrintable(QString::fromStdString(run.error)));
+    auto value = run.values.begin();
+
+    for (const double coil : kCoilQs) {
+      const double simulated = -10 * std::log10(4 * rs * std::norm(*value++) / rl);
+      const double loss = InsertionLossDb(*design, {coil, kCapacitorQ});
+      QVERIFY2(std::fabs(loss - simulated) <= 0.01,
+               qPrintable(
+                   QString("coil Q %1: %2 dB, ngspice %3 dB").arg(coil).arg(loss).arg(simulated)));
+    }
+
+    for (const ElementStress& stress : StressAt(*design, 1)) {
+      const double volts = std::abs(*value++);
+      const double amps = std::abs(*value++);
+      QVERIFY2(std::fabs(stress.volts / volts - 1) <= 0.005 &&
+                   std::fabs(stress.amps / amps - 1) <= 0.005,
+               qPrintable(QString("%1: %2 V %3 A, ngspice %4 V %5 A")
+                              .arg(QString::fromUtf8(stress.name.data(), 2))
+                              .arg(stress.volts)
+                              .arg(stress.amps)
+                              .arg(volts)
+                              .arg(amps)));
+    }
+
+    const std::size_t copies = (std::size_t{1} << design->elements.size()) + 1;
+    for (const PartSeries series : kPartSeries) {
+      const double nominal = ReturnLossDbOf(*value, rs);
+      double worst = nominal;
+      for (std::size_t copy = 0; copy < copies; ++copy) {
+        worst = std::min(worst, ReturnLossDbOf(*value++, rs));
+      }
+      const PartsMatch match = MatchOfParts(*design, series);
+      const QString what = QString("%1: return loss %2 dB, worst %3 dB; ngspice %4 dB, %5 dB")
+                               .arg(SeriesInfo(series).name.data())
+                               .arg(match.returnLossDb)
+                               .arg(match.worstReturnLossDb)
+                               .arg(nominal)
+                               .arg(worst);
+      QVERIFY2(std::fabs(match.returnLossDb - nominal) <= 0.05, qPrintable(what));
+      QVERIFY2(std::fabs(match.worstReturnLossDb - worst) <= 0.05, qPrintable(what));
+    }
+    QVERIFY(value == run.values.end());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSpiceParts)
+#include "test_spice_parts.moc"
