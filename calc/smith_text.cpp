@@ -26,16 +26,22 @@ bool RoundsToZero(const std::string& text) {
 std::string ImpedanceText(std::complex<double> z) {
   const std::string imaginary = Part(std::fabs(z.imag()));
   const bool minus = z.imag() < 0 && !RoundsToZero(imaginary);
-  return Part(z.real()) + (minus ? " - j" : " + j") + imaginary;
+  std::string text = Part(z.real());
+  text += minus ? " - j" : " + j";
+  text += imaginary;
+  return text;
 }
 
 std::string SmithPathText(const SmithPath& path) {
   // The load is a resistance: its reactance is zero by construction, so only its real part.
-  std::string text = "Smith chart normalised to RS: load " + Part(path.load.real());
+  // Appended piece by piece: GCC 12 warns wrongly of overlapping copies in "text" + string.
+  std::string text = "Smith chart normalised to RS: load ";
+  text += Part(path.load.real());
   for (const SmithArc& arc : path.arcs) {
     text += ", after ";
     text += arc.element.name;
-    text += " " + ImpedanceText(arc.after);
+    text += ' ';
+    text += ImpedanceText(arc.after);
   }
   return text;
 }
