@@ -174,6 +174,33 @@ QRectF LabelRect(const QString& text, const QFontMetricsF& fm, const Sizes& s) {
   return QRectF(0, 0, std::ceil(fm.horizontalAdvance(text)), s.labelHeight);
 }
 
+// Each resistance just beside where its circle crosses the axis, clear of the marks on it:
+// below and to the right unless a path runs there. One that would meet a mark or its neighbour
+// is left out, as the circle still shows.
+void PlaceGridLabels(SmithLayout& l, Taken& taken, const QFontMetricsF& fm, const Sizes& s) {
+  for (std::size_t i = 0; i < kGridValues.size(); ++i) {
+    SmithLabel label{QString::fromLatin1(kGridTexts[i]), {}};
+    const qreal crossing = l.resistanceCircles[i].left();
+    const QSizeF size = LabelRect(label.text, fm, s).size();
+    const qreal below = std::ceil(l.centre.y() + l.markRadius + 1);
+    const qreal above = std::floor(l.centre.y() - l.markRadius - 1) - size.height();
+    const qreal right = std::ceil(crossing + s.gap);
+    const qreal left = std::floor(crossing - s.gap) - size.width();
+    const std::array<QPointF, 4> corners{QPointF(right, below), QPointF(right, above),
+                                         QPointF(left, below), QPointF(left, above)};
+    label.rect = QRectF(corners.front(), size);
+    for (const QPointF& corner : corners) {
+      if (taken.Free(QRectF(corner, size), true)) {
+        label.rect = QRectF(corner, size);
+        break;
+      }
+    }
+    if (!taken.Free(label.rect, false)) continue;
+    l.gridLabels.push_back(label);
+    taken.rects.push_back(label.rect);
+  }
+}
+
 }  // namespace
 
 QPointF SmithLayout::Map(std::complex<double> gamma) const {
@@ -231,30 +258,7 @@ SmithLayout LayOutSmithChart(const SmithPath& ideal, const std::optional<SmithPa
     for (const SmithCurve& c : *curves) taken.lines.push_back(&c.line);
   }
 
-  // Each resistance just beside where its circle crosses the axis, clear of the marks on it:
-  // below and to the right where the paths leave that free. One that would meet a mark, a path's
-  // name or its neighbour is left out, as the circle still shows.
-  for (std::size_t i = 0; i < kGridValues.size(); ++i) {
-    SmithLabel label{QString::fromLatin1(kGridTexts[i]), {}};
-    const qreal crossing = l.resistanceCircles[i].left();
-    const QSizeF size = LabelRect(label.text, fm, s).size();
-    const qreal below = std::ceil(l.centre.y() + l.markRadius + 1);
-    const qreal above = std::floor(l.centre.y() - l.markRadius - 1) - size.height();
-    const qreal right = std::ceil(crossing + s.gap);
-    const qreal left = std::floor(crossing - s.gap) - size.width();
-    const std::array<QPointF, 4> corners{QPointF(right, below), QPointF(right, above),
-                                         QPointF(left, below), QPointF(left, above)};
-    label.rect = QRectF(corners.front(), size);
-    for (const QPointF& corner : corners) {
-      if (taken.Free(QRectF(corner, size), true)) {
-        label.rect = QRectF(corner, size);
-        break;
-      }
-    }
-    if (!taken.Free(label.rect, false)) continue;
-    l.gridLabels.push_back(label);
-    taken.rects.push_back(label.rect);
-  }
+  PlaceGridLabels(l, taken, fm, s);
 
   for (SmithCurve& curve : l.ideal) {
     curve.label.rect =
