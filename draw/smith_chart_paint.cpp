@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "draw/smith_chart.h"
 
 namespace tarvex::draw {
@@ -17,14 +19,17 @@ void PaintSmithChart(QPainter& p, const SmithLayout& l, const Ink& ink, const QF
   p.setPen(QPen(ink.accent, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   for (const SmithCurve& c : l.ideal) p.drawPolyline(c.line);
   // Over the network's path, so that where the standard parts follow it closely the dashes
-  // still show; a rim of the background around each dash keeps them apart from the path also
-  // when the palette has no accent and both are in the text colour. Dash patterns count in pen
-  // widths: both pens dash 4 pixels and leave 3.
-  QPen rim(ink.background, 3, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
-  rim.setDashPattern({4.0 / 3, 1});
-  QPen dashed(ink.text, 1, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
-  dashed.setDashPattern({4, 3});
-  for (const QPen& pen : {rim, dashed}) {
+  // still show. When the palette has no accent, both paths are in the text colour: a rim of the
+  // background about each dash then keeps them apart. Dash patterns count in pen widths: both
+  // pens dash 4 pixels and leave 3.
+  std::vector<QPen> pens;
+  if (Contrast(ink.accent, ink.text) < 1.5) {
+    pens.emplace_back(ink.background, 3, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    pens.back().setDashPattern({4.0 / 3, 1});
+  }
+  pens.emplace_back(ink.text, 1, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+  pens.back().setDashPattern({4, 3});
+  for (const QPen& pen : pens) {
     p.setPen(pen);
     for (const SmithCurve& c : l.parts) p.drawPolyline(c.line);
   }
