@@ -174,30 +174,42 @@ QRectF LabelRect(const QString& text, const QFontMetricsF& fm, const Sizes& s) {
   return QRectF(0, 0, std::ceil(fm.horizontalAdvance(text)), s.labelHeight);
 }
 
-// Each resistance just beside where its circle crosses the axis, clear of the marks on it:
-// below and to the right unless a path runs there. One that would meet a mark or its neighbour
-// is left out, as the circle still shows.
+// Each resistance beside where its circle crosses the axis, clear of the marks on it: below and
+// to the right unless a path runs there, else above, else to the left. A label keeps within the
+// stretch of axis between its crossing and the next one on its side, and has that stretch to
+// itself, so that it cannot be read as naming the neighbouring circle. One with no such place is
+// left out: the circle still shows.
 void PlaceGridLabels(SmithLayout& l, Taken& taken, const QFontMetricsF& fm, const Sizes& s) {
+  // From a short circuit to an open one: the rim, each circle's crossing, the rim again.
+  std::vector<qreal> crossings{l.axis.p1().x()};
+  for (const QRectF& circle : l.resistanceCircles) crossings.push_back(circle.left());
+  crossings.push_back(l.axis.p2().x());
+  std::vector<bool> used(crossings.size() - 1, false);  // stretch k runs from crossing k to k + 1
+
   for (std::size_t i = 0; i < kGridValues.size(); ++i) {
-    SmithLabel label{QString::fromLatin1(kGridTexts[i]), {}};
-    const qreal crossing = l.resistanceCircles[i].left();
-    const QSizeF size = LabelRect(label.text, fm, s).size();
+    const QString text = QString::fromLatin1(kGridTexts[i]);
+    const QSizeF size = LabelRect(text, fm, s).size();
+    const qreal crossing = crossings[i + 1];
     const qreal below = std::ceil(l.centre.y() + l.markRadius + 1);
     const qreal above = std::floor(l.centre.y() - l.markRadius - 1) - size.height();
     const qreal right = std::ceil(crossing + s.gap);
     const qreal left = std::floor(crossing - s.gap) - size.width();
-    const std::array<QPointF, 4> corners{QPointF(right, below), QPointF(right, above),
-                                         QPointF(left, below), QPointF(left, above)};
-    label.rect = QRectF(corners.front(), size);
-    for (const QPointF& corner : corners) {
-      if (taken.Free(QRectF(corner, size), true)) {
-        label.rect = QRectF(corner, size);
-        break;
+    const std::array<std::pair<QPointF, std::size_t>, 4> choices{
+        {{{right, below}, i + 1}, {{right, above}, i + 1}, {{left, below}, i}, {{left, above}, i}}};
+    std::optional<std::pair<QRectF, std::size_t>> chosen;
+    for (const bool clearOfLines : {true, false}) {
+      for (const auto& [corner, stretch] : choices) {
+        const QRectF r(corner, size);
+        if (!chosen && !used[stretch] && r.left() >= crossings[stretch] + 1 &&
+            r.right() <= crossings[stretch + 1] - 1 && taken.Free(r, clearOfLines)) {
+          chosen.emplace(r, stretch);
+        }
       }
     }
-    if (!taken.Free(label.rect, false)) continue;
-    l.gridLabels.push_back(label);
-    taken.rects.push_back(label.rect);
+    if (!chosen) continue;
+    l.gridLabels.push_back({text, chosen->first});
+    taken.rects.push_back(chosen->first);
+    used[chosen->second] = true;
   }
 }
 

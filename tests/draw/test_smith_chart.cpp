@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "calc/e24.h"
 #include "calc/smith_path.h"
@@ -214,6 +215,20 @@ class TestSmithChart : public QObject {
         QVERIFY2(!r.intersects(labels[j].rect),
                  qPrintable(labels[i].text + " over " + labels[j].text));
       }
+    }
+    // Each resistance stands on the stretch of axis beside its own circle's crossing, alone, so
+    // that it cannot be read as the neighbouring circle's.
+    std::vector<qreal> crossings{l.Map({-1, 0}).x()};
+    for (const double r : {0.2, 0.5, 1.0, 2.0, 5.0}) crossings.push_back(l.Map(Reflection(r)).x());
+    crossings.push_back(l.Map({1, 0}).x());
+    std::set<std::size_t> stretches;
+    for (const SmithLabel& g : l.gridLabels) {
+      const qreal own = l.Map(Reflection(g.text.toDouble())).x();
+      std::size_t k = 0;
+      while (k + 2 < crossings.size() && crossings[k + 1] < g.rect.left()) ++k;
+      QVERIFY2(crossings[k] <= g.rect.left() && g.rect.right() <= crossings[k + 1] &&
+                   (crossings[k] == own || crossings[k + 1] == own) && stretches.insert(k).second,
+               qPrintable(g.text));
     }
     for (std::size_t i = 0; i < l.ideal.size(); ++i) {
       const SmithCurve& c = l.ideal[i];
