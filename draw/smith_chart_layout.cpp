@@ -192,8 +192,9 @@ void PlaceGridLabels(SmithLayout& l, Taken& taken, const QFontMetricsF& fm, cons
     const qreal crossing = crossings[i + 1];
     const qreal below = std::ceil(l.centre.y() + l.markRadius + 1);
     const qreal above = std::floor(l.centre.y() - l.markRadius - 1) - size.height();
-    const qreal right = std::ceil(crossing + s.gap);
-    const qreal left = std::floor(crossing - s.gap) - size.width();
+    // Nearer their crossings than the paths' names are to their arcs: the stretches are short.
+    const qreal right = std::ceil(crossing + 2);
+    const qreal left = std::floor(crossing - 2) - size.width();
     const std::array<std::pair<QPointF, std::size_t>, 4> choices{
         {{{right, below}, i + 1}, {{right, above}, i + 1}, {{left, below}, i}, {{left, above}, i}}};
     std::optional<std::pair<QRectF, std::size_t>> chosen;
