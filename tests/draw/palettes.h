@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+// The three palettes the drawings must read under: the default light one, qt6ct's "darker"
+// colour scheme (in the order of QPalette's colour roles) and a high-contrast one.
+inline QPalette LightPalette() { return QPalette(); }
+
+inline QPalette DarkerPalette() {
+  const char* active[] = {"#ffffff", "#424245", "#979797",  "#5e5c5b", "#302f2e", "#4a4947",
+                          "#ffffff", "#ffffff", "#ffffff",  "#3d3d3d", "#222020", "#e7e4e0",
+                          "#12608a", "#f9f9f9", "#0986d3",  "#a70b06", "#5c5b5a", "#ffffff",
+                          "#3f3f36", "#ffffff", "#80ffffff"};
+  QPalette p;
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    p.setColor(static_cast<QPalette::ColorRole>(role), QColor::fromString(active[role]));
+  }
+  return p;
+}
+
+inline QPalette HighContrastPalette() {
+  QPalette p(Qt::white, Qt::black, Qt::white, Qt::gray, Qt::gray, Qt::white, Qt::white, Qt::black,
+             Qt::black);
+  p.setColor(QPalette::ButtonText, Qt::white);
+  p.setColor(QPalette::Highlight, Qt::yellow);
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  p.setColor(QPalette::PlaceholderText, Qt::lightGray);
+  return p;
+}
