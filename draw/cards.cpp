@@ -8,6 +8,7 @@
 #include "draw/ink.h"
 #include "draw/schematic_layout.h"
 #include "draw/schematic_paint.h"
+#include "draw/smith_chart.h"
 
 namespace tarvex::draw {
 
@@ -39,12 +40,28 @@ Drawing DrawCard(const CardContent& content, const QFont& font, const QPalette& 
   if (content.curve) {
     const QSizeF plotSize(std::max(width - 2 * pad, 22 * unit), 11 * unit);
     plot = LayOutGainPlot(*content.curve, metrics, plotSize);
-    width = std::max(width, plotSize.width() + 2 * pad);
   }
-  const qreal height = topRow + (plot ? plot->size.height() + pad : 0);
+  // The Smith chart stands beside the gain plot, as tall as it, or alone where there is none.
+  std::optional<SmithLayout> smith;
+  if (content.smith) {
+    const qreal side = plot ? plot->size.height() : kSmithChartUnits * unit;
+    smith = LayOutSmithChart(content.smith->ideal, content.smith->parts, metrics, side);
+  }
+  const qreal plotsWidth =
+      (plot ? plot->size.width() + pad : 0) + (smith ? smith->size.width() + pad : 0);
+  const qreal plotsHeight =
+      std::max(plot ? plot->size.height() : 0, smith ? smith->size.height() : 0);
+  const qreal notesTop = topRow + (plotsHeight > 0 ? plotsHeight + pad : 0);
+  qreal notesWidth = 0;
+  for (const QString& line : content.notes) {
+    notesWidth = std::max(notesWidth, std::ceil(metrics.horizontalAdvance(line)));
+  }
+  width = std::max({width, plotsWidth + pad, content.notes.isEmpty() ? 0 : notesWidth + 2 * pad});
+  const qreal height =
+      notesTop + (content.notes.isEmpty() ? 0 : content.notes.size() * lineHeight + pad);
 
   Drawing drawing;
-  drawing.size = QSizeF(std::ceil(width), height);
+  drawing.size = QSizeF(std::ceil(width), std::ceil(height));
   QPainter painter(&drawing.picture);
   painter.fillRect(QRectF(QPointF(0, 0), drawing.size), ink.background);
   PaintSchematic(painter, schematic, ink, labelFont);
@@ -54,9 +71,23 @@ Drawing DrawCard(const CardContent& content, const QFont& font, const QPalette& 
     const QRectF line(factsAt.x(), factsAt.y() + i * lineHeight, factsWidth, lineHeight);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, content.facts[i]);
   }
+  for (qsizetype i = 0; i < content.notes.size(); ++i) {
+    const QRectF line(pad, notesTop + i * lineHeight, notesWidth, lineHeight);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, content.notes[i]);
+  }
+  qreal plotsLeft = pad;
   if (plot) {
-    painter.translate(pad, topRow);
+    painter.save();
+    painter.translate(plotsLeft, topRow);
     PaintGainPlot(painter, *plot, ink, labelFont);
+    painter.restore();
+    plotsLeft += plot->size.width() + pad;
+  }
+  if (smith) {
+    painter.save();
+    painter.translate(plotsLeft, topRow);
+    PaintSmithChart(painter, *smith, ink, labelFont);
+    painter.restore();
   }
   painter.end();
   return drawing;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/response.h"
+#include "calc/smith_path.h"
 #include "draw/canvas.h"
 
 namespace tarvex::draw {
@@ -19,13 +20,22 @@ struct GainCurve {
   Band band;
 };
 
+// The paths of a design on the Smith chart: the network as designed, and built from standard
+// parts.
+struct SmithPaths {
+  SmithPath ideal;
+  std::optional<SmithPath> parts;
+};
+
 // What a card shows: one network drawn with a label per element, facts beside the drawing,
-// and, after a result, the gain plot.
+// and, after a result, the gain plot with the Smith chart beside it and notes below them.
 struct CardContent {
   int network = 0;                     // 1 to 14
   std::vector<QString> elementLabels;  // one per element, source side first: "C1" or "C1 3.898 nF"
   QStringList facts;                   // lines beside the drawing; may be empty
   std::optional<GainCurve> curve;
+  QStringList notes;  // lines under the plots, across the card; may be empty
+  std::optional<SmithPaths> smith;
 };
 
 // One network with its labels, facts and plot; a null drawing for a network outside 1 to 14.

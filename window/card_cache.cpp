@@ -22,10 +22,12 @@ const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int ne
   }
   const Look look{font, palette.cacheKey(), dpr};
   const bool sameDesign = design ? cardDesign_ && SameDesign(*design, *cardDesign_) : !cardDesign_;
-  if (look != cardLook_ || !sameDesign || network != cardNetwork_) {
-    card_ = draw::DrawCard(design ? DesignContent(*design) : ArrangementContent(network), font,
-                           palette, dpr);
+  if (look != cardLook_ || !sameDesign || network != cardNetwork_ ||
+      (design && series_ != cardSeries_)) {
+    card_ = draw::DrawCard(design ? DesignContent(*design, series_) : ArrangementContent(network),
+                           font, palette, dpr);
     cardLook_ = look;
+    cardSeries_ = series_;
     cardDesign_ = design;
     cardNetwork_ = network;
   }
@@ -33,9 +35,10 @@ const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int ne
 }
 
 const QString& CardCache::DesignText(const Design& design) {
-  if (!textDesign_ || !SameDesign(design, *textDesign_)) {
-    text_ = DesignDescription(design, true);
+  if (!textDesign_ || !SameDesign(design, *textDesign_) || series_ != textSeries_) {
+    text_ = DesignDescription(design, true, series_);
     textDesign_ = design;
+    textSeries_ = series_;
   }
   return text_;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/design.h"
+#include "calc/part_series.h"
 #include "draw/cards.h"
 
 namespace tarvex {
@@ -28,7 +29,14 @@ class CardCache {
   // The design's complete description, with its response.
   const QString& DesignText(const Design& design);
 
+  // The series of standard parts that the design's card and description offer. The choice lasts
+  // while the program runs and is kept nowhere else.
+  PartSeries Series() const { return series_; }
+  void SetSeries(PartSeries series) { series_ = series; }
+
  private:
+  PartSeries series_ = kDefaultPartSeries;
+
   // How a drawing looks, apart from what it shows.
   struct Look {
     QFont font;
@@ -42,10 +50,12 @@ class CardCache {
 
   std::optional<Look> cardLook_;
   std::optional<Design> cardDesign_;
+  PartSeries cardSeries_ = kDefaultPartSeries;
   int cardNetwork_ = 0;
   draw::Drawing card_;
 
   std::optional<Design> textDesign_;
+  PartSeries textSeries_ = kDefaultPartSeries;
   QString text_;
 };
 

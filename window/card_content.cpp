@@ -6,32 +6,54 @@
 
 #include "calc/design_text.h"
 #include "calc/eng_units.h"
+#include "calc/parts_text.h"
 #include "calc/response.h"
+#include "calc/smith_path.h"
+#include "calc/smith_text.h"
 
 namespace tarvex {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// One section of a design's lines, in the order the card shows them.
+using Lines = std::vector<std::string> (*)(const Design& design, PartSeries series);
+
+// One section of a design's lines, in the order the card and the description give them. The
+// card may say a section in words of its own, or leave it to a picture (no card lines).
 struct Section {
   bool needsResponse;  // left out of the brief description that each click writes
-  std::vector<std::string> (*lines)(const Design& design);
+  Lines description;
+  Lines card;  // nullptr: the same lines as the description; a section with none returns {}
 };
 
+// The power an engineer is likely to run a small transmitter at, beside the 1 W of the
+// description, so that the card shows figures to compare with a part's ratings directly.
+constexpr double kCardPowerWatts = 100;
+
 constexpr std::array kSections{
-    Section{false, &DesignFacts},
-    Section{true, [](const Design& d) { return std::vector{BandText(d)}; }},
-    Section{true, [](const Design& d) { return std::vector{E24Text(d)}; }},
+    Section{false, [](const Design& d, PartSeries) { return DesignFacts(d); }, nullptr},
+    Section{true, [](const Design& d, PartSeries) { return std::vector{BandText(d)}; }, nullptr},
+    Section{true, [](const Design& d, PartSeries s) { return std::vector{PartsText(d, s)}; },
+            nullptr},
+    Section{true, [](const Design& d, PartSeries) { return std::vector{LossText(d)}; }, nullptr},
+    Section{true, [](const Design& d, PartSeries) { return std::vector{StressText(d)}; },
+            [](const Design& d, PartSeries) {
+              return std::vector{StressTextAt(d, 1), StressTextAt(d, kCardPowerWatts)};
+            }},
+    Section{true,
+            [](const Design& d, PartSeries) {
+              return std::vector{SmithPathText(PathOnSmithChart(HeldLadder(d), d.f0))};
+            },
+            [](const Design&, PartSeries) { return std::vector<std::string>{}; }},
 };
 
 }  // namespace
 
-QStringList DesignLines(const Design& design, bool withResponse) {
+QStringList DesignLines(const Design& design, bool withResponse, PartSeries series) {
   QStringList lines;
   for (const Section& section : kSections) {
     if (section.needsResponse && !withResponse) continue;
-    for (const std::string& line : section.lines(design)) lines << Q(line);
+    for (const std::string& line : section.description(design, series)) lines << Q(line);
   }
   return lines;
 }
@@ -45,7 +67,7 @@ draw::CardContent ArrangementContent(int network) {
   return content;
 }
 
-draw::CardContent DesignContent(const Design& design) {
+draw::CardContent DesignContent(const Design& design, PartSeries series) {
   draw::CardContent content;
   content.network = design.network;
   for (const DesignedElement& e : design.elements) {
@@ -53,15 +75,23 @@ draw::CardContent DesignContent(const Design& design) {
         Q(std::string(e.element.name) + " " +
           EngineeringText(e.shown, UnitSymbol(e.element.kind == ElementKind::Capacitor))));
   }
-  content.facts = DesignLines(design, true);
+  for (const Section& section : kSections) {
+    QStringList& to = section.needsResponse ? content.notes : content.facts;
+    for (const std::string& line :
+         (section.card ? section.card : section.description)(design, series)) {
+      to << Q(line);
+    }
+  }
   const Ladder ladder = HeldLadder(design);
   content.curve =
       draw::GainCurve{Sweep(ladder, design.f0), design.f0, MinusThreeDbBand(ladder, design.f0)};
+  content.smith = draw::SmithPaths{PathOnSmithChart(ladder, design.f0),
+                                   PathOnSmithChart(PartsLadder(design, series), design.f0)};
   return content;
 }
 
-QString DesignDescription(const Design& design, bool withResponse) {
-  return (QStringList{Q(ElementsDescription(design))} + DesignLines(design, withResponse))
+QString DesignDescription(const Design& design, bool withResponse, PartSeries series) {
+  return (QStringList{Q(ElementsDescription(design))} + DesignLines(design, withResponse, series))
       .join(QLatin1Char('\n'));
 }
 

@@ -4,29 +4,33 @@
 #include <QStringList>
 
 #include "calc/design.h"
+#include "calc/part_series.h"
 #include "draw/cards.h"
 
 namespace tarvex {
 
 // What the display's card and its screen-reader description say. The card draws the network
-// with a label per element and shows the design's lines beside the drawing; the description
-// reads the elements, then the same lines. A new fact about a design is one more section in
-// DesignLines (card_content.cpp); a new picture on the card is one more part of DesignContent.
+// with a label per element, the design's facts beside the drawing, the plots below it and the
+// design's notes under the plots; the description reads the elements, the facts and the same
+// notes in words of their own where a picture says it on the card. A new fact about a design is
+// one more section in kSections (card_content.cpp); a new picture on the card is one more part
+// of DesignContent.
 
-// The lines shown beside the drawing and read after the elements, section by section. Without
-// the response only the sections that need none (the facts); with it, also the band and the
-// E24 parts, which take the response to work out.
-QStringList DesignLines(const Design& design, bool withResponse);
+// The lines read after the elements, section by section. Without the response only the
+// sections that need none (the facts); with it, also the response, the parts and the Smith
+// chart, which take the network to be solved again.
+QStringList DesignLines(const Design& design, bool withResponse, PartSeries series);
 
 // The chosen network drawn with its element names only: before a result.
 draw::CardContent ArrangementContent(int network);
 
-// The designed network: values in engineering units, its lines and the gain plot. Computes
-// the response: only when a card needs it.
-draw::CardContent DesignContent(const Design& design);
+// The designed network: values in engineering units, its facts, the plots and the notes.
+// Computes the response: only when a card needs it.
+draw::CardContent DesignContent(const Design& design, PartSeries series);
 
 // The display's accessible description: the elements with their values, then DesignLines.
-QString DesignDescription(const Design& design, bool withResponse);
+QString DesignDescription(const Design& design, bool withResponse,
+                          PartSeries series = kDefaultPartSeries);
 QString ArrangementDescription(int network);
 
 // One line per network for the network-number field: "7: series L1, shunt C2, series C3".

@@ -51,6 +51,12 @@ void Descriptions::Complete() {
   complete_ = true;
 }
 
+void Descriptions::Rewrite() {
+  if (!complete_) return;
+  complete_ = false;
+  Complete();
+}
+
 bool Descriptions::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &display_ && event->type() == QEvent::FocusIn) Complete();
   return false;

@@ -29,6 +29,9 @@ class Descriptions : public QObject {
   // Makes the display's description complete, when it shows a design.
   void Complete();
 
+  // Writes the complete description again where it was complete: the card's choices changed.
+  void Rewrite();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

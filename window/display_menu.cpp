@@ -7,15 +7,17 @@
 #include <memory>
 
 #include "calc/design_text.h"
+#include "calc/parts_text.h"
+#include "window/card_cache.h"
 #include "window/descriptions.h"
 #include "window/display_view.h"
 #include "window/menu_builder.h"
 
 namespace tarvex {
 
-DisplayMenu::DisplayMenu(const DisplayView& view, Descriptions& descriptions,
+DisplayMenu::DisplayMenu(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
                          QPlainTextEdit& display)
-    : view_(view), descriptions_(descriptions), display_(display) {
+    : view_(view), cache_(cache), descriptions_(descriptions), display_(display) {
   display.installEventFilter(this);
   display.viewport()->installEventFilter(this);
 }
@@ -57,9 +59,25 @@ void DisplayMenu::Show(const QPoint& point) {
 }
 
 void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
+  const PartSeries series = cache_.Series();
+  const auto q = [](const auto& text) { return QString::fromUtf8(text.data(), std::ssize(text)); };
   menu.AddCopy(QStringLiteral("Copy Values with Units"), &ValuesWithUnits);
   menu.AddCopy(QStringLiteral("Copy SPICE Netlist"), &SpiceNetlist);
-  menu.AddCopy(QStringLiteral("Copy E24 Values"), &E24Values);
+  menu.AddCopy(q(CopyNetlistCaption(series)),
+               [series](const Design& d) { return PartsNetlist(d, series); });
+  menu.AddCopy(q(CopyValuesCaption(series)),
+               [series](const Design& d) { return PartValues(d, series); });
+  QStringList choices;
+  int chosen = 0;
+  for (std::size_t i = 0; i < kPartSeries.size(); ++i) {
+    choices << q(SeriesInfo(kPartSeries[i]).caption);
+    if (kPartSeries[i] == series) chosen = static_cast<int>(i);
+  }
+  // The card, the description and the copies follow the choice from now on.
+  menu.AddChoices(QStringLiteral("Parts Series"), choices, chosen, [this](int index) {
+    cache_.SetSeries(kPartSeries.at(static_cast<std::size_t>(index)));
+    descriptions_.Rewrite();
+  });
 }
 
 }  // namespace tarvex

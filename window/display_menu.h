@@ -9,6 +9,7 @@ class QPlainTextEdit;
 
 namespace tarvex {
 
+class CardCache;
 class Descriptions;
 class DisplayView;
 class MenuBuilder;
@@ -17,7 +18,8 @@ class MenuBuilder;
 // (Copy, Select All), then, while the display shows a design, what can be taken away from it.
 class DisplayMenu : public QObject {
  public:
-  DisplayMenu(const DisplayView& view, Descriptions& descriptions, QPlainTextEdit& display);
+  DisplayMenu(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
+              QPlainTextEdit& display);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +31,7 @@ class DisplayMenu : public QObject {
   void AddDesignActions(MenuBuilder& menu);
 
   const DisplayView& view_;
+  CardCache& cache_;  // holds the series of standard parts chosen here
   Descriptions& descriptions_;
   QPlainTextEdit& display_;
 };

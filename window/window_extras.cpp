@@ -8,6 +8,6 @@ WindowExtras::WindowExtras(const DisplayView& view, const Controls& controls)
     : descriptions_(view, cache_, *controls.numberField, *controls.display),
       router_(view, cache_, descriptions_,
               {controls.numberField, controls.numberLabel, controls.goButton}, *controls.display),
-      menu_(view, descriptions_, *controls.display) {}
+      menu_(view, cache_, descriptions_, *controls.display) {}
 
 }  // namespace tarvex

@@ -216,7 +216,7 @@ class TestDrawing : public QObject {
     QFETCH(QStringList, facts);
     QFETCH(bool, withCurve);
     const QPalette palette = Colours(Qt::white, Qt::black, Qt::white, Qt::black, Qt::blue);
-    CardContent content{network, {labels.begin(), labels.end()}, facts, std::nullopt};
+    CardContent content{network, {labels.begin(), labels.end()}, facts, std::nullopt, {}, std::nullopt};
     if (withCurve) {
       content.curve = tarvex::draw::GainCurve{
           {Point(1e5, -12), Point(1e6, -200), Point(1e7, kNaN)}, 1e6, Band{std::nullopt, 1.4e6}};
@@ -241,7 +241,7 @@ class TestDrawing : public QObject {
   void cardOfNoNetworkIsEmpty() {
     const QPalette palette;
     for (int network : {0, -1, 15}) {
-      QVERIFY(RenderCard(CardContent{network, {}, {}, std::nullopt}, WindowFont(), palette, 1)
+      QVERIFY(RenderCard(CardContent{network, {}, {}, std::nullopt, {}, std::nullopt}, WindowFont(), palette, 1)
                   .isNull());
     }
   }
