@@ -18,14 +18,6 @@ std::string ElementsDescription(const Design& design);
 // module computed with, in plain decimal form.
 std::vector<std::string> DesignFacts(const Design& design);
 
-// "-3 dB band 712.4 kHz to 1.404 MHz, width 0.692 of F0 (F0/Q 0.333)", from the module's own
-// values. An edge outside the plotted range reads "below 100.0 kHz" / "above 10.00 MHz", and the
-// width is then "width over" the part within the range. Fractions of F0 show three decimals,
-// or three significant digits below 0.1. "-3 dB band out of range" when the gain at F0 is already
-// below -3 dB or F0·10 is beyond a double. Without a Q that reads as a positive number, no "(F0/Q
-// ...)".
-std::string BandText(const Design& design);
-
 // "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF: return loss 27.3 dB at F0": the nearest E24 part of
 // each element, and the return loss at F0 of the network built from them (one decimal, at most
 // 200 dB).

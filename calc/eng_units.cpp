@@ -1,5 +1,6 @@
 #include "calc/eng_units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,11 +29,17 @@ std::string Shortened(std::string number) {
 }  // namespace
 
 std::string EngineeringText(double value, std::string_view unit) {
+  return EngineeringText(value, unit, 4);
+}
+
+std::string EngineeringText(double value, std::string_view unit, int digits) {
   if (!std::isfinite(value)) return "";
+  digits = std::clamp(digits, 4, 17);
   const std::string sign = value < 0 ? "-" : "";
   // The display's own rounding gives the four digits, so a value the display shows as
   // 9.999E-10 is 999.9 pF here and never 1.000 nF.
-  const std::string scientific = FormatPattern(std::fabs(value), "0.000E+00");
+  const std::string scientific =
+      FormatPattern(std::fabs(value), "0." + std::string(digits - 1, '0') + "E+00");
   const std::size_t e = scientific.find('E');
   const int exponent = static_cast<int>(ReadNumber(scientific.substr(e + 1)));
   const int group = exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3);
@@ -40,11 +47,11 @@ std::string EngineeringText(double value, std::string_view unit) {
   if (index < 0 || index >= static_cast<int>(kPrefixes.size())) {
     return Joined(sign + scientific, "", unit);
   }
-  const std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);  // "3898"
+  const std::string shown = scientific.substr(0, 1) + scientific.substr(2, e - 2);  // "3898"
   const auto integerDigits = static_cast<std::size_t>(exponent - 3 * group + 1);
-  std::string number = sign + digits.substr(0, integerDigits);
+  std::string number = sign + shown.substr(0, integerDigits);
   number += '.';
-  number += digits.substr(integerDigits);
+  number += shown.substr(integerDigits);
   return Joined(number, kPrefixes[static_cast<std::size_t>(index)], unit);
 }
 

@@ -14,6 +14,10 @@ namespace tarvex {
 // but a text never hides a sign); a value that is not finite gives an empty text.
 std::string EngineeringText(double value, std::string_view unit);
 
+// The same with 4 to 17 significant digits: a band edge that must be read to
+// a few parts in a million shows them ("1.00133 MHz").
+std::string EngineeringText(double value, std::string_view unit, int digits);
+
 // A standard part's value, as short as it is exact: 3.9E-09 F gives "3.9 nF", 1.3E-05 H
 // "13 µH", 1E-10 F "100 pF", 1E-09 F "1 nF".
 std::string PartText(double value, std::string_view unit);

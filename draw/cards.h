@@ -9,16 +9,13 @@
 #include <optional>
 #include <vector>
 
-#include "calc/response.h"
+#include "calc/response_plot.h"
 
 namespace tarvex::draw {
 
-// The transducer gain of a design over F0/10 to 10·F0, with its -3 dB band.
-struct GainCurve {
-  std::vector<GainPoint> points;
-  double f0 = 0;
-  Band band;
-};
+// The response a plot shows: the gain over F0/10 to 10·F0, a close look at a narrow band, the
+// -3 dB band and the harmonics.
+using GainCurve = ResponsePlot;
 
 // What a card shows: one network drawn with a label per element, facts beside the drawing,
 // and, after a result, the gain plot.

@@ -92,7 +92,7 @@ GainPlotLayout LayOutGainPlot(const GainCurve& curve, const QFontMetricsF& fm, Q
   for (double db = kPlotTopDb; db >= kPlotBottomDb; db -= 5) {
     out.gainGrid.push_back(Snap(out.Map(f0, db).y()));
   }
-  for (const GainPoint& point : curve.points) {
+  for (const GainPoint& point : curve.wide) {
     if (std::isnan(point.hz) || std::isnan(point.gainDb)) continue;
     out.curve << out.Map(point.hz, point.gainDb);
   }

@@ -3,6 +3,8 @@
 #include "calc/design_text.h"
 #include "calc/eng_units.h"
 #include "calc/response.h"
+#include "calc/response_plot.h"
+#include "calc/response_text.h"
 
 namespace tarvex {
 namespace {
@@ -12,7 +14,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QStringList FactLines(const Design& design, bool withResponse) {
   QStringList lines;
   for (const std::string& fact : DesignFacts(design)) lines << Q(fact);
-  if (withResponse) lines << Q(BandText(design)) << Q(E24Text(design));
+  if (withResponse) {
+    lines << Q(BandText(HeldLadder(design), design.f0)) << Q(E24Text(design));
+  }
   return lines;
 }
 
@@ -36,9 +40,7 @@ draw::CardContent DesignContent(const Design& design) {
           EngineeringText(e.shown, UnitSymbol(e.element.kind == ElementKind::Capacitor))));
   }
   content.facts = FactLines(design, true);
-  const Ladder ladder = HeldLadder(design);
-  content.curve =
-      draw::GainCurve{Sweep(ladder, design.f0), design.f0, MinusThreeDbBand(ladder, design.f0)};
+  content.curve = PlotResponse(HeldLadder(design), design.f0);
   return content;
 }
 

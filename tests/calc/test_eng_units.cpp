@@ -91,6 +91,26 @@ class TestEngUnits : public QObject {
     QCOMPARE(QString::fromStdString(EngineeringText(value, unit.toStdString())), text);
   }
 
+  void engineeringTextWithDigits_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("six digits") << 1.0013346e6 << 6 << "1.00133 MHz";
+    QTest::newRow("three integer digits, seven digits") << 999.99162e3 << 7 << "999.9916 kHz";
+    QTest::newRow("rounds up into the next prefix") << 999.99996e3 << 7 << "1.000000 MHz";
+    QTest::newRow("seventeen digits read back exactly") << 0.1 << 17 << "100.00000000000001 mHz";
+    QTest::newRow("fewer than four: four") << 1.0013346e6 << 2 << "1.001 MHz";
+    QTest::newRow("more than seventeen: seventeen") << 1e6 << 30 << "1.0000000000000000 MHz";
+    QTest::newRow("beyond the prefixes") << 1.2345678e20 << 6 << "1.23457E+20 Hz";
+  }
+
+  void engineeringTextWithDigits() {
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(EngineeringText(value, "Hz", digits)), text);
+  }
+
   void microIsTheMicroSignInUtf8() {
     QCOMPARE(EngineeringText(1e-6, "H"), std::string("1.000 \xC2\xB5H"));
   }

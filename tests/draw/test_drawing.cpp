@@ -141,7 +141,7 @@ class TestDrawing : public QObject {
     QFETCH(QStringList, ticks);
     tarvex::draw::GainCurve curve;
     curve.f0 = f0;
-    curve.band = Band{f0 * 0.7124, f0 * 1.404};
+    curve.band = Band{true, f0 * 0.7124, f0 * 1.404};
     const GainPlotLayout l =
         LayOutGainPlot(curve, CanvasMetrics(WindowFont(), 1), QSizeF(320, 140));
 
@@ -184,7 +184,9 @@ class TestDrawing : public QObject {
     QFETCH(std::vector<GainPoint>, points);
     QFETCH(int, drawn);
     QFETCH(bool, reachesBottom);
-    tarvex::draw::GainCurve curve{points, 1e6, Band{}};
+    tarvex::draw::GainCurve curve;
+    curve.f0 = 1e6;
+    curve.wide = points;
     const GainPlotLayout l =
         LayOutGainPlot(curve, CanvasMetrics(WindowFont(), 2), QSizeF(320, 140));
     QCOMPARE(l.curve.size(), drawn);
@@ -218,8 +220,11 @@ class TestDrawing : public QObject {
     const QPalette palette = Colours(Qt::white, Qt::black, Qt::white, Qt::black, Qt::blue);
     CardContent content{network, {labels.begin(), labels.end()}, facts, std::nullopt};
     if (withCurve) {
-      content.curve = tarvex::draw::GainCurve{
-          {Point(1e5, -12), Point(1e6, -200), Point(1e7, kNaN)}, 1e6, Band{std::nullopt, 1.4e6}};
+      tarvex::draw::GainCurve curve;
+      curve.f0 = 1e6;
+      curve.band = Band{true, std::nullopt, 1.4e6};
+      curve.wide = {Point(1e5, -12), Point(1e6, -200), Point(1e7, kNaN)};
+      content.curve = curve;
     }
     const qreal dpr = 2;
     const QImage card = RenderCard(content, WindowFont(), palette, dpr);

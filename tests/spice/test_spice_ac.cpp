@@ -7,6 +7,7 @@
 
 #include "calc/design_text.h"
 #include "calc/e24.h"
+#include "calc/band.h"
 #include "calc/response.h"
 #include "ngspice_ac.h"
 #include "tests/calc/designed.h"
