@@ -37,7 +37,8 @@ Drawing DrawCard(const CardContent& content, const QFont& font, const QPalette& 
 
   std::optional<GainPlotLayout> plot;
   if (content.curve) {
-    const QSizeF plotSize(std::max(width - 2 * pad, 22 * unit), 11 * unit);
+    const QSizeF plotSize(std::max(width - 2 * pad, GainPlotWidth(*content.curve, metrics)),
+                          13 * unit);
     plot = LayOutGainPlot(*content.curve, metrics, plotSize);
     width = std::max(width, plotSize.width() + 2 * pad);
   }
