@@ -186,12 +186,15 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
     const QSizeF size(TextWidth(fm, marker.text), s.line);
     const qreal off = kMarkerRadius + s.gap;
     const QPointF c = marker.at;
-    // Right of the marker first, then left; above it, below it, then further below.
+    // Right of the marker first, then left; just above or below it, then a line further away
+    // each time, so that two markers close together still both get their figures.
     std::vector<QRectF> candidates;
-    for (const qreal x : {c.x() + off, c.x() - off - size.width()}) {
-      for (const qreal y : {c.y() - off - size.height(), c.y() + off,
-                            c.y() + off + size.height() + 1, c.y() + off + 2 * size.height() + 2}) {
-        candidates.emplace_back(QPointF(x, y), size);
+    for (int away = 0; away < 6; ++away) {
+      const qreal further = away * (size.height() + 1);
+      for (const qreal x : {c.x() + off, c.x() - off - size.width()}) {
+        for (const qreal y : {c.y() - off - size.height() - further, c.y() + off + further}) {
+          candidates.emplace_back(QPointF(x, y), size);
+        }
       }
     }
     marker.label = QRectF();

@@ -24,8 +24,8 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-GainCurve CurveOf(int network, double rl, double q, double scale = 1) {
-  const auto design = Designed(network, 50, rl, 1000, q);
+GainCurve CurveOf(int network, double rl, double q, double scale = 1, double f0kHz = 1000) {
+  const auto design = Designed(network, 50, rl, f0kHz, q);
   if (!design) qFatal("network %d, RL %g, Q %g computes nothing", network, rl, q);
   Ladder ladder = HeldLadder(*design);
   for (auto& [element, value] : ladder.elements) value *= scale;
@@ -162,6 +162,37 @@ class TestGainPlot : public QObject {
       QCOMPARE(m.text, QString("%1F0 ").arg(i + 2) +
                            QString::fromStdString(DecibelText(harmonics[i].gainDb)));
       QCOMPARE(m.at, l.wide.Map(harmonics[i].hz, harmonics[i].gainDb));
+    }
+  }
+
+  void extremeDesigns_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("q");
+    QTest::newRow("F0 1E+100 Hz") << 5 << 1e97 << 3.0;
+    QTest::newRow("F0 1E+100 Hz, Q 1E+100") << 1 << 1e97 << 1e100;
+    QTest::newRow("F0 1 mHz") << 3 << 1e-6 << 3.0;
+    QTest::newRow("Q 1E+6: a band of a few hertz") << 3 << 1000.0 << 1e6;
+    QTest::newRow("Q 1E+12: no band at F0") << 9 << 1000.0 << 1e12;
+    QTest::newRow("Q 1E+100") << 2 << 1000.0 << 1e100;
+  }
+
+  // Whatever the design, every point lies in its frame, both harmonics have their figure and
+  // no label touches another.
+  void extremeDesigns() {
+    QFETCH(int, network);
+    QFETCH(double, f0kHz);
+    QFETCH(double, q);
+    const GainPlotLayout l = LayOut(CurveOf(network, 200, q, 1, f0kHz));
+    const QString fault = LabelFault(l);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(l.wide.markers.size(), std::size_t{2});
+    for (const PlotPanel* panel : {&l.wide, l.zoom ? &*l.zoom : &l.wide}) {
+      for (const QPolygonF& run : panel->curve) {
+        for (const QPointF& p : run)
+          QVERIFY(panel->frame.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p));
+      }
+      for (const Marker& m : panel->markers) QVERIFY(panel->frame.contains(m.at));
     }
   }
 
