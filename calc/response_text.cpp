@@ -1,7 +1,9 @@
 #include "calc/response_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "calc/character.h"
 #include "calc/eng_units.h"
@@ -34,8 +36,11 @@ int DigitsFor(const Ladder& ladder, double hz) {
 
 std::string Hz(double hz, int digits) { return EngineeringText(hz, "Hz", digits); }
 
-// Three significant digits: "1.38", "24.9", "1380"; E-notation beyond.
+// Three significant digits: "1.38", "24.9", "1380"; E-notation beyond. Kept within the range
+// a text can show, so that no ratio of extreme frequencies prints as nothing.
 std::string ThreeDigits(double x) {
+  if (!(x > 1e-300)) x = 1e-300;
+  if (!(x < 1e300)) x = 1e300;
   const double rounded = ToNumber(FormatPattern(x, "0.00E+00")).value_or(x);
   if (!(rounded >= 1e-3 && rounded < 1e6)) return FormatPattern(x, "0.00E+00");
   const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(rounded))));

@@ -131,12 +131,13 @@ void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points) {
     }
     const bool above = p.gainDb > panel.floorDb;
     const bool wasAbove = previous && previous->gainDb > panel.floorDb;
-    if (previous && above != wasAbove && std::isfinite(p.gainDb) &&
-        std::isfinite(previous->gainDb)) {
-      const QPointF a = panel.Map(previous->hz, previous->gainDb);
-      const QPointF b = panel.Map(p.hz, p.gainDb);
-      const double share = (previous->gainDb - panel.floorDb) / (previous->gainDb - p.gainDb);
-      run << QPointF(a.x() + share * (b.x() - a.x()), panel.frame.bottom());
+    if (previous && above != wasAbove) {
+      if (std::isfinite(p.gainDb) && std::isfinite(previous->gainDb)) {
+        const QPointF a = panel.Map(previous->hz, previous->gainDb);
+        const QPointF b = panel.Map(p.hz, p.gainDb);
+        const double share = (previous->gainDb - panel.floorDb) / (previous->gainDb - p.gainDb);
+        run << QPointF(a.x() + share * (b.x() - a.x()), panel.frame.bottom());
+      }
       if (!above) finish();
     }
     if (above) run << panel.Map(p.hz, p.gainDb);
@@ -195,7 +196,7 @@ QPointF PlotPanel::Map(double hz, double db) const {
   }
   along = std::isnan(along) ? 0 : std::clamp(along, 0.0, 1.0);
   const double gain = std::isnan(db) ? floorDb : std::clamp(db, floorDb, 0.0);
-  const double down = -gain / -floorDb;
+  const double down = gain / floorDb;
   return {frame.left() + along * frame.width(), frame.top() + down * frame.height()};
 }
 

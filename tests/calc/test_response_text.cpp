@@ -148,6 +148,11 @@ class TestResponseText : public QObject {
             << n << 50.0 << 200.0 << q;
       }
     }
+    // A low-pass between resistances more than 5.83 apart passes DC below -3 dB: its band
+    // has a lower edge after all.
+    QTest::newRow("network 1, RS 50, RL 1000, Q 5") << 1 << 50.0 << 1000.0 << 5.0;
+    QTest::newRow("network 13, RS 1, RL 1000") << 13 << 1.0 << 1000.0 << 0.0;
+    QTest::newRow("network 14, RS 1, RL 1000") << 14 << 1.0 << 1000.0 << 0.0;
     for (const int n : {1, 2, 5, 6}) {
       for (const double q : {0.5, 2.0, 40.0, 1000.0}) {
         QTest::newRow(qPrintable(QString("network %1, RS = RL, Q %2").arg(n).arg(q)))

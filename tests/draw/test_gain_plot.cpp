@@ -23,6 +23,7 @@ using namespace tarvex::draw;
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 GainCurve CurveOf(int network, double rl, double q, double scale = 1, double f0kHz = 1000) {
   const auto design = Designed(network, 50, rl, f0kHz, q);
@@ -210,12 +211,15 @@ class TestGainPlot : public QObject {
     QVERIFY(l.wide.curve[0].back().x() < l.wide.f0X && l.wide.f0X < l.wide.curve[1].front().x());
   }
 
+  // A point that is not a number, or minus infinity, breaks the curve; one beyond the axes is
+  // kept on their ends.
   void pointsNotNumbersBreakTheCurve() {
     GainCurve curve;
     curve.f0 = 1e6;
-    curve.wide = {{1e5, -1}, {2e5, -2}, {kNaN, -1}, {5e5, kNaN}, {1e6, -1}, {1e9, 3}};
+    curve.wide = {{1e5, -1}, {2e5, -2},    {kNaN, -1}, {5e5, kNaN}, {1e6, -1},
+                  {2e6, -2}, {3e6, -kInf}, {4e6, -1},  {1e9, 3}};
     const GainPlotLayout l = LayOut(curve);
-    QCOMPARE(l.wide.curve.size(), std::size_t{2});
+    QCOMPARE(l.wide.curve.size(), std::size_t{3});
     for (const QPolygonF& run : l.wide.curve) {
       for (const QPointF& p : run) QVERIFY(l.wide.frame.contains(p));
     }
