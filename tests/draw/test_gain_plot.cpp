@@ -257,7 +257,8 @@ class TestGainPlot : public QObject {
   void accentFromRenderedPixels_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<qreal>("dpr");
-    QTest::newRow("light") << QPalette(QColor(239, 239, 239)) << 1.0;
+    QTest::newRow("default light palette") << QGuiApplication::palette() << 1.0;
+    QTest::newRow("light, grey window") << QPalette(QColor(239, 239, 239)) << 2.0;
     QTest::newRow("dark, qt6ct darker") << DarkerPalette() << 1.0;
     QTest::newRow("dark, qt6ct darker, DPR 2") << DarkerPalette() << 2.0;
     QTest::newRow("high contrast") << HighContrastPalette() << 1.0;
