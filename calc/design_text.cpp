@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <system_error>
 
 #include "calc/eng_units.h"
@@ -22,15 +21,6 @@ std::string_view Unit(const DesignedElement& e) {
 
 std::string ShownText(const DesignedElement& e) { return EngineeringText(e.shown, Unit(e)); }
 
-// A fraction of F0 to three significant digits: "0.692", "0.0200"; E-notation when tiny.
-std::string Fraction(double x) {
-  if (x >= 0.1 || x == 0) return FormatPattern(x, "#0.000");
-  if (x >= 1e-4) {
-    const int decimals = 2 - static_cast<int>(std::floor(std::log10(x)));
-    return FormatPattern(x, "#0." + std::string(static_cast<std::size_t>(decimals), '0'));
-  }
-  return FormatPattern(x, "0.00E+00");
-}
 
 // A value for the netlist: six significant digits in E-notation, whatever the locale.
 std::string SixDigits(double value) {
@@ -80,28 +70,6 @@ std::vector<std::string> DesignFacts(const Design& design) {
   return facts;
 }
 
-std::string BandText(const Design& design) {
-  const std::string prefix = "-3 dB band ";
-  const Band band = MinusThreeDbBand(HeldLadder(design), design.f0);
-  const double lowest = design.f0 / 10;
-  const double highest = design.f0 * 10;
-  if (!band.matched || !std::isfinite(lowest) || !std::isfinite(highest) || lowest <= 0) {
-    return prefix + "out of range";
-  }
-  const std::string low =
-      band.low ? EngineeringText(*band.low, "Hz") : "below " + EngineeringText(lowest, "Hz");
-  const std::string high =
-      band.high ? EngineeringText(*band.high, "Hz") : "above " + EngineeringText(highest, "Hz");
-  // With an edge beyond the range, the band is at least as wide as the range allows.
-  const double width = (band.high.value_or(highest) - band.low.value_or(lowest)) / design.f0;
-  std::string text = prefix + low + " to " + high + ", width " +
-                     (band.low && band.high ? "" : "over ") + Fraction(width) + " of F0";
-  const std::optional<double> q = ToNumber(design.q);
-  if (q && *q > 0 && std::isfinite(*q)) text += " (F0/Q " + Fraction(1 / *q) + ")";
-  return text;
-}
-
-std::string E24Text(const Design& design) { return PartsText(design, PartSeries::E24); }
 
 std::string ValuesWithUnits(const Design& design) {
   return Joined(design, "", [](const DesignedElement& e) {

@@ -18,15 +18,6 @@ std::string ElementsDescription(const Design& design);
 // module computed with, in plain decimal form.
 std::vector<std::string> DesignFacts(const Design& design);
 
-// "-3 dB band 683.1 kHz to 1.406 MHz, width 0.723 of F0 (F0/Q 0.333)" (network 3, RS 50, RL 200,
-// F0 1 MHz, Q 3), from the module's own values. An edge outside the plotted range reads
-// "below 100.0 kHz" / "above 10.00 MHz", and the width is then "width over" the part within the
-// range. Fractions of F0 show three decimals,
-// or three significant digits below 0.1. "-3 dB band out of range" when the gain at F0 is already
-// below -3 dB or F0·10 is beyond a double. Without a Q that reads as a positive number, no "(F0/Q
-// ...)".
-std::string BandText(const Design& design);
-
 // PartsText and PartValues (calc/parts_text.h) for the E24 series, the default choice.
 std::string E24Text(const Design& design);
 

@@ -33,7 +33,7 @@ std::string EngineeringText(double value, std::string_view unit, int significant
   const std::string sign = value < 0 ? "-" : "";
   // The display's own rounding gives the four digits, so a value the display shows as
   // 9.999E-10 is 999.9 pF here and never 1.000 nF.
-  const auto decimals = static_cast<std::size_t>(std::clamp(significant, 1, 4) - 1);
+  const auto decimals = static_cast<std::size_t>(std::clamp(significant, 1, 17) - 1);
   const std::string scientific = FormatPattern(
       std::fabs(value), (decimals > 0 ? "0." : "0") + std::string(decimals, '0') + "E+00");
   const std::size_t e = scientific.find('E');

@@ -12,7 +12,8 @@ namespace tarvex {
 // in E-notation with the unit ("1.000E-21 F"). Zero gives "0.000" and the unit; a negative
 // value the text of its magnitude after a minus sign ("-3.898 nF"; no design value is negative,
 // but a text never hides a sign); a value that is not finite gives an empty text.
-// With `significant` 3 (1 to 4), the same with three digits: "7.07 V", "173 mA", "18.9 V".
+// With another number of significant digits (1 to 17): three give "7.07 V", "173 mA",
+// "18.9 V"; more than four read a band edge to the digits it needs, "1.00133 MHz".
 std::string EngineeringText(double value, std::string_view unit, int significant = 4);
 
 // A standard part's value, as short as it is exact: 3.9E-09 F gives "3.9 nF", 1.3E-05 H

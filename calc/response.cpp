@@ -19,8 +19,6 @@ constexpr double kLargest = 1e250;
 constexpr double kLowestHz = 1e-300;
 constexpr double kHighestHz = 1e300;
 
-// The band is named for -3 dB, so its edges are at -3.0 dB, not at half power (-3.01 dB).
-constexpr double kMinusThreeDb = -3.0;
 constexpr double kFloorDb = -200.0;
 constexpr double kCeilingReturnLossDb = 200.0;
 
@@ -48,37 +46,6 @@ double GainOf(Complex zin, double rs) {
 
 double Decibels(double power) {
   return power > 0 ? std::max(10 * std::log10(power), kFloorDb) : kFloorDb;
-}
-
-double LogStepHz(double f0, int step, int steps) {
-  return f0 * std::pow(10.0, static_cast<double>(step) / steps);
-}
-
-// The edge between a frequency inside the band and one outside it, found by halving the
-// bracket on a log scale until it is far finer than anything the card shows.
-double Edge(const Ladder& ladder, double inside, double outside) {
-  for (int i = 0; i < 60 && std::fabs(outside / inside - 1) > 1e-12; ++i) {
-    const double middle = std::sqrt(inside) * std::sqrt(outside);
-    if (Decibels(TransducerGain(ladder, middle)) >= kMinusThreeDb) {
-      inside = middle;
-    } else {
-      outside = middle;
-    }
-  }
-  return std::sqrt(inside) * std::sqrt(outside);
-}
-
-// Walks from F0 a decade down (side -1) or up (+1) in small steps; the first step that falls
-// below -3 dB brackets the edge nearest F0.
-std::optional<double> EdgeOnSide(const Ladder& ladder, double f0, int side) {
-  constexpr int kSteps = 200;
-  double inside = f0;
-  for (int step = 1; step <= kSteps; ++step) {
-    const double hz = LogStepHz(f0, side * step, kSteps);
-    if (Decibels(TransducerGain(ladder, hz)) < kMinusThreeDb) return Edge(ladder, inside, hz);
-    inside = hz;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -110,6 +77,8 @@ double TransducerGain(const Ladder& ladder, double hz) {
   return GainOf(InputImpedance(ladder, hz), Magnitude(ladder.rs));
 }
 
+double GainDb(const Ladder& ladder, double hz) { return Decibels(TransducerGain(ladder, hz)); }
+
 double ReturnLossDb(const Ladder& ladder, double hz) {
   const Complex z = InputImpedance(ladder, hz);
   const double rs = Magnitude(ladder.rs);
@@ -126,19 +95,24 @@ std::vector<GainPoint> Sweep(const Ladder& ladder, double f0, int points) {
   const double low = Clamp(f0, kLowestHz, kHighestHz) / 10;
   for (int i = 0; i < points; ++i) {
     const double hz = low * std::pow(100.0, static_cast<double>(i) / half);
-    sweep.push_back({hz, Decibels(TransducerGain(ladder, hz))});
+    sweep.push_back({hz, GainDb(ladder, hz)});
   }
   return sweep;
 }
 
-Band MinusThreeDbBand(const Ladder& ladder, double f0) {
-  f0 = Clamp(f0, kLowestHz, kHighestHz);
-  Band band;
-  band.matched = Decibels(TransducerGain(ladder, f0)) >= kMinusThreeDb;
-  if (!band.matched) return band;
-  band.low = EdgeOnSide(ladder, f0, -1);
-  band.high = EdgeOnSide(ladder, f0, +1);
-  return band;
+std::vector<GainPoint> LinearSweep(const Ladder& ladder, double lowHz, double highHz, int points) {
+  points = std::max(points, 2);
+  lowHz = Clamp(lowHz, kLowestHz, kHighestHz);
+  highHz = Clamp(highHz, lowHz, kHighestHz);
+  std::vector<GainPoint> sweep;
+  sweep.reserve(static_cast<std::size_t>(points));
+  for (int i = 0; i < points; ++i) {
+    const double share = static_cast<double>(i) / (points - 1);
+    // Written as a blend, not low + i·step, so that the last point is highHz exactly.
+    const double hz = lowHz * (1 - share) + highHz * share;
+    sweep.push_back({hz, GainDb(ladder, hz)});
+  }
+  return sweep;
 }
 
 }  // namespace tarvex

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <complex>
-#include <optional>
 #include <vector>
 
 #include "calc/design.h"
@@ -25,6 +24,9 @@ std::complex<double> InputImpedance(const Ladder& ladder, double hz);
 // 1 - |Γ|², Γ = (Zin - RS) / (Zin + RS): from 0 to 1.
 double TransducerGain(const Ladder& ladder, double hz);
 
+// 10 log10 of the transducer gain, never below -200 dB.
+double GainDb(const Ladder& ladder, double hz);
+
 // -20 log10 |Γ|, in dB; capped at 200 dB for a perfect match.
 double ReturnLossDb(const Ladder& ladder, double hz);
 
@@ -36,15 +38,8 @@ struct GainPoint {
 // A logarithmic sweep from F0/10 to 10·F0, both ends included.
 std::vector<GainPoint> Sweep(const Ladder& ladder, double f0, int points = 401);
 
-// The -3 dB band around F0 within F0/10 to 10·F0: on each side, the frequency nearest F0 where
-// the gain falls to -3.0 dB. An edge that the gain never reaches on its side within that range
-// is empty: the card then says "below F0/10" or "above 10·F0". When the gain at F0 itself is
-// below -3 dB (a network far from matched) there is no band at all.
-struct Band {
-  std::optional<double> low;   // Hz
-  std::optional<double> high;  // Hz
-  bool matched = true;         // the gain at F0 is -3 dB or more
-};
-Band MinusThreeDbBand(const Ladder& ladder, double f0);
+// Evenly spaced frequencies from lowHz to highHz, both ends included: a close look at a band
+// too narrow for the logarithmic sweep to resolve.
+std::vector<GainPoint> LinearSweep(const Ladder& ladder, double lowHz, double highHz, int points);
 
 }  // namespace tarvex

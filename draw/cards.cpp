@@ -36,16 +36,21 @@ Drawing DrawCard(const CardContent& content, const QFont& font, const QPalette& 
   qreal width = content.facts.isEmpty() ? schematic.size.width() : factsAt.x() + factsWidth + pad;
   const qreal topRow = std::ceil(std::max(schematic.size.height(), factsBottom));
 
-  std::optional<GainPlotLayout> plot;
-  if (content.curve) {
-    const QSizeF plotSize(std::max(width - 2 * pad, 22 * unit), 11 * unit);
-    plot = LayOutGainPlot(*content.curve, metrics, plotSize);
-  }
-  // The Smith chart stands beside the gain plot, as tall as it, or alone where there is none.
+  // The Smith chart stands beside the gain plot, as tall as it; the plot takes the rest of the
+  // card's width.
+  const qreal plotHeight = 13 * unit;
   std::optional<SmithLayout> smith;
   if (content.smith) {
-    const qreal side = plot ? plot->size.height() : kSmithChartUnits * unit;
+    const qreal side = content.curve ? plotHeight : kSmithChartUnits * unit;
     smith = LayOutSmithChart(content.smith->ideal, content.smith->parts, metrics, side);
+  }
+  std::optional<GainPlotLayout> plot;
+  if (content.curve) {
+    const qreal besideSmith = smith ? smith->size.width() + pad : 0;
+    const QSizeF plotSize(
+        std::max(width - 2 * pad - besideSmith, GainPlotWidth(*content.curve, metrics)),
+        plotHeight);
+    plot = LayOutGainPlot(*content.curve, metrics, plotSize);
   }
   const qreal plotsWidth =
       (plot ? plot->size.width() + pad : 0) + (smith ? smith->size.width() + pad : 0);

@@ -7,18 +7,15 @@
 #include <optional>
 #include <vector>
 
-#include "calc/response.h"
+#include "calc/response_plot.h"
 #include "calc/smith_path.h"
 #include "draw/canvas.h"
 
 namespace tarvex::draw {
 
-// The transducer gain of a design over F0/10 to 10·F0, with its -3 dB band.
-struct GainCurve {
-  std::vector<GainPoint> points;
-  double f0 = 0;
-  Band band;
-};
+// The response a plot shows: the gain over F0/10 to 10·F0, a close look at a narrow band, the
+// -3 dB band and the harmonics.
+using GainCurve = ResponsePlot;
 
 // The paths of a design on the Smith chart: the network as designed, and built from standard
 // parts.

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/band.h"
 #include "calc/design_text.h"
 #include "calc/eng_units.h"
 #include "calc/parts_text.h"
 #include "calc/response.h"
+#include "calc/response_plot.h"
+#include "calc/response_text.h"
 #include "calc/smith_path.h"
 #include "calc/smith_text.h"
 
@@ -26,13 +29,32 @@ struct Section {
   Lines card;  // nullptr: the same lines as the description; a section with none returns {}
 };
 
+// The -3 dB band, and where a design of extreme Q no longer matches at F0 itself, the frequency
+// where it does.
+std::vector<std::string> BandLines(const Design& design, PartSeries) {
+  const Ladder ladder = HeldLadder(design);
+  const Band band = MinusThreeDbBand(ladder, design.f0);
+  std::vector<std::string> lines{BandText(ladder, design.f0, band)};
+  if (std::string match = MatchText(ladder, design.f0, band); !match.empty()) {
+    lines.push_back(std::move(match));
+  }
+  return lines;
+}
+
 // The power an engineer is likely to run a small transmitter at, beside the 1 W of the
 // description, so that the card shows figures to compare with a part's ratings directly.
 constexpr double kCardPowerWatts = 100;
 
 constexpr std::array kSections{
     Section{false, [](const Design& d, PartSeries) { return DesignFacts(d); }, nullptr},
-    Section{true, [](const Design& d, PartSeries) { return std::vector{BandText(d)}; }, nullptr},
+    Section{
+        true, [](const Design& d, PartSeries) { return std::vector{CharacterText(HeldLadder(d))}; },
+        [](const Design& d, PartSeries) { return std::vector{CharacterCardText(HeldLadder(d))}; }},
+    Section{true, &BandLines, nullptr},
+    Section{
+        true,
+        [](const Design& d, PartSeries) { return std::vector{HarmonicsText(HeldLadder(d), d.f0)}; },
+        nullptr},
     Section{true, [](const Design& d, PartSeries s) { return std::vector{PartsText(d, s)}; },
             nullptr},
     Section{true, [](const Design& d, PartSeries) { return std::vector{LossText(d)}; }, nullptr},
@@ -83,8 +105,7 @@ draw::CardContent DesignContent(const Design& design, PartSeries series) {
     }
   }
   const Ladder ladder = HeldLadder(design);
-  content.curve =
-      draw::GainCurve{Sweep(ladder, design.f0), design.f0, MinusThreeDbBand(ladder, design.f0)};
+  content.curve = PlotResponse(ladder, design.f0);
   content.smith = draw::SmithPaths{PathOnSmithChart(ladder, design.f0),
                                    PathOnSmithChart(PartsLadder(design, series), design.f0)};
   return content;

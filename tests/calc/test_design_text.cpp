@@ -1,6 +1,5 @@
-// The texts made from a design: descriptions, band, E24 parts and the take-away texts.
+// The texts made from a design: descriptions, E24 parts and the take-away texts.
 #include <QtTest>
-#include <cfloat>
 #include <string>
 
 #include "calc/design_text.h"
@@ -58,51 +57,6 @@ class TestDesignText : public QObject {
     QCOMPARE(DesignFacts(design).back(), std::string("Q 3"));
     QCOMPARE(ElementsDescription(design),
              "Network 13: series L1 13.78 " + kMicro + "H, shunt C2 1.378 nF");
-  }
-
-  void bandText_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("both edges") << 3 << 200.0 << 3.0
-                                << "-3 dB band 683.1 kHz to 1.406 MHz, width 0.723 of F0 "
-                                   "(F0/Q 0.333)";
-    QTest::newRow("narrow band: three significant digits")
-        << 12 << 200.0 << 40.0
-        << "-3 dB band 976.6 kHz to 1.025 MHz, width 0.0483 of F0 (F0/Q 0.0250)";
-    QTest::newRow("no edge above 10 F0")
-        << 2 << 200.0 << 3.0
-        << "-3 dB band 819.3 kHz to above 10.00 MHz, width over 9.181 of F0 (F0/Q 0.333)";
-    QTest::newRow("no edge below F0/10: L network, close resistances")
-        << 13 << 55.0 << 0.316
-        << "-3 dB band below 100.0 kHz to 4.683 MHz, width over 4.583 of F0 (F0/Q 3.165)";
-  }
-
-  void bandText() {
-    QFETCH(int, network);
-    QFETCH(double, rl);
-    QFETCH(double, q);
-    QFETCH(QString, text);
-    const auto design = Designed(network, 50, rl, 1000, q);
-    QVERIFY(design);
-    QCOMPARE(QString::fromStdString(BandText(*design)), text);
-  }
-
-  void bandOutOfRange_data() {
-    QTest::addColumn<double>("f0");
-    QTest::addColumn<double>("scale");  // of every element value
-    QTest::newRow("10 F0 beyond a double") << DBL_MAX << 1.0;
-    QTest::newRow("not matched at F0") << 1e6 << 3.0;
-  }
-
-  void bandOutOfRange() {
-    QFETCH(double, f0);
-    QFETCH(double, scale);
-    Design design = Typical(3);
-    design.f0 = f0;
-    for (DesignedElement& e : design.elements) e.held *= scale;
-    QCOMPARE(BandText(design), std::string("-3 dB band out of range"));
   }
 
   void netlistNodes_data() {

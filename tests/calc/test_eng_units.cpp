@@ -91,25 +91,49 @@ class TestEngUnits : public QObject {
     QCOMPARE(QString::fromStdString(EngineeringText(value, unit.toStdString())), text);
   }
 
+  // Fewer digits for a part's stress, more for a band edge that must be read to parts per
+  // million.
   void engineeringTextDigits_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("significant");
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("three digits, one before the point") << 7.0711 << 3 << "7.07 V";
-    QTest::newRow("three digits, all before the point") << 0.17320 << 3 << "173 mV";
-    QTest::newRow("three digits, two before the point") << 18.94 << 3 << "18.9 V";
-    QTest::newRow("three digits round up into the next prefix") << 999.6 << 3 << "1.00 kV";
-    QTest::newRow("three digits beyond tera: E-notation") << 999.6e12 << 3 << "1.00E+15 V";
-    QTest::newRow("two digits, padded to the prefix's whole part") << 150.0 << 2 << "150 V";
-    QTest::newRow("one digit") << 0.004 << 1 << "4 mV";
-    QTest::newRow("zero, three digits") << 0.0 << 3 << "0.00 V";
+    QTest::newRow("three digits, one before the point") << 7.0711 << 3 << "V"
+                                                        << "7.07 V";
+    QTest::newRow("three digits, all before the point") << 0.17320 << 3 << "V"
+                                                        << "173 mV";
+    QTest::newRow("three digits, two before the point") << 18.94 << 3 << "V"
+                                                        << "18.9 V";
+    QTest::newRow("three digits round up into the next prefix") << 999.6 << 3 << "V"
+                                                                << "1.00 kV";
+    QTest::newRow("three digits beyond tera: E-notation") << 999.6e12 << 3 << "V"
+                                                          << "1.00E+15 V";
+    QTest::newRow("two digits, padded to the prefix's whole part") << 150.0 << 2 << "V"
+                                                                   << "150 V";
+    QTest::newRow("one digit") << 0.004 << 1 << "V"
+                               << "4 mV";
+    QTest::newRow("zero, three digits") << 0.0 << 3 << "V"
+                                        << "0.00 V";
+    QTest::newRow("six digits") << 1.0013346e6 << 6 << "Hz"
+                                << "1.00133 MHz";
+    QTest::newRow("three integer digits, seven digits") << 999.99162e3 << 7 << "Hz"
+                                                        << "999.9916 kHz";
+    QTest::newRow("seven digits round up into the next prefix") << 999.99996e3 << 7 << "Hz"
+                                                                << "1.000000 MHz";
+    QTest::newRow("seventeen digits read back exactly") << 0.1 << 17 << "Hz"
+                                                        << "100.00000000000001 mHz";
+    QTest::newRow("more than seventeen: seventeen") << 1e6 << 30 << "Hz"
+                                                    << "1.0000000000000000 MHz";
+    QTest::newRow("beyond the prefixes") << 1.2345678e20 << 6 << "Hz"
+                                         << "1.23457E+20 Hz";
   }
 
   void engineeringTextDigits() {
     QFETCH(double, value);
     QFETCH(int, significant);
+    QFETCH(QString, unit);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(EngineeringText(value, "V", significant)), text);
+    QCOMPARE(QString::fromStdString(EngineeringText(value, unit.toStdString(), significant)), text);
   }
 
   void microIsTheMicroSignInUtf8() {

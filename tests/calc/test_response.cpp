@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "calc/band.h"
 #include "calc/response.h"
 #include "design_grid.h"
 #include "designed.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-
-double GainDb(const Ladder& ladder, double hz) {
-  return 10 * std::log10(TransducerGain(ladder, hz));
-}
 
 double LargestJumpDb(const std::vector<GainPoint>& sweep) {
   double jump = 0;

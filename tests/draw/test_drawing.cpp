@@ -6,7 +6,6 @@
 
 #include "draw/canvas.h"
 #include "draw/cards.h"
-#include "draw/gain_plot.h"
 #include "draw/ink.h"
 #include "draw/schematic_layout.h"
 #include "draw/schematic_paint.h"
@@ -17,8 +16,6 @@ using tarvex::Band;
 using tarvex::GainPoint;
 using tarvex::NetworkArrangement;
 using namespace tarvex::draw;
-
-Q_DECLARE_METATYPE(std::vector<GainPoint>)
 
 namespace {
 
@@ -62,7 +59,6 @@ bool HasInk(const QImage& image, const QRectF& logical, qreal dpr, QColor backgr
 GainPoint Point(double hz, double db) { return GainPoint{hz, db}; }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -125,77 +121,6 @@ class TestDrawing : public QObject {
     }
   }
 
-  void plotCentresF0OnItsLogAxis_data() {
-    QTest::addColumn<double>("f0");
-    QTest::addColumn<QStringList>("ticks");
-    QTest::newRow("1 MHz") << 1e6 << QStringList{"100 kHz", "1 MHz", "10 MHz"};
-    QTest::newRow("159.2 kHz") << 159.2e3 << QStringList{"15.92 kHz", "159.2 kHz", "1.592 MHz"};
-    QTest::newRow("2.45 GHz") << 2.45e9 << QStringList{"245 MHz", "2.45 GHz", "24.5 GHz"};
-    QTest::newRow("rounds up to the next prefix")
-        << 99.9996e3 << QStringList{"10 kHz", "100 kHz", "1 MHz"};
-    QTest::newRow("beyond the prefixes") << 1e15 << QStringList{"100 THz", "1E+15 Hz", "1E+16 Hz"};
-  }
-
-  void plotCentresF0OnItsLogAxis() {
-    QFETCH(double, f0);
-    QFETCH(QStringList, ticks);
-    tarvex::draw::GainCurve curve;
-    curve.f0 = f0;
-    curve.band = Band{f0 * 0.7124, f0 * 1.404};
-    const GainPlotLayout l =
-        LayOutGainPlot(curve, CanvasMetrics(WindowFont(), 1), QSizeF(320, 140));
-
-    QCOMPARE(l.f0X, l.frame.center().x());
-    QCOMPARE(l.Map(f0, -10), l.frame.center());
-    QVERIFY(*l.lowEdgeX > l.frame.left() && *l.lowEdgeX < l.f0X);
-    QVERIFY(*l.highEdgeX > l.f0X && *l.highEdgeX < l.frame.right());
-    QVERIFY(std::abs(*l.highEdgeX - l.f0X - l.frame.width() * std::log10(1.404) / 2) < 1);
-    QStringList shown;
-    for (const AxisTick& t : l.frequencyTicks) shown << t.text;
-    QCOMPARE(shown, ticks);
-    std::vector<AxisTick> labels = l.frequencyTicks;
-    labels.insert(labels.end(), l.gainTicks.begin(), l.gainTicks.end());
-    labels.push_back(AxisTick{l.f0X, QStringLiteral("F0"), l.f0Label});
-    const QRectF image(QPointF(0, 0), l.size);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      QVERIFY2(image.contains(labels[i].label), qPrintable(labels[i].text));
-      QVERIFY2(!labels[i].label.intersects(l.frame), qPrintable(labels[i].text));
-      for (std::size_t j = 0; j < i; ++j) {
-        QVERIFY2(!labels[i].label.intersects(labels[j].label),
-                 qPrintable(labels[i].text + QStringLiteral(" / ") + labels[j].text));
-      }
-    }
-  }
-
-  void plotKeepsTheCurveInside_data() {
-    QTest::addColumn<std::vector<GainPoint>>("points");
-    QTest::addColumn<int>("drawn");
-    QTest::addColumn<bool>("reachesBottom");
-    QTest::newRow("-200 dB at F0")
-        << std::vector{Point(1e5, -0.5), Point(1e6, -200), Point(1e7, -1)} << 3 << true;
-    QTest::newRow("beyond both axis ends")
-        << std::vector{Point(1e2, -1), Point(1e9, 3)} << 2 << false;
-    QTest::newRow("not numbers left out")
-        << std::vector{Point(kNaN, -1), Point(1e6, kNaN), Point(kInf, -kInf), Point(0, -1)} << 2
-        << true;
-  }
-
-  void plotKeepsTheCurveInside() {
-    QFETCH(std::vector<GainPoint>, points);
-    QFETCH(int, drawn);
-    QFETCH(bool, reachesBottom);
-    tarvex::draw::GainCurve curve{points, 1e6, Band{}};
-    const GainPlotLayout l =
-        LayOutGainPlot(curve, CanvasMetrics(WindowFont(), 2), QSizeF(320, 140));
-    QCOMPARE(l.curve.size(), drawn);
-    bool bottom = false;
-    for (const QPointF& p : l.curve) {
-      QVERIFY(l.frame.contains(p));
-      bottom = bottom || p.y() == l.frame.bottom();
-    }
-    QCOMPARE(bottom, reachesBottom);
-  }
-
   void cardShowsWhatItIsGiven_data() {
     QTest::addColumn<int>("network");
     QTest::addColumn<QStringList>("labels");
@@ -218,8 +143,11 @@ class TestDrawing : public QObject {
     const QPalette palette = Colours(Qt::white, Qt::black, Qt::white, Qt::black, Qt::blue);
     CardContent content{network, {labels.begin(), labels.end()}, facts, std::nullopt, {}, std::nullopt};
     if (withCurve) {
-      content.curve = tarvex::draw::GainCurve{
-          {Point(1e5, -12), Point(1e6, -200), Point(1e7, kNaN)}, 1e6, Band{std::nullopt, 1.4e6}};
+      tarvex::draw::GainCurve curve;
+      curve.f0 = 1e6;
+      curve.band = Band{true, std::nullopt, 1.4e6};
+      curve.wide = {Point(1e5, -12), Point(1e6, -200), Point(1e7, kNaN)};
+      content.curve = curve;
     }
     const qreal dpr = 2;
     const QImage card = RenderCard(content, WindowFont(), palette, dpr);

@@ -7,6 +7,7 @@
 
 #include "calc/design_text.h"
 #include "calc/parts_text.h"
+#include "calc/band.h"
 #include "calc/response.h"
 #include "calc/tolerance.h"
 #include "ngspice_ac.h"

@@ -158,7 +158,9 @@ class TestSoak : public QObject {
       if (clicked == Control::cmd_GetLC &&
           elementLine.match(values.section("\r\n", 0, 0)).hasMatch()) {
         ++results;
-        // The designed network's card, whatever the entries: readable numbers only.
+        // The designed network's card, whatever the entries: readable numbers only, no negative
+        // zero; the one minus sign a card may show is that of a gain in dB ("no -3 dB band at
+        // F0", "3F0 -0.88 dB").
         QWidget* viewport = qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values))->viewport();
         QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(viewport, &hover);
@@ -166,8 +168,9 @@ class TestSoak : public QObject {
         QVERIFY2(card.startsWith("Network ") && card.contains("E24: "),
                  qPrintable(where + ": " + card));
         QVERIFY2(!card.contains("inf", Qt::CaseInsensitive) &&
-                     !card.contains("nan", Qt::CaseInsensitive) && !card.contains(" -0") &&
-                     !card.contains(QRegularExpression("[^B] -[0-9]")),
+                     !card.contains("nan", Qt::CaseInsensitive) &&
+                     !card.contains(QRegularExpression(" -0(?:\\.0+)?(?![.0-9])")) &&
+                     !card.contains(QRegularExpression("[^B] -[0-9](?![0-9.]* dB)")),
                  qPrintable(where + ": " + card));
         QTest::keyClick(viewport, Qt::Key_Shift);  // puts the card away
       }

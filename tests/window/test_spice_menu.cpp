@@ -8,27 +8,15 @@
 
 #include "card_fixture.h"
 #include "ngspice_ac.h"
+#include "tests/calc/stated_text.h"
 
 namespace {
 
-// "712.4 kHz" in hertz.
-double Hertz(const QString& value, const QString& prefix) {
-  static const QMap<QString, double> scale{{"", 1},    {"k", 1e3},  {"M", 1e6},
-                                           {"G", 1e9}, {"m", 1e-3}, {QString::fromUtf8("µ"), 1e-6}};
-  return value.toDouble() * scale.value(prefix, NAN);
-}
-
-// The band edges that the display's description reports; an edge beyond the plotted range
-// ("below 100.0 kHz") is none.
+// The band edges that the display's description states: none for a band that reaches DC or
+// every higher frequency.
 std::vector<double> ReportedEdges(const QString& description) {
-  static const QRegularExpression band(
-      QString::fromUtf8(R"(-3 dB band (below )?([0-9.]+) (\S?)Hz to (above )?([0-9.]+) (\S?)Hz)"));
-  const QRegularExpressionMatch m = band.match(description);
-  std::vector<double> edges;
-  if (!m.hasMatch()) return edges;
-  if (m.captured(1).isEmpty()) edges.push_back(Hertz(m.captured(2), m.captured(3)));
-  if (m.captured(4).isEmpty()) edges.push_back(Hertz(m.captured(5), m.captured(6)));
-  return edges;
+  static const QRegularExpression band(QStringLiteral("-3 dB band [^\n]*"));
+  return StatedFrequencies(band.match(description).captured(0));
 }
 
 }  // namespace

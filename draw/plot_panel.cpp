@@ -1,0 +1,211 @@
+#include "draw/plot_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/response_text.h"
+
+namespace tarvex::draw {
+namespace {
+
+constexpr qreal kMarkerRadius = 3;
+
+// Lines one logical pixel wide lie on pixel centres.
+qreal Snap(qreal v) { return std::floor(v) + 0.5; }
+
+struct Spacing {
+  qreal line = 0;  // a label's height
+  qreal gap = 0;   // between a label and what it names
+};
+
+Spacing SpacingOf(const QFontMetricsF& fm) {
+  const qreal line = std::ceil(fm.height());
+  return {line, std::max<qreal>(2, std::round(line / 4))};
+}
+
+QString GainLabel(double db) {
+  return QString::number(static_cast<int>(db)) + QStringLiteral(" dB");
+}
+
+}  // namespace
+
+qreal TextWidth(const QFontMetricsF& fm, const QString& text) {
+  return std::ceil(fm.horizontalAdvance(text));
+}
+
+qreal FrameMargins(double floorDb, const QFontMetricsF& fm) {
+  return TextWidth(fm, GainLabel(floorDb)) + TextWidth(fm, QStringLiteral("-3 dB")) +
+         4 * SpacingOf(fm).gap;
+}
+
+PlotPanel LayOutFrame(const QRectF& area, double lowHz, double highHz, bool logarithmic,
+                      double floorDb, double stepDb, const QFontMetricsF& fm) {
+  const Spacing s = SpacingOf(fm);
+  PlotPanel panel;
+  panel.lowHz = lowHz;
+  panel.highHz = highHz;
+  panel.logarithmic = logarithmic;
+  panel.floorDb = floorDb;
+  const qreal left = Snap(area.left() + TextWidth(fm, GainLabel(floorDb)) + 2 * s.gap);
+  const qreal top = Snap(area.top() + s.line + s.gap);
+  const qreal right = area.right() - TextWidth(fm, QStringLiteral("-3 dB")) - 2 * s.gap;
+  const qreal bottom = area.bottom() - s.line - 2 * s.gap;
+  // Even sizes put the middle of the axes on pixel centres as well.
+  panel.frame = QRectF(left, top, std::max<qreal>(2, 2 * std::floor((right - left) / 2)),
+                       std::max<qreal>(2, 2 * std::floor((bottom - top) / 2)));
+
+  for (double step = stepDb;; step *= 2) {
+    panel.gainTicks.clear();
+    bool crowded = false;
+    for (double db = 0; db >= floorDb - 1e-9; db -= step) {
+      AxisTick tick;
+      tick.at = Snap(panel.Map(lowHz, db).y());
+      tick.text = GainLabel(db);
+      const qreal width = TextWidth(fm, tick.text);
+      tick.label = QRectF(std::floor(panel.frame.left() - s.gap - width),
+                          std::round(tick.at - s.line / 2), width, s.line);
+      crowded = crowded || (!panel.gainTicks.empty() &&
+                            tick.label.top() < panel.gainTicks.back().label.bottom() + 1);
+      panel.gainTicks.push_back(tick);
+    }
+    if (!crowded || step >= -floorDb) break;
+  }
+
+  panel.minus3Y = Snap(panel.Map(lowHz, -3).y());
+  const qreal minus3Width = TextWidth(fm, QStringLiteral("-3 dB"));
+  panel.minus3Label = QRectF(std::ceil(panel.frame.right() + s.gap),
+                             std::round(panel.minus3Y - s.line / 2), minus3Width, s.line);
+  return panel;
+}
+
+AxisTick FrequencyTick(const PlotPanel& panel, qreal x, const QString& text,
+                       const QFontMetricsF& fm) {
+  const Spacing s = SpacingOf(fm);
+  AxisTick tick;
+  tick.at = Snap(x);
+  tick.text = text;
+  const qreal width = TextWidth(fm, text);
+  const qreal left =
+      std::clamp<qreal>(std::round(tick.at - width / 2), std::floor(panel.frame.left()),
+                        std::ceil(panel.frame.right()) - width);
+  tick.label = QRectF(left, std::ceil(panel.frame.bottom() + s.gap), width, s.line);
+  return tick;
+}
+
+void AddF0(PlotPanel& panel, double f0, const QFontMetricsF& fm) {
+  const Spacing s = SpacingOf(fm);
+  panel.f0X = Snap(panel.Map(f0, 0).x());
+  const qreal width = TextWidth(fm, QStringLiteral("F0"));
+  panel.f0Label = QRectF(std::round(panel.f0X - width / 2),
+                         std::floor(panel.frame.top() - s.gap - s.line), width, s.line);
+}
+
+void AddBand(PlotPanel& panel, const Band& band) {
+  if (!band.matched) return;
+  const QRectF& f = panel.frame;
+  qreal from = f.left();
+  qreal to = f.right();
+  if (band.low) {
+    from = panel.Map(*band.low, 0).x();
+    if (from > f.left() && from < f.right()) panel.edgeX.push_back(Snap(from));
+  }
+  if (band.high) {
+    to = panel.Map(*band.high, 0).x();
+    if (to > f.left() && to < f.right()) panel.edgeX.push_back(Snap(to));
+  }
+  if (to > from) panel.band = QRectF(from, f.top(), to - from, f.height());
+}
+
+void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points) {
+  QPolygonF run;
+  std::optional<GainPoint> previous;
+  auto finish = [&] {
+    if (run.size() >= 2) panel.curve.push_back(run);
+    run.clear();
+  };
+  for (const GainPoint& p : points) {
+    if (std::isnan(p.hz) || std::isnan(p.gainDb)) {
+      finish();
+      previous.reset();
+      continue;
+    }
+    const bool above = p.gainDb > panel.floorDb;
+    const bool wasAbove = previous && previous->gainDb > panel.floorDb;
+    if (previous && above != wasAbove) {
+      if (std::isfinite(p.gainDb) && std::isfinite(previous->gainDb)) {
+        const QPointF a = panel.Map(previous->hz, previous->gainDb);
+        const QPointF b = panel.Map(p.hz, p.gainDb);
+        const double share = (previous->gainDb - panel.floorDb) / (previous->gainDb - p.gainDb);
+        run << QPointF(a.x() + share * (b.x() - a.x()), panel.frame.bottom());
+      }
+      if (!above) finish();
+    }
+    if (above) run << panel.Map(p.hz, p.gainDb);
+    previous = p;
+  }
+  finish();
+}
+
+void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint>>& harmonics,
+                const QFontMetricsF& fm) {
+  const Spacing s = SpacingOf(fm);
+  const QRectF& f = panel.frame;
+  for (const auto& [name, point] : harmonics) {
+    if (!(point.hz >= panel.lowHz && point.hz <= panel.highHz)) continue;
+    Marker marker;
+    marker.at = panel.Map(point.hz, point.gainDb);
+    marker.text = name + QStringLiteral(" ") + QString::fromStdString(DecibelText(point.gainDb));
+    const QSizeF size(TextWidth(fm, marker.text), s.line);
+    const qreal off = kMarkerRadius + s.gap;
+    const QPointF c = marker.at;
+    // Right of the marker first, then left; just above or below it, then a line further away
+    // each time, so that two markers close together still both get their figures.
+    std::vector<QRectF> candidates;
+    for (int away = 0; away < 6; ++away) {
+      const qreal further = away * (size.height() + 1);
+      for (const qreal x : {c.x() + off, c.x() - off - size.width()}) {
+        for (const qreal y : {c.y() - off - size.height() - further, c.y() + off + further}) {
+          candidates.emplace_back(QPointF(x, y), size);
+        }
+      }
+    }
+    for (QRectF r : candidates) {
+      // Kept inside the frame, a line clear of its edges.
+      r.moveLeft(std::clamp(r.left(), f.left() + 2, f.right() - 2 - r.width()));
+      r.moveTop(std::clamp(r.top(), f.top() + 2, f.bottom() - 2 - r.height()));
+      r = QRectF(std::round(r.left()), std::round(r.top()), r.width(), r.height());
+      const bool clear = std::none_of(panel.markers.begin(), panel.markers.end(),
+                                      [&](const Marker& m) { return m.label.intersects(r); });
+      const bool offMarker = !r.adjusted(-1, -1, 1, 1).contains(c);
+      if (clear && offMarker) {
+        marker.label = r;
+        break;
+      }
+    }
+    if (marker.label.isNull()) continue;
+    panel.markers.push_back(marker);
+  }
+}
+
+QPointF PlotPanel::Map(double hz, double db) const {
+  double along = 0;
+  if (logarithmic) {
+    along = hz > 0 ? std::log10(hz / lowHz) / std::log10(highHz / lowHz) : 0;
+  } else {
+    along = (hz - lowHz) / (highHz - lowHz);
+  }
+  along = std::isnan(along) ? 0 : std::clamp(along, 0.0, 1.0);
+  const double gain = std::isnan(db) ? floorDb : std::clamp(db, floorDb, 0.0);
+  const double down = gain / floorDb;
+  return {frame.left() + along * frame.width(), frame.top() + down * frame.height()};
+}
+
+std::vector<QRectF> PlotPanel::Labels() const {
+  std::vector<QRectF> labels{f0Label, minus3Label};
+  for (const AxisTick& t : frequencyTicks) labels.push_back(t.label);
+  for (const AxisTick& t : gainTicks) labels.push_back(t.label);
+  for (const Marker& m : markers) labels.push_back(m.label);
+  return labels;
+}
+
+}  // namespace tarvex::draw

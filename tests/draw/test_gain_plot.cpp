@@ -1,0 +1,311 @@
+// The gain plot of real designs: laid out so that the band always shows, deep enough for the
+// harmonics, every label apart, the curve cut below the floor; and painted in an accent that
+// stands out from the card and from its text under the light, dark and high-contrast palettes.
+#include <QGuiApplication>
+#include <QPainter>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+#include "calc/response_plot.h"
+#include "calc/response_text.h"
+#include "draw/canvas.h"
+#include "draw/gain_plot.h"
+#include "draw/ink.h"
+#include "draw_fixture.h"
+#include "tests/calc/designed.h"
+#include "tests/calc/locale_check.h"
+#include "theme_palettes.h"
+
+using namespace tarvex;
+using namespace tarvex::draw;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+GainCurve CurveOf(int network, double rl, double q, double scale = 1, double f0kHz = 1000) {
+  const auto design = Designed(network, 50, rl, f0kHz, q);
+  if (!design) qFatal("network %d, RL %g, Q %g computes nothing", network, rl, q);
+  Ladder ladder = HeldLadder(*design);
+  for (auto& [element, value] : ladder.elements) value *= scale;
+  return PlotResponse(ladder, design->f0);
+}
+
+QSizeF PlotSize(const GainCurve& curve, const QFontMetricsF& fm) {
+  return {GainPlotWidth(curve, fm), 13 * std::round(fm.height())};
+}
+
+GainPlotLayout LayOut(const GainCurve& curve, qreal dpr = 1) {
+  const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), dpr);
+  return LayOutGainPlot(curve, fm, PlotSize(curve, fm));
+}
+
+// No two labels of the whole plot overlap, and each lies within the plot.
+QString LabelFault(const GainPlotLayout& l) {
+  std::vector<QRectF> labels = l.wide.Labels();
+  if (l.zoom) {
+    const std::vector<QRectF> more = l.zoom->Labels();
+    labels.insert(labels.end(), more.begin(), more.end());
+  }
+  const QRectF plot(QPointF(0, 0), l.size);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (!plot.contains(labels[i])) return QString("label %1 outside the plot").arg(i);
+    for (std::size_t j = 0; j < i; ++j) {
+      if (labels[i].intersects(labels[j])) return QString("labels %1 and %2 overlap").arg(j).arg(i);
+    }
+  }
+  return {};
+}
+
+// Within the curve's runs, no stretch lies along the frame's bottom: a run may only end there.
+bool RunsAlongTheFloor(const PlotPanel& panel) {
+  for (const QPolygonF& run : panel.curve) {
+    for (qsizetype i = 1; i < run.size(); ++i) {
+      if (run[i].y() >= panel.frame.bottom() && run[i - 1].y() >= panel.frame.bottom()) return true;
+    }
+    for (qsizetype i = 1; i + 1 < run.size(); ++i) {
+      if (run[i].y() >= panel.frame.bottom()) return true;
+    }
+  }
+  return false;
+}
+
+// The pixel near a logical point that differs most from the background.
+QColor InkNear(const QImage& image, QPointF at, qreal dpr, const QColor& background, int reach) {
+  const QPoint centre = (at * dpr).toPoint();
+  QColor found = background;
+  int most = -1;
+  for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
+    for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+      if (!image.rect().contains(x, y)) continue;
+      const QColor c = image.pixelColor(x, y);
+      const int r = c.red() - background.red(), g = c.green() - background.green(),
+                b = c.blue() - background.blue();
+      if (r * r + g * g + b * b > most) {
+        most = r * r + g * g + b * b;
+        found = c;
+      }
+    }
+  }
+  return found;
+}
+
+int Distance(const QColor& a, const QColor& b) {
+  const int r = a.red() - b.red(), g = a.green() - b.green(), bl = a.blue() - b.blue();
+  return static_cast<int>(std::sqrt(r * r + g * g + bl * bl));
+}
+
+}  // namespace
+
+class TestGainPlot : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
+
+  void layOutDesigns_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<double>("scale");  // of every element value: 3 leaves it unmatched
+    QTest::addColumn<bool>("zoomed");
+    QTest::addColumn<bool>("banded");
+    QTest::newRow("band-pass, wide band") << 3 << 200.0 << 3.0 << 1.0 << false << true;
+    QTest::newRow("low-pass, band from DC") << 1 << 200.0 << 3.0 << 1.0 << false << true;
+    QTest::newRow("high-pass, RS = RL") << 2 << 50.0 << 2.0 << 1.0 << false << true;
+    QTest::newRow("low-pass, Q 50") << 1 << 200.0 << 50.0 << 1.0 << true << true;
+    QTest::newRow("band-pass, Q 40") << 12 << 200.0 << 40.0 << 1.0 << true << true;
+    QTest::newRow("low-pass, Q 1000") << 1 << 200.0 << 1000.0 << 1.0 << true << true;
+    QTest::newRow("band-pass, Q 1000") << 9 << 200.0 << 1000.0 << 1.0 << true << true;
+    QTest::newRow("unmatched: no band") << 3 << 200.0 << 3.0 << 3.0 << false << false;
+  }
+
+  void layOutDesigns() {
+    QFETCH(int, network);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    QFETCH(double, scale);
+    QFETCH(bool, zoomed);
+    QFETCH(bool, banded);
+    const GainCurve curve = CurveOf(network, rl, q, scale);
+    const GainPlotLayout l = LayOut(curve);
+    const QString fault = LabelFault(l);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(l.zoom.has_value(), zoomed);
+    QCOMPARE(l.wide.band.has_value(), banded);
+    if (!banded) QVERIFY(l.wide.edgeX.empty());
+
+    // The band always shows: on the wide view, or as a good part of the close look.
+    const PlotPanel& shown = l.zoom ? *l.zoom : l.wide;
+    if (banded) {
+      QVERIFY(shown.band->width() >= shown.frame.width() / 8);
+      QVERIFY(shown.band->left() <= shown.f0X && shown.f0X <= shown.band->right());
+    }
+    for (const AxisTick& t : l.wide.gainTicks) QVERIFY(!t.text.isEmpty());
+
+    // Deep enough for both harmonics, and for -60 dB where the response goes that low.
+    const double floorDb = l.wide.floorDb;
+    QVERIFY(floorDb <= std::max(-120.0, std::min(curve.second.gainDb, curve.third.gainDb)));
+    double lowest = 0;
+    for (const GainPoint& p : curve.wide) lowest = std::min(lowest, p.gainDb);
+    if (lowest <= -60) QVERIFY(floorDb <= -60);
+    QCOMPARE(l.wide.gainTicks.back().text, QString("%1 dB").arg(floorDb));
+    QVERIFY(!RunsAlongTheFloor(l.wide));
+    QVERIFY(!l.wide.curve.empty());
+
+    // 2F0 and 3F0 marked where they are, with their figures.
+    QCOMPARE(l.wide.markers.size(), std::size_t{2});
+    const GainPoint harmonics[] = {curve.second, curve.third};
+    for (std::size_t i = 0; i < 2; ++i) {
+      const Marker& m = l.wide.markers[i];
+      QCOMPARE(m.text, QString("%1F0 ").arg(i + 2) +
+                           QString::fromStdString(DecibelText(harmonics[i].gainDb)));
+      QCOMPARE(m.at, l.wide.Map(harmonics[i].hz, harmonics[i].gainDb));
+    }
+  }
+
+  void extremeDesigns_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("q");
+    QTest::newRow("F0 1E+100 Hz") << 5 << 1e97 << 3.0;
+    QTest::newRow("F0 1E+100 Hz, Q 1E+100") << 1 << 1e97 << 1e100;
+    QTest::newRow("F0 1 mHz") << 3 << 1e-6 << 3.0;
+    QTest::newRow("Q 1E+6: a band of a few hertz") << 3 << 1000.0 << 1e6;
+    QTest::newRow("Q 1E+12: no band at F0") << 9 << 1000.0 << 1e12;
+    QTest::newRow("Q 1E+100") << 2 << 1000.0 << 1e100;
+  }
+
+  // Whatever the design, every point lies in its frame, both harmonics have their figure and
+  // no label touches another.
+  void extremeDesigns() {
+    QFETCH(int, network);
+    QFETCH(double, f0kHz);
+    QFETCH(double, q);
+    const GainPlotLayout l = LayOut(CurveOf(network, 200, q, 1, f0kHz));
+    const QString fault = LabelFault(l);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(l.wide.markers.size(), std::size_t{2});
+    for (const PlotPanel* panel : {&l.wide, l.zoom ? &*l.zoom : &l.wide}) {
+      for (const QPolygonF& run : panel->curve) {
+        for (const QPointF& p : run)
+          QVERIFY(panel->frame.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p));
+      }
+      for (const Marker& m : panel->markers) QVERIFY(panel->frame.contains(m.at));
+    }
+  }
+
+  // A response that dives below the floor is cut there: two runs, each ending on the bottom
+  // edge, and nothing drawn between them. It dives beyond -60 dB, so the floor is there.
+  void curveBelowTheFloorIsCut() {
+    GainCurve curve;
+    curve.f0 = 1e6;
+    curve.wide = {{1e5, -5}, {3e5, -15}, {1e6, -200}, {3e6, -15}, {1e7, -5}};
+    const GainPlotLayout l = LayOut(curve);
+    QCOMPARE(l.wide.floorDb, -60.0);
+    QCOMPARE(l.wide.curve.size(), std::size_t{2});
+    QCOMPARE(l.wide.curve[0].back().y(), l.wide.frame.bottom());
+    QCOMPARE(l.wide.curve[1].front().y(), l.wide.frame.bottom());
+    QVERIFY(l.wide.curve[0].back().x() < l.wide.f0X && l.wide.f0X < l.wide.curve[1].front().x());
+  }
+
+  // A point that is not a number, or minus infinity, breaks the curve; one beyond the axes is
+  // kept on their ends.
+  void pointsNotNumbersBreakTheCurve() {
+    GainCurve curve;
+    curve.f0 = 1e6;
+    curve.wide = {{1e5, -1}, {2e5, -2},    {kNaN, -1}, {5e5, kNaN}, {1e6, -1},
+                  {2e6, -2}, {3e6, -kInf}, {4e6, -1},  {1e9, 3}};
+    const GainPlotLayout l = LayOut(curve);
+    QCOMPARE(l.wide.curve.size(), std::size_t{3});
+    for (const QPolygonF& run : l.wide.curve) {
+      for (const QPointF& p : run) QVERIFY(l.wide.frame.contains(p));
+    }
+  }
+
+  void frequencyAxis_data() {
+    QTest::addColumn<double>("f0");
+    QTest::addColumn<QStringList>("ticks");
+    QTest::newRow("1 MHz") << 1e6 << QStringList{"100 kHz", "1 MHz", "10 MHz"};
+    QTest::newRow("159.2 kHz") << 159.2e3 << QStringList{"15.92 kHz", "159.2 kHz", "1.592 MHz"};
+    QTest::newRow("2.45 GHz") << 2.45e9 << QStringList{"245 MHz", "2.45 GHz", "24.5 GHz"};
+    QTest::newRow("beyond the prefixes") << 1e15 << QStringList{"100 THz", "1E+15 Hz", "1E+16 Hz"};
+    QTest::newRow("not a number: 1 Hz") << kNaN << QStringList{"100 mHz", "1 Hz", "10 Hz"};
+  }
+
+  // F0 in the middle of the log axis, its decade either side at the ends.
+  void frequencyAxis() {
+    QFETCH(double, f0);
+    QFETCH(QStringList, ticks);
+    GainCurve curve;
+    curve.f0 = f0;
+    curve.band = Band{true, f0 * 0.7124, f0 * 1.404};
+    const GainPlotLayout l = LayOut(curve);
+    QCOMPARE(l.wide.f0X, l.wide.frame.center().x());
+    QStringList shown;
+    for (const AxisTick& t : l.wide.frequencyTicks) shown << t.text;
+    QCOMPARE(shown, ticks);
+    QVERIFY(LabelFault(l).isEmpty());
+    if (std::isnan(f0)) return;
+    QCOMPARE(l.wide.edgeX.size(), std::size_t{2});
+    QVERIFY(std::abs(l.wide.edgeX[1] - l.wide.f0X - l.wide.frame.width() * std::log10(1.404) / 2) <
+            1);
+  }
+
+  void accentFromRenderedPixels_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("default light palette") << QGuiApplication::palette() << 1.0;
+    QTest::newRow("light, grey window") << QPalette(QColor(239, 239, 239)) << 2.0;
+    QTest::newRow("dark, qt6ct darker") << DarkerPalette() << 1.0;
+    QTest::newRow("dark, qt6ct darker, DPR 2") << DarkerPalette() << 2.0;
+    QTest::newRow("high contrast") << HighContrastPalette() << 1.0;
+  }
+
+  // Read from the painted plot where the layout says: the curve, a marker and the band's strip
+  // stand out from the background by 3:1 and differ from the text and the frame.
+  void accentFromRenderedPixels() {
+    QFETCH(QPalette, palette);
+    QFETCH(qreal, dpr);
+    const GainCurve curve = CurveOf(12, 200, 40);
+    const QFont font = RegularFont(WindowFont());
+    const QFontMetricsF fm = CanvasMetrics(font, dpr);
+    const GainPlotLayout l = LayOutGainPlot(curve, fm, PlotSize(curve, fm));
+    const Ink ink = InkFrom(palette);
+    QImage image = NewCanvas(l.size, dpr, ink.background);
+    QPainter painter(&image);
+    PaintGainPlot(painter, l, ink, font);
+    painter.end();
+
+    const QColor background = image.pixelColor((QPointF(1, 1) * dpr).toPoint());
+    const QColor frame = InkNear(image, QPointF(l.wide.frame.left(), l.wide.frame.center().y() + 7),
+                                 dpr, background, 0);
+    const QColor text = ink.text;
+    QVERIFY(l.zoom && l.zoom->band);
+    const QPolygonF& run = l.wide.curve.front();
+    const QPointF onCurve = run[run.size() / 3];
+    const QPointF onStrip(l.zoom->band->center().x(), l.zoom->frame.bottom() - 2);
+    const Marker& marker = l.wide.markers.front();
+    const struct {
+      const char* what;
+      QColor colour;
+    } inked[] = {
+        {"curve", InkNear(image, onCurve, dpr, background, 1)},
+        {"marker", InkNear(image, marker.at + QPointF(3, 0), dpr, background, 1)},
+        {"band", InkNear(image, onStrip, dpr, background, 0)},
+    };
+    for (const auto& [what, colour] : inked) {
+      const QString seen =
+          QString("%1: %2 on %3, text %4, frame %5")
+              .arg(what, colour.name(), background.name(), text.name(), frame.name());
+      QVERIFY2(Contrast(colour, background) >= 3, qPrintable(seen));
+      QVERIFY2(Distance(colour, text) >= 100, qPrintable(seen));
+      QVERIFY2(Distance(colour, frame) >= 100, qPrintable(seen));
+    }
+  }
+};
+
+QTEST_MAIN(TestGainPlot)
+#include "test_gain_plot.moc"

@@ -1,0 +1,119 @@
+// What the response texts state, checked by a real simulator: the netlist between RS and RL in
+// ngspice passes DC or high frequencies at the stated gain and blocks the other end, gives
+// -3 dB at every stated band edge as written, and the stated gain at 2F0 and 3F0.
+#include <QRegularExpression>
+#include <QtTest>
+#include <cmath>
+#include <vector>
+
+#include "calc/character.h"
+#include "calc/design_text.h"
+#include "calc/response_text.h"
+#include "ngspice_ac.h"
+#include "tests/calc/designed.h"
+#include "tests/calc/stated_text.h"
+
+using namespace tarvex;
+
+namespace {
+
+QString Failure(const spice::AcRun& run) { return QString::fromStdString(run.error); }
+
+// The gains a harmonics text states: "2F0 -19.68 dB, 3F0 -31.54 dB".
+std::vector<double> StatedGains(const QString& text) {
+  static const QRegularExpression figure(R"((-?\d+\.\d\d) dB)");
+  std::vector<double> db;
+  for (const QRegularExpressionMatch& m : figure.globalMatch(text)) {
+    db.push_back(m.captured(1).toDouble());
+  }
+  return db;
+}
+
+}  // namespace
+
+class TestSpiceResponse : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void limits_data() {
+    QTest::addColumn<int>("network");
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      QTest::newRow(qPrintable(QString::fromStdString(DescribeArrangement(n)))) << n;
+    }
+  }
+
+  // Four decades either side of F0 the network is a wire or a break: the end it passes sits at
+  // the mismatch of 50 and 200 ohms (-1.94 dB), the end it blocks far below.
+  void limits() {
+    QFETCH(int, network);
+    const auto design = Designed(network, 50, 200, 1000, 3);
+    QVERIFY(design);
+    const Ladder ladder = HeldLadder(*design);
+    const spice::AcRun run =
+        spice::SimulateAc(SpiceNetlist(*design), 50, 200, {design->f0 * 1e-4, design->f0 * 1e4});
+    QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
+    const Character kind = CharacterOf(ladder);
+    const double passDb = PassGainDb(ladder);
+    QVERIFY(std::fabs(passDb - 10 * std::log10(0.64)) < 1e-9);
+    const double lowDb = run.points[0].gainDb;
+    const double highDb = run.points[1].gainDb;
+    const QString what = QString("%1 dB at DC end, %2 dB at the high end").arg(lowDb).arg(highDb);
+    QVERIFY2(kind == Character::LowPass ? std::fabs(lowDb - passDb) < 0.05 : lowDb < -40,
+             qPrintable(what));
+    QVERIFY2(kind == Character::HighPass ? std::fabs(highDb - passDb) < 0.05 : highDb < -40,
+             qPrintable(what));
+  }
+
+  void statedFigures_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      for (const double q : {1.8, 3.0, 30.0, 1000.0}) {
+        QTest::newRow(qPrintable(QString("network %1, RL 200, Q %2").arg(n).arg(q)))
+            << n << 200.0 << q;
+      }
+    }
+    for (const int n : {1, 2, 5, 6}) {
+      for (const double q : {2.0, 1000.0}) {
+        QTest::newRow(qPrintable(QString("network %1, RS = RL, Q %2").arg(n).arg(q)))
+            << n << 50.0 << q;
+      }
+    }
+  }
+
+  // The figures as the texts print them, not as the calculation holds them: a user who types
+  // a stated edge into a simulator finds -3 dB there.
+  void statedFigures() {
+    QFETCH(int, network);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    const auto design = Designed(network, 50, rl, 1000, q);
+    QVERIFY(design);
+    const Ladder ladder = HeldLadder(*design);
+    const QString band = QString::fromStdString(BandText(ladder, design->f0));
+    const QString harmonics = QString::fromStdString(HarmonicsText(ladder, design->f0));
+    std::vector<double> hz = StatedFrequencies(band);
+    QVERIFY2(!hz.empty(), qPrintable(band));
+    const std::size_t edges = hz.size();
+    hz.push_back(2 * design->f0);
+    hz.push_back(3 * design->f0);
+
+    const spice::AcRun run = spice::SimulateAc(SpiceNetlist(*design), 50, rl, hz);
+    QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
+    for (std::size_t i = 0; i < edges; ++i) {
+      QVERIFY2(std::fabs(run.points[i].gainDb + 3) <= 0.05,
+               qPrintable(band + QString(": %1 dB at %2 Hz").arg(run.points[i].gainDb).arg(hz[i])));
+    }
+    const std::vector<double> stated = StatedGains(harmonics);
+    QCOMPARE(stated.size(), std::size_t{2});
+    for (std::size_t i = 0; i < 2; ++i) {
+      QVERIFY2(
+          std::fabs(run.points[edges + i].gainDb - stated[i]) <= 0.05,
+          qPrintable(harmonics + QString(": ngspice %1 dB").arg(run.points[edges + i].gainDb)));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSpiceResponse)
+#include "test_spice_response.moc"
