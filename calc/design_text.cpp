@@ -77,8 +77,6 @@ std::string ValuesWithUnits(const Design& design) {
   });
 }
 
-std::string E24Values(const Design& design) { return PartValues(design, PartSeries::E24); }
-
 std::string SpiceNetlist(const Design& design) {
   std::string text = "* Tarvex Design network " + DescribeArrangement(design.network) + "\n";
   text += "* RS " + NumberText(design.rs) + " ohm, RL " + NumberText(design.rl) + " ohm, F0 " +

@@ -18,12 +18,8 @@ std::string ElementsDescription(const Design& design);
 // module computed with, in plain decimal form.
 std::vector<std::string> DesignFacts(const Design& design);
 
-// PartsText and PartValues (calc/parts_text.h) for the E24 series, the default choice.
-std::string E24Text(const Design& design);
-
 // Clipboard texts, lines ending in "\n".
 std::string ValuesWithUnits(const Design& design);  // "C1 3.898 nF" per element
-std::string E24Values(const Design& design);        // "C1 3.9 nF" per element
 // A plain SPICE3 subcircuit, the same for ngspice and LTspice: comment lines naming the network,
 // RS, RL, F0 and Q, then ".subckt TARVEX_N<number> in out" ("in" on the source side, "out" on
 // the load side, ground "0", internal nodes n1, n2), one line per element with its held value
