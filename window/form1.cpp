@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "window/announcer.h"
 #include "window/cards_and_menu.h"
 #include "window/design_colours.h"
 
@@ -95,6 +96,7 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   widget(Control::lbl_Num)->setFont(ControlFont(family, true));
   ConnectHandlers();
   cards_ = std::make_unique<CardsAndMenu>(*this);
+  announcer_ = std::make_unique<Announcer>(*this);
   resize(static_cast<int>(kDesignClientWidth / TwipsPerPixelX() + 0.5),
          static_cast<int>(kDesignClientHeight / TwipsPerPixelY() + 0.5));
   // Until the first layout the scale is the design's: twips from the client's top left.
