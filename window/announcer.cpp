@@ -17,18 +17,16 @@ Announcer::Announcer(QWidget& window) : window_(window) {
 
 Announcer::~Announcer() { GiveBack(); }
 
-bool Announcer::Listening() const {
-  if (!QAccessible::isActive()) return false;
-  const QWidget* focused = QApplication::focusWidget();
-  return focused != nullptr && focused->window() == &window_;
-}
+bool Announcer::Listening() { return QAccessible::isActive(); }
 
 void Announcer::SayWithNextFocus(const QString& text) {
   GiveBack();
   waiting_ = text;
 }
 
-void Announcer::Settle() { waiting_.clear(); }
+void Announcer::Settle() {
+  if (window_.isActiveWindow()) waiting_.clear();
+}
 
 void Announcer::Carry(QWidget* control) {
   GiveBack();

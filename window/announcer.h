@@ -23,13 +23,16 @@ class Announcer : public QObject {
   explicit Announcer(QWidget& window);
   ~Announcer() override;
 
-  // Whether anything would hear a text now: an assistive technology is connected and one of the
-  // window's controls holds the focus. Lets the caller skip making the text.
-  bool Listening() const;
+  // Whether anything would hear a text: an assistive technology is connected. Lets the caller
+  // skip making the text.
+  static bool Listening();
 
-  // The text goes with the next focus move within the window, until Settle.
+  // The text goes with the next focus move within the window.
   void SayWithNextFocus(const QString& text);
-  // Called once the window's focus has settled: a text that no focus move took is dropped.
+  // Called once the window has applied its focus. Where the window is active, a text that no
+  // focus move took is dropped. Where it is not (a message box has just closed and the window
+  // manager has yet to hand the window back), the text waits for the focus that comes back
+  // with the window.
   void Settle();
 
  protected:
