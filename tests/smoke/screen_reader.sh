@@ -177,5 +177,18 @@ else
   passed=$((passed + 1))
 fi
 
+# Exit, by the keyboard from the RS field, ends the program under the reader too.
+from=$(spoken_count)
+xdotool key shift+Tab
+await_speech "$from" "Exit push button"
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then
+  echo "FAIL: Exit did not end the program"
+  failed=$((failed + 1))
+else
+  passed=$((passed + 1))
+fi
+
 echo "$passed passed, $failed failed"
 ((failed == 0))
