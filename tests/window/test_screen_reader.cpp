@@ -67,7 +67,8 @@ Control Named(const QString& name) {
                                                   {"Continue", Control::cmd_Continue},
                                                   {"Get LC", Control::cmd_GetLC},
                                                   {"Change Vals ?", Control::cmd_NewLC},
-                                                  {"New Number?", Control::cmd_StartOver}};
+                                                  {"New Number?", Control::cmd_StartOver},
+                                                  {"Exit", Control::Command1}};
   return buttons.at(name);
 }
 
@@ -137,6 +138,8 @@ class TestScreenReader : public QObject {
         {"Change Vals ?", "1", "50", toResult, "Change Vals ?", "txt_Q"},
         {"Change Vals ?, network 13", "13", "50", toResult, "Change Vals ?", "txt_RS"},
         {"New Number?", "1", "50", toResult, "New Number?", "txt_Num"},
+        // Ends the program: the focus goes nowhere in the window.
+        {"Exit", "1", "50", toResult, "Exit", ""},
     };
     for (const Row& r : rows) {
       QTest::newRow(r.name) << r.num << r.rs << r.before << r.button << r.focus;
@@ -155,9 +158,10 @@ class TestScreenReader : public QObject {
       if (!byMouse) f->w(Named(button))->setFocus(Qt::TabFocusReason);
       const Listener listener;
       QVERIFY(Press(*f, Named(button), byMouse));
-      const QStringList expected = byMouse ? QStringList{pressed, focus} : QStringList{focus};
+      QStringList expected = byMouse ? QStringList{pressed} : QStringList{};
+      if (!focus.isEmpty()) expected << focus;
       QCOMPARE(listener.events.focus, expected);
-      QCOMPARE(f->focusName(), focus);
+      if (!focus.isEmpty()) QCOMPARE(f->focusName(), focus);
     }
   }
 
