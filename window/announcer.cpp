@@ -8,10 +8,16 @@
 namespace tarvex {
 
 Announcer::Announcer(QWidget& window) : window_(window) {
+  // The toolkit reports a new focus before it tells an assistive technology about it, so a
+  // description set here is in place when the reader asks for it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    // The toolkit reports the new focus before it tells an assistive technology about it, so
-    // the description is in place when the reader asks for it.
-    if (!waiting_.isEmpty() && now != nullptr && now->window() == &window_) Carry(now);
+    if (now == nullptr || now->window() != &window_) return;
+    if (!waiting_.isEmpty()) {
+      Carry(now);
+    } else if (now == carrier_) {
+      // Back before its own description was: the text has been heard, and is not said again.
+      GiveBack();
+    }
   });
 }
 
@@ -30,6 +36,7 @@ void Announcer::Settle() {
 
 void Announcer::Carry(QWidget* control) {
   GiveBack();
+  ++carries_;
   carrier_ = control;
   carried_ = waiting_;
   carrierOwn_ = control->accessibleDescription();
@@ -53,8 +60,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     // control that it has just left.
     QMetaObject::invokeMethod(
         this,
-        [this, left = QPointer<QWidget>(carrier_)] {
-          if (carrier_ == left && !carrier_->hasFocus()) GiveBack();
+        [this, carry = carries_] {
+          if (carry == carries_) GiveBack();
         },
         Qt::QueuedConnection);
   }

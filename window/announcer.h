@@ -47,6 +47,7 @@ class Announcer : public QObject {
   QPointer<QWidget> carrier_;  // the focused control whose description holds a text
   QString carried_;            // that text
   QString carrierOwn_;         // and the control's own description
+  int carries_ = 0;            // counts the texts carried, so a late give-back spares a newer
 };
 
 }  // namespace tarvex

@@ -69,10 +69,11 @@ void Form1::SetText(Control field, std::string_view text) {
 
 void Form1::ShowPending() {
   // Once the click is over, what the display newly shows goes to a screen reader with the
-  // click's focus move; a click that leaves the display as it was says nothing new.
+  // click's focus move, so it is made before the focus moves; a click that leaves the display
+  // as it was says nothing new.
   if (updatesHeld_ == 0 && valuesText_ != valuesSpoken_) {
     valuesSpoken_ = valuesText_;
-    if (announcer_ != nullptr && announcer_->Listening()) {
+    if (announcer_ != nullptr && Announcer::Listening()) {
       announcer_->SayWithNextFocus(SpokenDisplay(*this));
     }
   }

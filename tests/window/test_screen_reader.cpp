@@ -6,13 +6,16 @@
 #include <map>
 
 #include "form_fixture.h"
+#include "window/card_content.h"
 
 namespace {
 
 // What an assistive technology is told, as the window tells it: the controls that receive the
-// focus, and the descriptions that the controls take, each with its text at that moment.
+// focus, with the description each has as it receives it (what a reader then speaks with it),
+// and the descriptions that the controls take.
 struct Heard {
   QStringList focus;
+  QStringList arrivals;                                   // "control: description"
   std::vector<std::pair<QString, QString>> descriptions;  // control, description
 };
 Heard* heard = nullptr;
@@ -20,7 +23,10 @@ Heard* heard = nullptr;
 void Record(QAccessibleEvent* event) {
   if (heard == nullptr || event->object() == nullptr) return;
   const QString name = event->object()->objectName();
-  if (event->type() == QAccessible::Focus) heard->focus << name;
+  if (event->type() == QAccessible::Focus) {
+    heard->focus << name;
+    heard->arrivals << name + ": " + event->accessibleInterface()->text(QAccessible::Description);
+  }
   if (event->type() == QAccessible::DescriptionChanged) {
     heard->descriptions.emplace_back(name,
                                      event->accessibleInterface()->text(QAccessible::Description));
@@ -235,11 +241,11 @@ class TestScreenReader : public QObject {
       const Listener listener;
       QVERIFY(Press(*f, Named(button), byMouse));
       QCOMPARE(listener.Announced(), announced);
-      // The text is there when the focus arrives: given before the focus moved.
-      if (!announced.isEmpty()) {
-        QCOMPARE(QApplication::focusWidget()->accessibleDescription(),
-                 announced.first().section(": ", 1));
-      }
+      // What the reader gets as the focus arrives: the text, given before the focus moved; or,
+      // where the click shows nothing new, the field's own description, and no earlier text.
+      const QString own = f->focusName() == "txt_Num" ? tarvex::ChartDescription() : QString();
+      const QString arrival = announced.isEmpty() ? f->focusName() + ": " + own : announced.first();
+      QCOMPARE(listener.events.arrivals.last(), arrival);
     }
   }
 
