@@ -109,6 +109,14 @@ click_grid() {
   xdotool click 1
 }
 
+# need FROM TEXT: a step the checks build on; the test cannot go on without it.
+need() {
+  await_speech "$1" "$2" && return 0
+  echo "FAIL: orca did not say \"$2\"; it said:"
+  spoken | tail -n +"$(($1 + 1))" | sed 's/^/  /'
+  exit 1
+}
+
 passed=0
 failed=0
 # expect FROM TEXT DESCRIPTION: the reader said TEXT after the first FROM utterances.
@@ -128,7 +136,7 @@ result="C1 3.898 nF, L2 13.45 µH, C3 2.387 nF, Total corrected Q 4.22."
 
 xdotool type --delay 20 "1"
 xdotool key Tab
-await_speech 0 "Go push button"
+need 0 "Go push button"
 from=$(spoken_count)
 xdotool key Return
 expect "$from" "$entry" "Go by Enter"
@@ -136,7 +144,7 @@ expect "$from" "$entry" "Go by Enter"
 xdotool type --delay 20 "50"; xdotool key Tab
 xdotool type --delay 20 "200"; xdotool key Tab
 xdotool type --delay 20 "1000"; xdotool key shift+Tab shift+Tab shift+Tab
-await_speech "$from" "Continue push button"
+need "$from" "Continue push button"
 from=$(spoken_count)
 xdotool key Return
 expect "$from" "$minimum" "Continue by Enter"
@@ -149,7 +157,7 @@ expect "$from" "$result" "Get LC by the mouse"
 # RS above RL: the box says so; once it is closed the prompt with the new minimum is spoken.
 xdotool type --delay 20 "300"  # replaces the selected RS
 xdotool key Tab Tab Tab Tab Tab
-await_speech "$from" "Change Vals ? push button"
+need "$from" "Change Vals ? push button"
 from=$(spoken_count)
 xdotool key Return
 expect "$from" "RS TOO LARGE" "the RS TOO LARGE box"
@@ -162,7 +170,7 @@ expect "$from" "For item 1 Minimum Q = .00. Enter Q value greater than Minimum Q
 # "Continue" with the same values writes the same prompt: the focus move is heard, the prompt is
 # not said again. The result that "Get LC" then gives is.
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
-await_speech "$from" "Continue push button"
+need "$from" "Continue push button"
 from=$(spoken_count)
 xdotool key Return
 xdotool type --delay 20 "3"
@@ -180,7 +188,7 @@ fi
 # Exit, by the keyboard from the RS field, ends the program under the reader too.
 from=$(spoken_count)
 xdotool key shift+Tab
-await_speech "$from" "Exit push button"
+need "$from" "Exit push button"
 xdotool key Return
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then
