@@ -28,9 +28,9 @@ ensure_locale() {
   fi
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core)
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth xdotool xclip locales x11-utils openbox dpkg-dev desktop-file-utils appstream
-  ngspice qt6ct imagemagick)
+  ngspice qt6ct imagemagick orca at-spi2-core dbus-daemon)
 
 # Starts a private Xvfb screen of 1024 by 768 on a display number that Xvfb finds free itself,
 # waits until it takes connections, exports DISPLAY and sets XVFB_PID for the caller to stop.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "window/announcer.h"
 #include "window/design_colours.h"
 #include "window/window_extras.h"
 
@@ -97,6 +98,7 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   extras_ = std::make_unique<WindowExtras>(
       *this, WindowExtras::Controls{widget(Control::txt_Num), widget(Control::lbl_Num),
                                     widget(Control::cmd_Go), values_});
+  announcer_ = std::make_unique<Announcer>(*this);
   resize(static_cast<int>(kDesignClientWidth / TwipsPerPixelX() + 0.5),
          static_cast<int>(kDesignClientHeight / TwipsPerPixelY() + 0.5));
   // Until the first layout the scale is the design's: twips from the client's top left.

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace tarvex {
 
+class Announcer;
 class WindowExtras;
 
 enum class WindowState { Normal, Minimised, Maximised };
@@ -101,7 +102,10 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   // Within one click the display field can be written several times (prompt, emptied, result,
   // result with instructions) and the focus moved twice; the user only ever sees the last text
   // and the last focus, so they are applied once, when the handler ends or before a message
-  // box opens. GetText always gives the latest text.
+  // box opens. GetText always gives the latest text. The pressed button, which a click may
+  // hide, is hidden only after the focus has moved on: hidden while it held the focus, it
+  // would pass the focus on to the next control in the tab order, and a screen reader would
+  // start reading that one before the focus reached the field the click meant.
   class OneUpdatePerClick {
    public:
     explicit OneUpdatePerClick(Form1& form) : form_(form) { ++form_.updatesHeld_; }
@@ -130,6 +134,8 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   bool valuesPending_ = false;  // valuesText_ not yet handed to the field
   std::optional<Control> focusPending_;
   std::optional<Control> selectPending_;  // the field this click has put the focus in
+  std::optional<Control> hidePending_;    // hidden by this click while it holds the focus
+  std::string valuesSpoken_;              // the display's text when a reader last heard it
   int updatesHeld_ = 0;
 
   // Maps the current scale to client pixels: pixel = (unit - origin) * pixelsPerUnit.
@@ -140,6 +146,7 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
 
   CalcMod calc_;
   std::unique_ptr<WindowExtras> extras_;
+  std::unique_ptr<Announcer> announcer_;
 };
 
 }  // namespace tarvex

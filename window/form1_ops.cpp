@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/announcer.h"
 #include "window/form1.h"
 #include "window/message_box.h"
+#include "window/spoken_display.h"
 #include "window/window_extras.h"
 
 namespace tarvex {
@@ -66,10 +68,23 @@ void Form1::SetText(Control field, std::string_view text) {
 }
 
 void Form1::ShowPending() {
+  // Once the click is over, what the display newly shows goes to a screen reader with the
+  // click's focus move, so it is made before the focus moves; a click that leaves the display
+  // as it was says nothing new.
+  if (updatesHeld_ == 0 && valuesText_ != valuesSpoken_) {
+    valuesSpoken_ = valuesText_;
+    if (announcer_ != nullptr && Announcer::Listening()) {
+      announcer_->SayWithNextFocus(SpokenDisplay(*this, valuesText_));
+    }
+  }
   if (focusPending_) {
     widget(*focusPending_)->setFocus(Qt::OtherFocusReason);
     selectPending_ = focusPending_;
     focusPending_.reset();
+  }
+  if (hidePending_) {
+    widget(*hidePending_)->setVisible(false);
+    hidePending_.reset();
   }
   // A field that a click puts the focus in shows its whole text selected, as after Tab, so
   // that what the user types replaces it. Selected when the click ends: a check within the
@@ -86,9 +101,18 @@ void Form1::ShowPending() {
     valuesShown_ = values_->toPlainText();
   }
   if (extras_ != nullptr) extras_->Refresh();
+  if (announcer_ != nullptr) announcer_->Settle();
 }
 
-void Form1::SetVisible(Control control, bool visible) { widget(control)->setVisible(visible); }
+void Form1::SetVisible(Control control, bool visible) {
+  QWidget* w = widget(control);
+  if (!visible && updatesHeld_ > 0 && w->hasFocus()) {
+    hidePending_ = control;
+    return;
+  }
+  if (hidePending_ == control) hidePending_.reset();
+  w->setVisible(visible);
+}
 
 void Form1::SetFocus(Control field) {
   focusPending_ = field;

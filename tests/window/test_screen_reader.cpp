@@ -1,0 +1,283 @@
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <map>
+
+#include "form_fixture.h"
+#include "window/card_content.h"
+
+namespace {
+
+// What an assistive technology is told, as the window tells it: the controls that receive the
+// focus, with the description each has as it receives it (what a reader then speaks with it),
+// and the descriptions that the controls take.
+struct Heard {
+  QStringList focus;
+  QStringList arrivals;                                   // "control: description"
+  std::vector<std::pair<QString, QString>> descriptions;  // control, description
+};
+Heard* heard = nullptr;
+
+void Record(QAccessibleEvent* event) {
+  if (heard == nullptr || event->object() == nullptr) return;
+  const QString name = event->object()->objectName();
+  if (event->type() == QAccessible::Focus) {
+    heard->focus << name;
+    heard->arrivals << name + ": " + event->accessibleInterface()->text(QAccessible::Description);
+  }
+  if (event->type() == QAccessible::DescriptionChanged) {
+    heard->descriptions.emplace_back(name,
+                                     event->accessibleInterface()->text(QAccessible::Description));
+  }
+}
+
+// Tells the window whether an assistive technology is connected. On the offscreen platform no
+// bridge ever connects one; the toolkit's own accessibility tests switch it on this way.
+bool ConnectReader(bool connected) {
+  QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  if (platform == nullptr) return false;
+  platform->setActive(connected);
+  return QAccessible::isActive() == connected;
+}
+
+// Records from its making until its end, with an assistive technology connected throughout.
+struct Listener {
+  Heard events;
+  Listener() {
+    QVERIFY(ConnectReader(true));
+    QAccessible::installUpdateHandler(&Record);
+    heard = &events;
+  }
+  ~Listener() {
+    heard = nullptr;
+    QAccessible::installUpdateHandler(nullptr);
+  }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+
+  // The descriptions that fields took with a non-empty text: the display's own description,
+  // which says what it shows, is left out.
+  QStringList Announced() const {
+    QStringList said;
+    for (const auto& [control, text] : events.descriptions) {
+      if (control != "txt_Values" && !text.isEmpty()) said << control + ": " + text;
+    }
+    return said;
+  }
+};
+
+Control Named(const QString& name) {
+  static const std::map<QString, Control> buttons{{"Go", Control::cmd_Go},
+                                                  {"Continue", Control::cmd_Continue},
+                                                  {"Get LC", Control::cmd_GetLC},
+                                                  {"Change Vals ?", Control::cmd_NewLC},
+                                                  {"New Number?", Control::cmd_StartOver},
+                                                  {"Exit", Control::Command1}};
+  return buttons.at(name);
+}
+
+// A started window with a network chosen and the values typed, then the clicks before the one
+// under test.
+std::unique_ptr<StartedForm> Prepared(const QString& num, const QString& rs,
+                                      const QStringList& before) {
+  auto f = std::make_unique<StartedForm>();
+  f->type(Control::txt_Num, num);
+  f->form->widget(Control::txt_Num)->setFocus(Qt::TabFocusReason);
+  for (const QString& button : before) {
+    if (!f->click(Named(button))) return nullptr;
+    if (button == "Go") f->enter(rs, "200", "1000");
+    if (button == "Continue" && num.toInt() <= 12) f->type(Control::txt_Q, "3");
+  }
+  return f;
+}
+
+// Presses the button as the user chose to: by the mouse, or by Enter once it holds the focus.
+bool Press(StartedForm& f, Control button, bool byMouse) {
+  if (byMouse) return f.click(button);
+  QWidget* w = f.w(button);
+  if (!w->isVisible()) return false;
+  w->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w, Qt::Key_Return);
+  return true;
+}
+
+const QString kEntry = "Enter RS, RL and F0 values. Then click Continue.";
+const QString kMinimumQ =
+    "For item 1 Minimum Q = 1.73. Enter Q value greater than Minimum Q. Click Continue or Get LC.";
+const QString kResult = "C1 3.898 nF, L2 13.45 µH, C3 2.387 nF, Total corrected Q 4.22.";
+
+}  // namespace
+
+class TestScreenReader : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each click moves the focus once, from the pressed button straight to the field it focuses.
+  // A mouse press gives the button the focus first, as it does everywhere; by Enter the button
+  // holds it already.
+  void oneFocusMovePerClick_data() {
+    QTest::addColumn<QString>("num");
+    QTest::addColumn<QString>("rs");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+    const QStringList toResult{"Go", "Continue", "Get LC"};
+    struct Row {
+      const char* name;
+      const char* num;
+      const char* rs;
+      QStringList before;
+      const char* button;
+      const char* focus;
+    };
+    const Row rows[] = {
+        {"Go", "1", "50", {}, "Go", "txt_RS"},
+        {"Go on a result", "1", "50", toResult, "Go", "txt_RS"},
+        {"Continue", "1", "50", {"Go"}, "Continue", "txt_Q"},
+        // No handler moves the focus: the toolkit hands it on from the hidden button.
+        {"Continue, network 13", "13", "50", {"Go"}, "Continue", "txt_RS"},
+        {"Continue, RS too large", "1", "300", {"Go"}, "Continue", "txt_Q"},
+        {"Get LC", "1", "50", {"Go", "Continue"}, "Get LC", "txt_RS"},
+        {"Get LC, network 13", "13", "50", {"Go", "Continue"}, "Get LC", "txt_RS"},
+        {"Change Vals ?", "1", "50", toResult, "Change Vals ?", "txt_Q"},
+        {"Change Vals ?, network 13", "13", "50", toResult, "Change Vals ?", "txt_RS"},
+        {"New Number?", "1", "50", toResult, "New Number?", "txt_Num"},
+        // Ends the program: the focus goes nowhere in the window.
+        {"Exit", "1", "50", toResult, "Exit", ""},
+    };
+    for (const Row& r : rows) {
+      QTest::newRow(r.name) << r.num << r.rs << r.before << r.button << r.focus;
+    }
+  }
+  void oneFocusMovePerClick() {
+    QFETCH(QString, num);
+    QFETCH(QString, rs);
+    QFETCH(QStringList, before);
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+    for (const bool byMouse : {true, false}) {
+      const auto f = Prepared(num, rs, before);
+      QVERIFY(f != nullptr);
+      const QString pressed = Form1::ControlName(Named(button));
+      if (!byMouse) f->w(Named(button))->setFocus(Qt::TabFocusReason);
+      const Listener listener;
+      QVERIFY(Press(*f, Named(button), byMouse));
+      QStringList expected = byMouse ? QStringList{pressed} : QStringList{};
+      if (!focus.isEmpty()) expected << focus;
+      QCOMPARE(listener.events.focus, expected);
+      if (!focus.isEmpty()) QCOMPARE(f->focusName(), focus);
+    }
+  }
+
+  // Before a message box the window shows what the click has done so far, the focus included;
+  // once the box is answered the focus goes on to the click's field.
+  void changeValsWithTheRsMessage() {
+    const auto f = Prepared("1", "50", {"Go", "Continue", "Get LC"});
+    f->type(Control::txt_RS, "300");
+    const Listener listener;
+    QVERIFY(f->click(Control::cmd_NewLC));
+    QCOMPARE(f->messages.size(), std::size_t{1});
+    QCOMPARE(listener.events.focus, QStringList({"cmd_NewLC", "txt_RS", "txt_Q"}));
+  }
+
+  // What a click newly shows in the display becomes the description of the field that the
+  // click's focus reaches, before the focus gets there, so that a reader speaks it with the
+  // field; a click that leaves the display as it was gives no field a text.
+  void clickAnnouncesWhatTheDisplayNewlyShows_data() {
+    QTest::addColumn<QString>("num");
+    QTest::addColumn<QString>("rs");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("announced");
+    const QStringList toResult{"Go", "Continue", "Get LC"};
+    QTest::newRow("Go: the entry prompt")
+        << "1"
+        << "50" << QStringList{} << "Go" << QStringList{"txt_RS: " + kEntry};
+    QTest::newRow("Go again: nothing new") << "1"
+                                           << "50" << QStringList{"Go"} << "Go" << QStringList{};
+    QTest::newRow("Continue: the minimum Q")
+        << "1"
+        << "50" << QStringList{"Go"} << "Continue" << QStringList{"txt_Q: " + kMinimumQ};
+    QTest::newRow("Continue, network 13: the singly-loaded Q, with the focus handed on")
+        << "13"
+        << "50" << QStringList{"Go"} << "Continue"
+        << QStringList{
+               "txt_RS: For Numbers 13 and 14. Singly-loaded Q = 1.732 fixed value. "
+               "Click Continue or Get LC."};
+    QTest::newRow("Continue, RS too large: the prompt once the box is answered")
+        << "1"
+        << "300" << QStringList{"Go"} << "Continue"
+        << QStringList{
+               "txt_Q: For item 1 Minimum Q = .00. Enter Q value greater than Minimum Q. "
+               "Click Continue or Get LC."};
+    QTest::newRow("Get LC: the elements and the total corrected Q")
+        << "1"
+        << "50" << QStringList{"Go", "Continue"} << "Get LC" << QStringList{"txt_RS: " + kResult};
+    QTest::newRow("Get LC, network 13: the elements, no total Q")
+        << "13"
+        << "50" << QStringList{"Go", "Continue"} << "Get LC"
+        << QStringList{"txt_RS: L1 13.78 µH, C2 1.378 nF."};
+    QTest::newRow("Change Vals ? after a result: the minimum Q")
+        << "1"
+        << "50" << toResult << "Change Vals ?" << QStringList{"txt_Q: " + kMinimumQ};
+    QTest::newRow("Continue after Change Vals ? with the same values: nothing new")
+        << "1"
+        << "50" << toResult + QStringList{"Change Vals ?"} << "Continue" << QStringList{};
+    QTest::newRow("New Number? keeps the result: nothing new")
+        << "1"
+        << "50" << toResult << "New Number?" << QStringList{};
+  }
+  void clickAnnouncesWhatTheDisplayNewlyShows() {
+    QFETCH(QString, num);
+    QFETCH(QString, rs);
+    QFETCH(QStringList, before);
+    QFETCH(QString, button);
+    QFETCH(QStringList, announced);
+    for (const bool byMouse : {true, false}) {
+      const auto f = Prepared(num, rs, before);
+      QVERIFY(f != nullptr);
+      const Listener listener;
+      QVERIFY(Press(*f, Named(button), byMouse));
+      QCOMPARE(listener.Announced(), announced);
+      // What the reader gets as the focus arrives: the text, given before the focus moved; or,
+      // where the click shows nothing new, the field's own description, and no earlier text.
+      const QString own = f->focusName() == "txt_Num" ? tarvex::ChartDescription() : QString();
+      const QString arrival = announced.isEmpty() ? f->focusName() + ": " + own : announced.first();
+      QCOMPARE(listener.events.arrivals.last(), arrival);
+    }
+  }
+
+  // The text stays with the field only while the field keeps the focus: once the focus has
+  // moved on, the field's own description is back, and the reader is told of it only then.
+  void fieldGetsItsOwnDescriptionBack() {
+    const auto f = Prepared("1", "50", {});
+    const Listener listener;
+    QVERIFY(f->click(Control::cmd_Go));
+    QCOMPARE(f->w(Control::txt_RS)->accessibleDescription(), kEntry);
+    QTest::keyClick(f->w(Control::txt_RS), Qt::Key_Tab);
+    QCOMPARE(f->focusName(), QString("txt_RL"));
+    QTRY_COMPARE(f->w(Control::txt_RS)->accessibleDescription(), QString());
+    const auto& last = listener.events.descriptions.back();
+    QCOMPARE(last, std::make_pair(QString("txt_RS"), QString()));
+    QCOMPARE(listener.events.focus.last(), QString("txt_RL"));
+    // The next click puts its text on its own field, and none on the field left before.
+    QVERIFY(f->click(Control::cmd_Continue));
+    QCOMPARE(listener.Announced(),
+             QStringList({"txt_RS: " + kEntry,
+                          "txt_Q: For item 1 Minimum Q = 1.00. Enter Q value greater than "
+                          "Minimum Q. Click Continue or Get LC."}));
+  }
+
+  // Without an assistive technology nothing is made or given.
+  void silentWithoutAReader() {
+    const auto f = Prepared("1", "50", {});
+    QVERIFY(ConnectReader(false));
+    QVERIFY(f->click(Control::cmd_Go));
+    QCOMPARE(f->w(Control::txt_RS)->accessibleDescription(), QString());
+  }
+};
+
+QTEST_MAIN(TestScreenReader)
+#include "test_screen_reader.moc"
