@@ -41,6 +41,22 @@ std::vector<std::string> BandLines(const Design& design, PartSeries) {
   return lines;
 }
 
+// The loss of real parts, and where it is large, how much of the power that leaves.
+std::vector<std::string> LossLines(const Design& design, PartSeries) {
+  std::vector<std::string> lines{LossText(design)};
+  if (std::string high = HighLossText(design); !high.empty()) lines.push_back(std::move(high));
+  return lines;
+}
+
+// The card starts each line as a sentence; the description's lines run on from the ones before.
+std::vector<std::string> Capitalised(std::vector<std::string> lines) {
+  for (std::string& line : lines) {
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
+      line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  }
+  return lines;
+}
+
 // The power an engineer is likely to run a small transmitter at, beside the 1 W of the
 // description, so that the card shows figures to compare with a part's ratings directly.
 constexpr double kCardPowerWatts = 100;
@@ -57,10 +73,12 @@ constexpr std::array kSections{
         nullptr},
     Section{true, [](const Design& d, PartSeries s) { return std::vector{PartsText(d, s)}; },
             nullptr},
-    Section{true, [](const Design& d, PartSeries) { return std::vector{LossText(d)}; }, nullptr},
+    Section{true, &LossLines,
+            [](const Design& d, PartSeries s) { return Capitalised(LossLines(d, s)); }},
     Section{true, [](const Design& d, PartSeries) { return std::vector{StressText(d)}; },
             [](const Design& d, PartSeries) {
-              return std::vector{StressTextAt(d, 1), StressTextAt(d, kCardPowerWatts)};
+              return std::vector{"Stress " + StressTextAt(d, 1),
+                                 "Stress " + StressTextAt(d, kCardPowerWatts)};
             }},
     Section{true,
             [](const Design& d, PartSeries) {

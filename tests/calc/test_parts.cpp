@@ -104,6 +104,12 @@ class TestParts : public QObject {
              "(rms, times the square root of the power in watts)");
     QCOMPARE(Q(StressTextAt(design, 100)),
              "at 100 W: C1 70.7 V 1.73 A, L2 189 V 2.24 A, C3 141 V 2.12 A (rms)");
+    // A loss this small needs no warning; at Q 50 the coils take half the power.
+    QCOMPARE(HighLossText(design), std::string());
+    const std::optional<Design> sharp = Designed(1, 50, 200, 1000, 50);
+    QVERIFY(sharp);
+    QCOMPARE(Q(HighLossText(*sharp)),
+             "only 50 % of the power reaches RL with coil Q 100 and capacitor Q 1000");
     QCOMPARE(StressTextAt(design, -100), std::string());
     QCOMPARE(StressTextAt(design, std::numeric_limits<double>::infinity()), std::string());
     QCOMPARE(Q(PartsNetlist(design, PartSeries::E24)),
@@ -284,7 +290,8 @@ class TestParts : public QObject {
     QFETCH(QString, says);
     const auto design = Designed(network, rs, rl, f0kHz, q);
     QVERIFY(design);
-    QStringList texts{Q(LossText(*design)), Q(StressText(*design)), Q(StressTextAt(*design, 100))};
+    QStringList texts{Q(LossText(*design)), Q(HighLossText(*design)), Q(StressText(*design)),
+                      Q(StressTextAt(*design, 100))};
     for (const PartSeries series : kPartSeries) texts << Q(PartsText(*design, series));
     const QString all = texts.join('\n');
     const QRegularExpression bad("inf|nan|(^|[\\s,:(])-",
