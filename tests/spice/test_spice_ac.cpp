@@ -8,8 +8,8 @@
 #include "calc/design_text.h"
 #include "calc/e24.h"
 #include "calc/response.h"
+#include "designed.h"
 #include "ngspice_ac.h"
-#include "tests/calc/designed.h"
 
 using namespace tarvex;
 
