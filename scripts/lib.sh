@@ -28,7 +28,7 @@ ensure_locale() {
   fi
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core)
+BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core)
 # libxcb1-dev: the start-up bench program, which the test build compiles too.
 TEST_PACKAGES=(xvfb xauth xdotool xclip locales x11-utils openbox dpkg-dev desktop-file-utils appstream
   ngspice qt6ct imagemagick libxcb1-dev)
