@@ -28,9 +28,12 @@ ensure_locale() {
   fi
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev fonts-dejavu-core)
+BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev
+  fonts-dejavu-core)
+# libxcb1-dev: the start-up bench program, which the test build compiles too. orca and the
+# accessibility bus: the screen reader's test.
 TEST_PACKAGES=(xvfb xauth xdotool xclip locales x11-utils openbox dpkg-dev desktop-file-utils appstream
-  ngspice qt6ct imagemagick orca at-spi2-core dbus-daemon)
+  ngspice qt6ct imagemagick libxcb1-dev orca at-spi2-core dbus-daemon)
 
 # Starts a private Xvfb screen of 1024 by 768 on a display number that Xvfb finds free itself,
 # waits until it takes connections, exports DISPLAY and sets XVFB_PID for the caller to stop.
@@ -60,4 +63,48 @@ await_window() {
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$window")"
   timeout 5 xdotool windowfocus --sync "$window" || true
+}
+
+# The controls' places on the window's 100 by 100 layout grid, as the window lays them out
+# (window/form1_load.cpp): name, left, top, width, height.
+LAYOUT="\
+txt_RS 3 14 12 8
+txt_RL 3 29 12 8
+txt_F0 3 44 12 8
+txt_Q 3 58 12 8
+lbl_RS 17 16 15 8
+lbl_RL 17 31 15 8
+lbl_F0 17 46 15 8
+lbl_Q 17 60 15 8
+Command1 12 85 10 8
+cmd_Continue 55 82 20 12
+cmd_GetLC 55 82 20 12
+cmd_NewLC 55 82 22 12
+cmd_StartOver 55 20 20 12
+cmd_Go 75 7 8 9
+lbl_Instruct 2 70 30 32
+txt_Values 38 35 55 44
+txt_Num 65 7 7 8
+lbl_Num 30 5 35 12"
+
+# Prints a control's rectangle on the grid: left, top, width, height.
+grid_rect() {
+  awk -v name="$1" '$1 == name { print $2, $3, $4, $5; found = 1 }
+    END { if (!found) { print "no control " name " in the layout" > "/dev/stderr"; exit 1 } }' \
+    <<<"$LAYOUT"
+}
+
+# Prints the screen point of the grid point (gx, gy) of the window that X, Y, WIDTH and HEIGHT
+# (as await_window sets them) describe.
+grid_point() {
+  awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" -v gx="$1" -v gy="$2" \
+    'BEGIN { printf "%d %d\n", x + w * gx / 100, y + h * gy / 100 }'
+}
+
+# Prints the screen point at the middle of a control, or DX and DY grid units away from it.
+control_point() {
+  local left top width height
+  read -r left top width height < <(grid_rect "$1")
+  grid_point "$(awk -v l="$left" -v w="$width" -v d="${2:-0}" 'BEGIN { print l + w / 2 + d }')" \
+    "$(awk -v t="$top" -v h="$height" -v d="${3:-0}" 'BEGIN { print t + h / 2 + d }')"
 }

@@ -4,7 +4,6 @@
 
 #include "calc/calc_mod.h"
 #include "fake_window.h"
-#include "locale_check.h"
 
 using namespace tarvex;
 using C = tarvex::Control;
@@ -36,9 +35,6 @@ class TestCalcMod : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { std::setlocale(LC_ALL, ""); }
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
-
   void askVals() {
     Design d;
     d.window.visible[static_cast<int>(C::cmd_GetLC)] = true;

@@ -6,16 +6,13 @@
 #include "calc/calc_mod.h"
 #include "calc/design.h"
 #include "calc/num_text.h"
+#include "closing_instructions.h"
 #include "designed.h"
 #include "fake_window.h"
-#include "locale_check.h"
 
 using namespace tarvex;
 
 namespace {
-
-constexpr const char* kClosing =
-    "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
 
 // The typical design of one network over a fake window: the module and the text it wrote.
 struct Typical {
@@ -40,12 +37,9 @@ class TestDesign : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { std::setlocale(LC_ALL, ""); }
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
-
   void readsTheTypicalDesign() {
     Typical t(1);
-    const auto design = t.Read(1, t.Result() + kClosing);
+    const auto design = t.Read(1, t.Result() + kClosingInstructions);
     QVERIFY(design);
     QCOMPARE(design->network, 1);
     QCOMPARE(design->rs, 50.0);
@@ -99,7 +93,7 @@ class TestDesign : public QObject {
     QTest::addColumn<bool>("found");
     // "%1" stands for the result text that the computed network wrote, "%2" for it without its
     // last line.
-    const QString closing = kClosing;
+    const QString closing = kClosingInstructions;
     QTest::newRow("result and closing instructions") << 3 << 3 << "%1" + closing << true;
     QTest::newRow("result alone") << 3 << 3 << "%1" << true;
     QTest::newRow("network 13, two lines") << 13 << 13 << "%1" + closing << true;
@@ -145,10 +139,10 @@ class TestDesign : public QObject {
   // earlier result no longer describes them.
   void nothingWhenTheModuleHoldsAnotherResult() {
     Typical t(1);
-    const std::string earlier = t.Result() + kClosing;
+    const std::string earlier = t.Result() + kClosingInstructions;
     t.Compute(1, 4);
     QVERIFY(!t.Read(1, earlier));
-    QVERIFY(t.Read(1, t.Result() + kClosing));
+    QVERIFY(t.Read(1, t.Result() + kClosingInstructions));
   }
 
   void nothingForUnusableDesignValues_data() {

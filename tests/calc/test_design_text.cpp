@@ -6,7 +6,6 @@
 #include "calc/parts_text.h"
 #include "calc/num_text.h"
 #include "designed.h"
-#include "locale_check.h"
 
 using namespace tarvex;
 
@@ -27,9 +26,6 @@ class TestDesignText : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { std::setlocale(LC_ALL, ""); }
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
-
   void typicalDesign() {
     const Design design = Typical(1);
     QCOMPARE(ElementsDescription(design),

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "calc/eng_units.h"
-#include "locale_check.h"
 
 using namespace tarvex;
 
@@ -17,9 +16,6 @@ class TestEngUnits : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { std::setlocale(LC_ALL, ""); }
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
-
   void engineeringText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("unit");

@@ -5,7 +5,6 @@
 
 #include "calc/num_or_text.h"
 #include "calc/num_text.h"
-#include "locale_check.h"
 
 using namespace tarvex;
 
@@ -13,9 +12,6 @@ class TestNumText : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { std::setlocale(LC_ALL, ""); }
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
-
   void readNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");

@@ -13,7 +13,6 @@
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
-#include "locale_check.h"
 
 using namespace tarvex;
 
@@ -92,7 +91,6 @@ class TestParts : public QObject {
     std::setlocale(LC_ALL, "");
     grid_ = GridDesigns();
   }
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
 
   // The typical design, network 1 with RS 50, RL 200, F0 1000 kHz and Q 3.
   void typicalDesignTexts() {

@@ -13,6 +13,7 @@
 #include "calc/num_text.h"
 #include "design_grid.h"
 #include "fake_window.h"
+#include "network_rows.h"
 
 using namespace tarvex;
 using Complex = std::complex<double>;
@@ -38,13 +39,6 @@ std::vector<double> ShownValues(const std::string& text) {
     if (line.rfind("Total", 0) != 0) values.push_back(ReadNumber(line.substr(line.find('=') + 1)));
   }
   return values;
-}
-
-void AddNetworkRows() {
-  QTest::addColumn<int>("network");
-  for (int n = 1; n <= kNetworkCount; ++n) {
-    QTest::newRow(qPrintable(QString("network %1").arg(n))) << n;
-  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "calc/response.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "network_rows.h"
 
 using namespace tarvex;
 
@@ -24,13 +25,6 @@ double LargestJumpDb(const std::vector<GainPoint>& sweep) {
     jump = std::max(jump, std::fabs(sweep[i].gainDb - sweep[i - 1].gainDb));
   }
   return jump;
-}
-
-void AddNetworkRows() {
-  QTest::addColumn<int>("network");
-  for (int n = 1; n <= kNetworkCount; ++n) {
-    QTest::newRow(qPrintable(QString("network %1").arg(n))) << n;
-  }
 }
 
 Ladder OneOfEach(double rs, double rl, double l, double c) {

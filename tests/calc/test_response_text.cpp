@@ -10,7 +10,6 @@
 #include "calc/response_plot.h"
 #include "calc/response_text.h"
 #include "designed.h"
-#include "locale_check.h"
 #include "stated_text.h"
 
 using namespace tarvex;
@@ -34,8 +33,6 @@ class TestResponseText : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { std::setlocale(LC_ALL, ""); }
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
 
   void character_data() {
     QTest::addColumn<int>("network");

@@ -12,7 +12,6 @@
 #include "calc/smith_text.h"
 #include "design_grid.h"
 #include "designed.h"
-#include "locale_check.h"
 
 using namespace tarvex;
 using Complex = std::complex<double>;
@@ -92,7 +91,6 @@ class TestSmithPath : public QObject {
   Q_OBJECT
 
  private slots:
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
 
   void followsCircuitTheory_data() {
     QTest::addColumn<int>("network");

@@ -7,7 +7,7 @@
 #include "calc/smith_path.h"
 #include "draw/canvas.h"
 #include "draw/smith_chart.h"
-#include "tests/calc/designed.h"
+#include "designed.h"
 #include "tests/draw/draw_fixture.h"
 #include "tests/draw/palettes.h"
 

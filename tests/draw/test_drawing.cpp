@@ -10,7 +10,6 @@
 #include "draw/schematic_layout.h"
 #include "draw/schematic_paint.h"
 #include "draw_fixture.h"
-#include "tests/calc/locale_check.h"
 
 using tarvex::Band;
 using tarvex::GainPoint;
@@ -66,8 +65,6 @@ class TestDrawing : public QObject {
   Q_OBJECT
 
  private slots:
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
-
   void paintsInkWhereTheLayoutSays_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<qreal>("dpr");

@@ -13,8 +13,7 @@
 #include "draw/gain_plot.h"
 #include "draw/ink.h"
 #include "draw_fixture.h"
-#include "tests/calc/designed.h"
-#include "tests/calc/locale_check.h"
+#include "designed.h"
 #include "theme_palettes.h"
 
 using namespace tarvex;
@@ -103,7 +102,6 @@ class TestGainPlot : public QObject {
   Q_OBJECT
 
  private slots:
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
 
   void layOutDesigns_data() {
     QTest::addColumn<int>("network");

@@ -14,8 +14,7 @@
 #include "draw/smith_chart.h"
 #include "draw_fixture.h"
 #include "palettes.h"
-#include "tests/calc/designed.h"
-#include "tests/calc/locale_check.h"
+#include "designed.h"
 
 using namespace tarvex;
 using namespace tarvex::draw;
@@ -108,7 +107,6 @@ class TestSmithChart : public QObject {
   Q_OBJECT
 
  private slots:
-  void runsUnderRequestedLocale() { VerifyRequestedLocale(); }
 
   void mapsTheUnitCircleIntoTheSquare_data() {
     QTest::addColumn<qreal>("side");

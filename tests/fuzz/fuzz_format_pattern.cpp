@@ -1,5 +1,6 @@
-// FormatPattern with each of the six display patterns on any double: the text reads back
-// within half a unit of its last digit, and an exponent always has its sign and two digits.
+// FormatPattern with each pattern the program formats numbers with, those of the display and
+// those of the take-away texts, on any double: the text reads back within half a unit of its
+// last digit, and an exponent always has its sign and two digits.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,15 +18,20 @@ struct Display {
   bool scientific;
 };
 
-constexpr Display kPatterns[] = {{"#####0.0#", 2, false}, {"##.00", 2, false},
-                                 {"#0.000", 3, false},    {"#0.##", 2, false},
-                                 {"#0.00", 2, false},     {"0.000E+00", 3, true}};
+// The display's patterns, then the texts': the return loss ("#0.0"), the fractions of F0 with
+// three significant digits ("#0.000" above, as many decimals as they need to 1E-4, "0.00E+00"
+// below).
+constexpr Display kPatterns[] = {
+    {"#####0.0#", 2, false}, {"##.00", 2, false},     {"#0.000", 3, false}, {"#0.##", 2, false},
+    {"#0.00", 2, false},     {"0.000E+00", 3, true},  {"#0.0", 1, false},   {"#0.0000", 4, false},
+    {"#0.00000", 5, false},  {"#0.000000", 6, false}, {"0.00E+00", 2, true}};
+constexpr std::size_t kPatternCount = sizeof kPatterns / sizeof kPatterns[0];
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < sizeof(double) + 1) return 0;
-  const Display& d = kPatterns[data[0] % 6];
+  const Display& d = kPatterns[data[0] % kPatternCount];
   double value = 0;
   std::memcpy(&value, data + 1, sizeof value);
   const std::string text = tarvex::FormatPattern(value, d.pattern);

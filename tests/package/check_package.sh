@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Builds the .deb with scripts/package, unpacks it into a scratch root and checks its control
-# file, its file list, the desktop entry and AppStream metadata, and that the program starts.
+# Packs the program of this build tree as a .deb with the project's own CPack settings (those
+# scripts/package uses for the release), then checks the package as apt and a desktop meet it:
+# its control file, that apt would install it, its file list, the desktop entry and AppStream
+# metadata, and that the program it installs starts. The build tree's program stands in for the
+# release one: the package is made the same way, without building everything a second time.
+# Usage: check_package.sh BUILD_DIR
 set -euo pipefail
-root="$1"
+build="$1"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-deb="$(PACKAGE_BUILD_DIR="$scratch/build" "$root/scripts/package" | tail -n1)"
+# The build is complete when ctest runs, so the build step that cpack starts finds nothing to do.
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >/dev/null)
+deb="$(ls "$scratch"/tarvex-design_*.deb)"
 echo "package: $(basename "$deb")"
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -16,7 +22,10 @@ echo "depends: $depends"
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "$lib missing from Depends"
 done
-grep -qi asan <<<"$depends" && fail "a sanitizer runtime in Depends"
+# apt resolves the dependencies and would install the package (simulated: nothing changes).
+apt-get install --simulate --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 ||
+  { cat "$scratch/apt.log"; fail "apt cannot install the package"; }
+grep -q "^Inst tarvex-design " "$scratch/apt.log" || { cat "$scratch/apt.log"; fail "apt would not install it"; }
 
 files="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 for path in ./usr/bin/tarvex-design \

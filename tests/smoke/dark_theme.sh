@@ -32,12 +32,14 @@ app=$!
 await_window
 
 # Prints the background (the most common colour), the text (the pixel that differs most from
-# it) and their contrast ratio within the rectangle of the 100 by 100 layout grid at
-# (gx, gy, gw, gh), three pixels inside its edges to leave out frames and bevels.
+# it) and their contrast ratio within a control's rectangle of the layout grid, three pixels
+# inside its edges to leave out frames and bevels; a second argument takes only that many grid
+# units from the top, where a label's text lies.
 ink() {
   local geometry
-  geometry=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" -v cw="$3" -v ch="$4" 'BEGIN {
-    printf "%dx%d+%d+%d", w * cw / 100 - 6, h * ch / 100 - 6, w * x / 100 + 3, h * y / 100 + 3 }')
+  geometry=$(grid_rect "$1" | awk -v w="$WIDTH" -v h="$HEIGHT" -v top="${2:-}" '{
+    ch = top == "" ? $4 : top
+    printf "%dx%d+%d+%d", w * $3 / 100 - 6, h * ch / 100 - 6, w * $1 / 100 + 3, h * $2 / 100 + 3 }')
   convert "$shot" -crop "$geometry" +repage -format %c histogram:info:- | awk '
     function lin(c) { c /= 255; return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
     function lum(i) { return 0.2126 * lin(r[i]) + 0.7152 * lin(g[i]) + 0.0722 * lin(b[i]) }
@@ -58,12 +60,12 @@ ink() {
 }
 
 failures=0
-# Checks the text within each named grid rectangle: "name gx gy gw gh".
+# Checks the text within each named control: "name [grid units from its top]".
 check_texts() {
   import -window "$window" "$shot"
-  local name gx gy gw gh text background ratio
-  while read -r name gx gy gw gh; do
-    read -r text background ratio _ < <(ink "$gx" "$gy" "$gw" "$gh")
+  local name top text background ratio
+  while read -r name top; do
+    read -r text background ratio _ < <(ink "$name" "$top")
     echo "$name: $text on $background, $ratio:1"
     if awk -v r="$ratio" 'BEGIN { exit !(r < 4.5) }'; then
       echo "FAIL: $name stands out too little"
@@ -73,17 +75,17 @@ check_texts() {
 }
 
 check_texts <<'EOF'
-lbl_Num 30 5 34 7
-lbl_RS 17 16 15 8
-lbl_RL 17 31 15 8
-lbl_F0 17 46 15 8
-lbl_Q 17 60 15 8
-lbl_Instruct 2 70 30 6
-Exit 12 85 10 8
-Go 75 7 8 9
+lbl_Num 7
+lbl_RS
+lbl_RL
+lbl_F0
+lbl_Q
+lbl_Instruct 6
+Command1
+cmd_Go
 EOF
 # The theme reached the program: the display field has the scheme's dark base.
-read -r _ base _ base_luminance < <(ink 38 35 55 44)
+read -r _ base _ base_luminance < <(ink txt_Values)
 echo "display field background: $base"
 if awk -v l="$base_luminance" 'BEGIN { exit !(l > 0.2) }'; then
   echo "FAIL: the display field is not dark: the theme did not reach the program"
@@ -91,13 +93,11 @@ if awk -v l="$base_luminance" 'BEGIN { exit !(l > 0.2) }'; then
 fi
 
 xdotool type --delay 30 "1"
-xdotool mousemove --sync "$(awk -v o="$X" -v s="$WIDTH" 'BEGIN { printf "%d", o + s * 0.79 }')" \
-  "$(awk -v o="$Y" -v s="$HEIGHT" 'BEGIN { printf "%d", o + s * 0.115 }')"
-xdotool click 1
+xdotool mousemove --sync $(control_point cmd_Go) click 1
 sleep 1
 check_texts <<'EOF'
-Continue 55 82 20 12
-txt_Values 38 35 55 44
+cmd_Continue
+txt_Values
 EOF
 
 if ((failures)); then

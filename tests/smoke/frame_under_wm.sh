@@ -91,18 +91,19 @@ check "the window manager offers to resize or maximise the window" \
 # The message box, reached from the keyboard where it can be: network 2, "Go" by Tab and
 # Return, RS 150 above RL 100, then a click on "Continue".
 read_window "$window"
-click_grid() {
-  xdotool mousemove --sync $((CX + CW * $1 / 100)) $((CY + CH * $2 / 100)) click 1
+X=$CX Y=$CY WIDTH=$CW HEIGHT=$CH
+click_on() {
+  xdotool mousemove --sync $(control_point "$1") click 1
   sleep 0.4
 }
-click_grid 68 11  # into the number field
+click_on txt_Num
 xdotool type --delay 30 "2"
 xdotool key Tab Return
 sleep 0.4
 xdotool type --delay 30 "150"
 xdotool key Tab
 xdotool type --delay 30 "100"
-click_grid 65 88  # Continue
+click_on cmd_Continue
 box="$(timeout 10 xdotool search --sync --onlyvisible --name '^RS TOO LARGE$' | head -n1)" || true
 [[ -n "$box" ]] || { echo "FAIL: the message box did not appear"; exit 1; }
 sleep 0.5

@@ -21,18 +21,17 @@ start_virtual_display
 app=$!
 await_window
 
-# Moves the pointer to the point of the 100 by 100 layout grid at (gx, gy).
-move_grid() {
-  local x y
-  x=$(awk -v o="$X" -v s="$WIDTH" -v g="$1" 'BEGIN { printf "%d", o + s * g / 100 }')
-  y=$(awk -v o="$Y" -v s="$HEIGHT" -v g="$2" 'BEGIN { printf "%d", o + s * g / 100 }')
+# Moves the pointer to a control's middle, or DX and DY grid units away from it.
+move_to() {
+  local point
+  point="$(control_point "$@")"
   # A move to where the pointer already is would keep --sync waiting.
-  if [[ "$x $y" != "${last_point:-}" ]]; then xdotool mousemove --sync "$x" "$y"; fi
-  last_point="$x $y"
+  if [[ "$point" != "${last_point:-}" ]]; then xdotool mousemove --sync $point; fi
+  last_point="$point"
 }
-# Clicks the point of the grid at (gx, gy).
-click_grid() {
-  move_grid "$1" "$2"
+# Clicks a control in its middle.
+click_on() {
+  move_to "$1"
   xdotool click 1
   sleep 0.4
 }
@@ -48,19 +47,19 @@ wait_windows() {  # waits up to 3 s for the count
 type_text "1"                  # the focus starts in the network-number field
 # Resting on "Go" brings up the chart; the click on "Go" puts it away and still reaches "Go",
 # and "Continue" right after it is reached too.
-move_grid 79 11.5
+move_to cmd_Go
 wait_windows 2
 echo "the chart shows while the pointer rests on Go"
-click_grid 79 11.5             # Go
+click_on cmd_Go
 wait_windows 1
 type_text "50"; xdotool key Tab
 type_text "200"; xdotool key Tab
 type_text "1000"
-click_grid 65 88               # Continue
+click_on cmd_Continue
 type_text "3"                  # the focus is now in the Q field
-click_grid 65 88               # Get LC, in the same place
-click_grid 65 57               # into the display field
-move_grid 67 58                # resting there brings up the designed network's card
+click_on cmd_GetLC            # in the same place
+click_on txt_Values           # into the display field
+move_to txt_Values 1.5 1      # resting there brings up the designed network's card
 wait_windows 2
 echo "the designed network's card shows while the pointer rests on the display"
 xdotool key ctrl+a ctrl+c         # a key puts the card away
@@ -77,7 +76,7 @@ echo "$copied"
 grep -q "^C1=3.898E-09" <<<"$copied" || { echo "FAIL: no first element line"; exit 1; }
 grep -q "^Total Corrected Q=4.22" <<<"$copied" || { echo "FAIL: no total corrected Q"; exit 1; }
 
-click_grid 17 89               # Exit
+click_on Command1             # Exit
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then echo "FAIL: Exit did not end the program"; exit 1; fi
 wait "$app" && status=0 || status=$?

@@ -10,8 +10,8 @@
 #include "calc/band.h"
 #include "calc/response.h"
 #include "calc/tolerance.h"
+#include "designed.h"
 #include "ngspice_ac.h"
-#include "tests/calc/designed.h"
 
 using namespace tarvex;
 

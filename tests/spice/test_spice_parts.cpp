@@ -13,7 +13,7 @@
 #include "calc/tolerance.h"
 #include "netlist_circuit.h"
 #include "ngspice_ac.h"
-#include "tests/calc/designed.h"
+#include "designed.h"
 
 using namespace tarvex;
 

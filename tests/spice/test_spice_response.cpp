@@ -10,8 +10,8 @@
 #include "calc/design_text.h"
 #include "calc/response_text.h"
 #include "ngspice_ac.h"
-#include "tests/calc/designed.h"
-#include "tests/calc/stated_text.h"
+#include "designed.h"
+#include "stated_text.h"
 
 using namespace tarvex;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QProxyStyle>
 #include <QTimer>
 #include <functional>
 
@@ -17,12 +18,47 @@ inline const tarvex::HoverCard* ShownCard() {
   return nullptr;
 }
 
-// Rests the pointer on a point of the widget, as a user does, until the card comes up.
+// Notes the tool-tip event that a pointer at rest makes. An application-wide filter sees it
+// before the window's own filters; once the event loop has returned from it, the window has
+// handled it, and then shows the card it is going to show for this rest, if any.
+class ToolTipSeen : public QObject {
+ public:
+  ToolTipSeen() { qApp->installEventFilter(this); }
+  ~ToolTipSeen() override { qApp->removeEventFilter(this); }
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) seen = true;
+    return false;
+  }
+};
+
+// The toolkit sends the tool-tip event once the pointer has rested 700 ms. Tests let it rest a
+// shorter time: the same event from the same timer, only sooner.
+class ShortRest : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return 20;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// Rests the pointer on a point of the widget, as a user does, until the window has handled the
+// rest: the card it shows then, or nullptr where it shows none.
 inline const tarvex::HoverCard* Hover(QWidget* widget, QPoint point = {}) {
   if (point.isNull()) point = widget->rect().center();
+  if (dynamic_cast<ShortRest*>(QApplication::style()) == nullptr) {
+    QApplication::setStyle(new ShortRest);
+  }
+  ToolTipSeen rest;
   QTest::mouseMove(widget, point - QPoint(3, 0));
   QTest::mouseMove(widget, point);
-  [[maybe_unused]] const bool shown = QTest::qWaitFor([] { return ShownCard() != nullptr; }, 3000);
+  // Without the event, no card could ever be expected or ruled out.
+  if (!QTest::qWaitFor([&] { return rest.seen; }, 5000)) {
+    QTest::qFail("the pointer's rest made no tool-tip event", __FILE__, __LINE__);
+  }
   return ShownCard();
 }
 

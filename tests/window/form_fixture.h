@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,16 @@
 
 using tarvex::Control;
 using tarvex::Form1;
+
+// The step buttons by the captions a user reads on them.
+inline Control ButtonCaptioned(const QString& caption) {
+  static const std::map<QString, Control> buttons{{"Go", Control::cmd_Go},
+                                                  {"Continue", Control::cmd_Continue},
+                                                  {"Get LC", Control::cmd_GetLC},
+                                                  {"Change Vals ?", Control::cmd_NewLC},
+                                                  {"New Number?", Control::cmd_StartOver}};
+  return buttons.at(caption);
+}
 
 // A started window as a user meets it, with the modal box answered by a recorder.
 struct StartedForm {

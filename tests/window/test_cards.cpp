@@ -4,7 +4,7 @@
 
 #include "calc/networks.h"
 #include "card_fixture.h"
-#include "tests/calc/designed.h"
+#include "designed.h"
 #include "window/card_content.h"
 #include "window/menu_builder.h"
 
@@ -59,9 +59,9 @@ class TestCards : public QObject {
     QTest::newRow("after Continue") << "1" << QStringList{"Go", "Continue"} << bare;
     QTest::newRow("after Get LC") << "1" << QStringList{"Go", "Continue", "Get LC"} << kValues;
     QTest::newRow("Go on a result") << "1" << QStringList{"Go", "Continue", "Get LC", "Go"} << bare;
-    QTest::newRow("Change Vals") << "1" << QStringList{"Go", "Continue", "Get LC", "Change Vals"}
+    QTest::newRow("Change Vals") << "1" << QStringList{"Go", "Continue", "Get LC", "Change Vals ?"}
                                  << bare;
-    QTest::newRow("New Number") << "1" << QStringList{"Go", "Continue", "Get LC", "New Number"}
+    QTest::newRow("New Number") << "1" << QStringList{"Go", "Continue", "Get LC", "New Number?"}
                                 << kValues;
     QTest::newRow("fractional network computes nothing")
         << "2.5" << QStringList{"Go", "Continue", "Get LC"} << "";
@@ -75,15 +75,10 @@ class TestCards : public QObject {
     QFETCH(QString, description);
     StartedForm f;
     f.type(Control::txt_Num, network);
-    const std::map<QString, Control> buttons{{"Go", Control::cmd_Go},
-                                             {"Continue", Control::cmd_Continue},
-                                             {"Get LC", Control::cmd_GetLC},
-                                             {"Change Vals", Control::cmd_NewLC},
-                                             {"New Number", Control::cmd_StartOver}};
     for (const QString& b : clicks) {
       if (b == "Continue") f.enter("50", "200", "1000");
       if (b == "Get LC") f.type(Control::txt_Q, "3");
-      QVERIFY2(f.click(buttons.at(b)), qPrintable(b));
+      QVERIFY2(f.click(ButtonCaptioned(b)), qPrintable(b));
     }
     QCOMPARE(Description(f).section('\n', 0, 0), description);
     const tarvex::HoverCard* card = Hover(Viewport(f));
@@ -170,14 +165,20 @@ class TestCards : public QObject {
     QCOMPARE(card->drawing().picture.data(), drawn);
   }
 
+  // A screen reader hears the fourteen networks in order, each with its elements' places.
   void numberFieldDescribesEveryNetwork() {
     StartedForm f;
     const QStringList lines = f.w(Control::txt_Num)->accessibleDescription().split('\n');
-    QCOMPARE(lines.size(), tarvex::kNetworkCount);
-    for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
-      QCOMPARE(lines[n - 1], QString::fromStdString(tarvex::DescribeArrangement(n)));
+    QCOMPARE(lines.size(), 14);
+    for (int n = 1; n <= 14; ++n) {
+      QVERIFY2(lines[n - 1].startsWith(QString("%1: ").arg(n)), qPrintable(lines[n - 1]));
     }
+    QCOMPARE(lines[0], QString("1: shunt C1, series L2, shunt C3"));
+    QCOMPARE(lines[1], QString("2: shunt L1, series C2, shunt L3"));
     QCOMPARE(lines[6], QString("7: series L1, shunt C2, series C3"));
+    QCOMPARE(lines[11], QString("12: series C1, shunt L2, shunt C3"));
+    QCOMPARE(lines[12], QString("13: series L1, shunt C2"));
+    QCOMPARE(lines[13], QString("14: series C1, shunt L2"));
   }
 
   // Shift+F1 on the focused control shows the same picture, until the next key or click.

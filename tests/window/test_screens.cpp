@@ -1,7 +1,7 @@
 // The window on the screens users have, from 640 by 480 to 3840 by 2160 at twice the density:
 // every caption whole inside its control, no two controls on top of each other, nothing
 // outside the client area, and fonts that shrink only where they must and never below 7 pt.
-// The scale-2 row runs in the build of this test made for scale 2.
+// The scale-2 row runs in the run of this program at scale 2.
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -84,7 +84,7 @@ class TestScreens : public QObject {
     QFETCH(QSize, pixels);
     QFETCH(double, scale);
     QFETCH(bool, designedFonts);
-    if (qApp->devicePixelRatio() != scale) QSKIP("runs in the build of this test for its scale");
+    if (qApp->devicePixelRatio() != scale) QSKIP("runs in the run of this program at its scale");
     Form1 form;
     const double dpi = form.screen()->logicalDotsPerInchX();
     // Offscreen the window has no title bar, so one as tall as the tallest desktops draw is

@@ -1,14 +1,16 @@
 // The netlist a user takes away, checked by a real simulator: designed through the real
 // widgets, copied through the display's context menu, and run by ngspice between the source
-// resistance and the load. It must match at F0 and be 3 dB down at the band edges the card
-// reports.
+// resistance and the load. It must be the netlist the calculation writes, match at F0 and be
+// 3 dB down at the band edges the card reports.
 #include <QClipboard>
 #include <QRegularExpression>
 #include <cmath>
 
+#include "calc/design_text.h"
 #include "card_fixture.h"
+#include "designed.h"
 #include "ngspice_ac.h"
-#include "tests/calc/stated_text.h"
+#include "stated_text.h"
 
 namespace {
 
@@ -25,42 +27,24 @@ class TestSpiceMenu : public QObject {
   Q_OBJECT
 
  private slots:
-  void copiedNetlistMatches_data() {
-    QTest::addColumn<QString>("network");
-    QTest::addColumn<QString>("rl");
-    QTest::addColumn<QString>("q");
-    for (int n = 1; n <= 14; ++n) {
-      QTest::newRow(qPrintable(QString("network %1, RS 50, RL 200, Q 3").arg(n)))
-          << QString::number(n) << "200"
-          << "3";
-    }
-    for (const int n : {1, 2, 5, 6}) {
-      QTest::newRow(qPrintable(QString("network %1, RS 50, RL 50, Q 2").arg(n)))
-          << QString::number(n) << "50"
-          << "2";
-    }
-  }
+  // The calculation's own netlists go through ngspice for every network in test_spice_ac; here
+  // the typical design takes the way a user takes it, through the window and its menu.
   void copiedNetlistMatches() {
-    QFETCH(QString, network);
-    QFETCH(QString, rl);
-    QFETCH(QString, q);
     StartedForm f;
-    f.go(network);
-    f.enter("50", rl, "1000");
-    QVERIFY(f.click(Control::cmd_Continue));
-    if (network.toInt() <= 12) f.type(Control::txt_Q, q);
-    QVERIFY(f.click(Control::cmd_GetLC));
+    TypicalDesign(f);
     QApplication::clipboard()->clear();
     UseMenu([&] { RightClickDisplay(f); }, "Copy SPICE Netlist");
     const QString netlist = QApplication::clipboard()->text();
-    QVERIFY2(netlist.contains(".subckt TARVEX_N" + network + " in out"), qPrintable(netlist));
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    QCOMPARE(netlist, QString::fromStdString(tarvex::SpiceNetlist(*design)));
 
-    const std::vector<double> edges =
-        ReportedEdges(f.w(Control::txt_Values)->accessibleDescription());
-    QVERIFY2(!edges.empty(), qPrintable(f.w(Control::txt_Values)->accessibleDescription()));
+    const QString description = f.w(Control::txt_Values)->accessibleDescription();
+    const std::vector<double> edges = ReportedEdges(description);
+    QVERIFY2(!edges.empty(), qPrintable(description));
     std::vector<double> hz{1e6};
     hz.insert(hz.end(), edges.begin(), edges.end());
-    const spice::AcRun run = spice::SimulateAc(netlist.toStdString(), 50, rl.toDouble(), hz);
+    const spice::AcRun run = spice::SimulateAc(netlist.toStdString(), 50, 200, hz);
     QVERIFY2(run.error.empty(), run.error.c_str());
     const std::complex<double> zin = run.points.front().zin;
     QVERIFY2(std::abs(zin - 50.0) <= 0.05,

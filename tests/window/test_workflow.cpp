@@ -3,23 +3,14 @@
 #include <QTimer>
 
 #include "calc/num_text.h"
+#include "closing_instructions.h"
 #include "form_fixture.h"
 
 namespace {
 
-const QString kClosing =
-    "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
+const QString kClosing = kClosingInstructions;
 
 using Steps = std::set<QString>;
-
-Control ButtonNamed(const QString& name) {
-  static const std::map<QString, Control> buttons{{"Go", Control::cmd_Go},
-                                                  {"Continue", Control::cmd_Continue},
-                                                  {"Get LC", Control::cmd_GetLC},
-                                                  {"Change Vals ?", Control::cmd_NewLC},
-                                                  {"New Number?", Control::cmd_StartOver}};
-  return buttons.at(name);
-}
 
 }  // namespace
 
@@ -102,7 +93,7 @@ class TestWorkflow : public QObject {
     StartedForm f;
     f.type(Control::txt_Num, "3");
     for (const QString& button : clicks) {
-      QVERIFY2(f.click(ButtonNamed(button)), qPrintable(button + " cannot be clicked"));
+      QVERIFY2(f.click(ButtonCaptioned(button)), qPrintable(button + " cannot be clicked"));
     }
     QCOMPARE(f.visibleSteps(), visible);
     QCOMPARE(f.focusName(), focus);
@@ -449,7 +440,7 @@ class TestWorkflow : public QObject {
       if (button == clicks.last() && !rsBeforeLastClick.isEmpty()) {
         f.type(Control::txt_RS, rsBeforeLastClick);
       }
-      QVERIFY2(f.click(ButtonNamed(button)), qPrintable(button + " cannot be clicked"));
+      QVERIFY2(f.click(ButtonCaptioned(button)), qPrintable(button + " cannot be clicked"));
     }
     QCOMPARE(f.focusName(), field);
     auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -534,7 +525,7 @@ class TestWorkflow : public QObject {
   void exitEndsTheProgramInEveryState() {
     QFETCH(QStringList, clicks);
     StartedForm f;
-    for (const QString& button : clicks) QVERIFY(f.click(ButtonNamed(button)));
+    for (const QString& button : clicks) QVERIFY(f.click(ButtonCaptioned(button)));
     // Clicked inside the running event loop, "Exit" must end it at once.
     bool clicked = false, timedOut = false;
     QTimer::singleShot(0, [&] { clicked = f.click(Control::Command1); });

@@ -6,6 +6,7 @@
 #include "calc/calc_mod.h"
 #include "calc/design.h"
 #include "calc/num_text.h"
+#include "closing_instructions.h"
 #include "fake_window.h"
 
 // The design as the window reads it after "Get LC": the module computes over a fake window,
@@ -18,8 +19,6 @@ inline std::optional<tarvex::Design> Designed(int network, double rs, double rl,
   window.text(Control::txt_F0) = NumberText(f0kHz);
   NumOrText RS = rs, RL = rl, Freq, Q = q, Num = static_cast<double>(network);
   calc.CalcLC(RS, RL, Freq, Q, Num);
-  const std::string display =
-      window.text(Control::txt_Values) +
-      "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
+  const std::string display = window.text(Control::txt_Values) + kClosingInstructions;
   return ReadDesign(network, display, calc.Values(), rs, rl, Freq.Number(), NumberText(q));
 }
