@@ -101,6 +101,47 @@ inline QStringList UseMenu(const std::function<void()>& open, const QString& cho
   return captions;
 }
 
+// Opens a context menu with `open`, records the choices of its "Parts Series" submenu, and
+// chooses the one captioned `choose` (none if empty).
+inline QStringList SeriesMenu(const std::function<void()>& open, const QString& choose = {}) {
+  QStringList choices{"(no submenu)"};
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* a : menu->actions()) {
+      if (PlainCaption(a) != "Parts Series" || a->menu() == nullptr) continue;
+      choices.clear();
+      QAction* chosen = nullptr;
+      for (QAction* c : a->menu()->actions()) {
+        choices << PlainCaption(c);
+        if (PlainCaption(c) == choose) chosen = c;
+      }
+      if (chosen != nullptr) chosen->trigger();
+    }
+    menu->close();
+  });
+  open();
+  return choices;
+}
+
+// The choice of the "Parts Series" submenu that is checked, or "(none)".
+inline QString CheckedSeries(const std::function<void()>& open) {
+  QString checked = "(none)";
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* a : menu->actions()) {
+      if (PlainCaption(a) != "Parts Series" || a->menu() == nullptr) continue;
+      for (QAction* c : a->menu()->actions()) {
+        if (c->isChecked()) checked = PlainCaption(c);
+      }
+    }
+    menu->close();
+  });
+  open();
+  return checked;
+}
+
 // A right click in the middle of the display field: the press, and the context-menu event
 // that the window system makes of it.
 inline void RightClickDisplay(StartedForm& f) {

@@ -12,7 +12,8 @@ namespace {
 
 const QString kValues =
     QString::fromUtf8("Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF");
-const QStringList kTakeAway{"Copy Values with Units", "Copy SPICE Netlist", "Copy E24 Values"};
+const QStringList kTakeAway{"Copy Values with Units", "Copy SPICE Netlist",
+                            "Copy SPICE Netlist of E24 Parts", "Copy E24 Values", "Parts Series"};
 
 QString Description(StartedForm& f) { return f.w(Control::txt_Values)->accessibleDescription(); }
 
@@ -37,7 +38,20 @@ class TestCards : public QObject {
     QVERIFY2(text.contains(QString::fromUtf8("RS 50 Ω")) && text.contains("F0 1.000 MHz") &&
                  text.contains("Total corrected Q 4.22"),
              qPrintable(text));
-    QVERIFY2(text.contains("-3 dB band ") && text.contains("E24: C1 3.9 nF"), qPrintable(text));
+    // What the network passes and blocks, its band, its harmonics, its parts, the loss of real
+    // parts, the stress at 1 W and the Smith chart's path, each a line of its own.
+    const QStringList lines = text.split('\n');
+    for (const char* line :
+         {"low-pass, passes DC at -1.94 dB", "-3 dB band DC to 1.220 MHz",
+          "2F0 -19.68 dB, 3F0 -31.54 dB",
+          "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %",
+          "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB",
+          "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA (rms, times the square "
+          "root of the power in watts)",
+          "Smith chart normalised to RS: load 4.0000, after C3 0.4000 - j1.2000, after L2 0.4000 "
+          "+ j0.4899, after C1 1.0000 + j0.0000"}) {
+      QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(text));
+    }
     QVERIFY(!text.contains("inf") && !text.contains("nan"));
     // The screen reader hears what the card shows.
     QCOMPARE(Description(f), text);
@@ -291,6 +305,68 @@ class TestCards : public QObject {
     choices[2]->trigger();
     QCOMPARE(chosen, 2);
     QVERIFY(!choices[1]->isChecked() && choices[2]->isChecked());
+  }
+
+  // The series of standard parts: four exclusive choices with E24 checked at start; the card,
+  // the description and both copies of parts follow the choice, and it stays chosen.
+  void partsSeriesFollowsTheChoice_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("values");
+    QTest::newRow("E12") << QString::fromUtf8("E12 (±10 %)") << "E12"
+                         << QString::fromUtf8(
+                                "E12: C1 3.9 nF, L2 15 µH, C3 2.2 nF; return loss "
+                                "16.4 dB at F0, worst 6.3 dB at ±10 %")
+                         << QString::fromUtf8("C1 3.9 nF\nL2 15 µH\nC3 2.2 nF\n");
+    QTest::newRow("E24") << QString::fromUtf8("E24 (±5 %)") << "E24"
+                         << QString::fromUtf8(
+                                "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss "
+                                "23.8 dB at F0, worst 13.0 dB at ±5 %")
+                         << QString::fromUtf8("C1 3.9 nF\nL2 13 µH\nC3 2.4 nF\n");
+    QTest::newRow("E48") << QString::fromUtf8("E48 (±2 %)") << "E48"
+                         << QString::fromUtf8(
+                                "E48: C1 3.83 nF, L2 13.3 µH, C3 2.37 nF; return "
+                                "loss 29.5 dB at F0, worst 20.1 dB at ±2 %")
+                         << QString::fromUtf8("C1 3.83 nF\nL2 13.3 µH\nC3 2.37 nF\n");
+    QTest::newRow("E96") << QString::fromUtf8("E96 (±1 %)") << "E96"
+                         << QString::fromUtf8(
+                                "E96: C1 3.92 nF, L2 13.3 µH, C3 2.37 nF; return "
+                                "loss 29.7 dB at F0, worst 23.4 dB at ±1 %")
+                         << QString::fromUtf8("C1 3.92 nF\nL2 13.3 µH\nC3 2.37 nF\n");
+  }
+  void partsSeriesFollowsTheChoice() {
+    QFETCH(QString, choice);
+    QFETCH(QString, series);
+    QFETCH(QString, line);
+    QFETCH(QString, values);
+    StartedForm f;
+    TypicalDesign(f);
+    const QStringList choices{QString::fromUtf8("E12 (±10 %)"), QString::fromUtf8("E24 (±5 %)"),
+                              QString::fromUtf8("E48 (±2 %)"), QString::fromUtf8("E96 (±1 %)")};
+    QCOMPARE(SeriesMenu([&] { RightClickDisplay(f); }, choice), choices);
+    QCOMPARE(CheckedSeries([&] { RightClickDisplay(f); }), choice);
+
+    QVERIFY2(Description(f).split('\n').contains(line), qPrintable(Description(f)));
+    // The card, by What's This on the display, says the same.
+    f.w(Control::txt_Values)->setFocus();
+    QTest::keyClick(f.w(Control::txt_Values), Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(ShownCard() != nullptr);
+    QVERIFY(ShownCard()->accessibleDescription().split('\n').contains(line));
+    QTest::keyClick(f.w(Control::txt_Values), Qt::Key_Escape);
+    QTRY_VERIFY(ShownCard() == nullptr);
+
+    const QString copyValues = "Copy " + series + " Values";
+    const QString copyNetlist = "Copy SPICE Netlist of " + series + " Parts";
+    QApplication::clipboard()->clear();
+    const QStringList captions = UseMenu([&] { RightClickDisplay(f); }, copyValues);
+    QVERIFY2(captions.contains(copyNetlist) && captions.contains("Copy SPICE Netlist"),
+             qPrintable(captions.join(", ")));
+    QCOMPARE(QApplication::clipboard()->text(), values);
+    UseMenu([&] { RightClickDisplay(f); }, copyNetlist);
+    QVERIFY2(
+        QApplication::clipboard()->text().contains("* Values: the nearest " + series + " parts"),
+        qPrintable(QApplication::clipboard()->text()));
   }
 
   void menuCopiesTheTexts_data() {
