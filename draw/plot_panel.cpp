@@ -118,7 +118,10 @@ void AddBand(PlotPanel& panel, const Band& band) {
 
 void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points) {
   QPolygonF run;
-  std::optional<GainPoint> previous;
+  // The point before, where there is one (a plain flag: an optional here makes an optimising
+  // GCC 12 warn of a read it cannot rule out).
+  GainPoint previous;
+  bool hasPrevious = false;
   auto finish = [&] {
     if (run.size() >= 2) panel.curve.push_back(run);
     run.clear();
@@ -126,22 +129,23 @@ void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points) {
   for (const GainPoint& p : points) {
     if (std::isnan(p.hz) || std::isnan(p.gainDb)) {
       finish();
-      previous.reset();
+      hasPrevious = false;
       continue;
     }
     const bool above = p.gainDb > panel.floorDb;
-    const bool wasAbove = previous && previous->gainDb > panel.floorDb;
-    if (previous && above != wasAbove) {
-      if (std::isfinite(p.gainDb) && std::isfinite(previous->gainDb)) {
-        const QPointF a = panel.Map(previous->hz, previous->gainDb);
+    const bool wasAbove = hasPrevious && previous.gainDb > panel.floorDb;
+    if (hasPrevious && above != wasAbove) {
+      if (std::isfinite(p.gainDb) && std::isfinite(previous.gainDb)) {
+        const QPointF a = panel.Map(previous.hz, previous.gainDb);
         const QPointF b = panel.Map(p.hz, p.gainDb);
-        const double share = (previous->gainDb - panel.floorDb) / (previous->gainDb - p.gainDb);
+        const double share = (previous.gainDb - panel.floorDb) / (previous.gainDb - p.gainDb);
         run << QPointF(a.x() + share * (b.x() - a.x()), panel.frame.bottom());
       }
       if (!above) finish();
     }
     if (above) run << panel.Map(p.hz, p.gainDb);
     previous = p;
+    hasPrevious = true;
   }
   finish();
 }

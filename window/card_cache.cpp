@@ -24,7 +24,7 @@ const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int ne
   const bool sameDesign = design ? cardDesign_ && SameDesign(*design, *cardDesign_) : !cardDesign_;
   if (look != cardLook_ || !sameDesign || network != cardNetwork_ ||
       (design && series_ != cardSeries_)) {
-    card_ = draw::DrawCard(design ? DesignContent(*design, series_) : ArrangementContent(network),
+    card_ = draw::DrawCard(design ? DesignContent(Figures(*design)) : ArrangementContent(network),
                            font, palette, dpr);
     cardLook_ = look;
     cardSeries_ = series_;
@@ -36,11 +36,18 @@ const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int ne
 
 const QString& CardCache::DesignText(const Design& design) {
   if (!textDesign_ || !SameDesign(design, *textDesign_) || series_ != textSeries_) {
-    text_ = DesignDescription(design, true, series_);
+    text_ = DesignDescription(Figures(design));
     textDesign_ = design;
     textSeries_ = series_;
   }
   return text_;
+}
+
+const DesignFigures& CardCache::Figures(const Design& design) {
+  if (!figures_ || !SameDesign(design, figures_->design) || figures_->series != series_) {
+    figures_ = FigureOut(design, series_, true);
+  }
+  return *figures_;
 }
 
 }  // namespace tarvex

@@ -8,6 +8,7 @@
 #include "calc/design.h"
 #include "calc/part_series.h"
 #include "draw/cards.h"
+#include "window/card_content.h"
 
 namespace tarvex {
 
@@ -57,6 +58,10 @@ class CardCache {
   std::optional<Design> textDesign_;
   PartSeries textSeries_ = kDefaultPartSeries;
   QString text_;
+
+  // The figures of the last design asked for, worked out once for its card and its description.
+  const DesignFigures& Figures(const Design& design);
+  std::optional<DesignFigures> figures_;
 };
 
 }  // namespace tarvex

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/band.h"
 #include "calc/design_text.h"
 #include "calc/eng_units.h"
 #include "calc/parts_text.h"
@@ -19,7 +18,7 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-using Lines = std::vector<std::string> (*)(const Design& design, PartSeries series);
+using Lines = std::vector<std::string> (*)(const DesignFigures& figures);
 
 // One section of a design's lines, in the order the card and the description give them. The
 // card may say a section in words of its own, or leave it to a picture (no card lines).
@@ -31,28 +30,28 @@ struct Section {
 
 // The -3 dB band, and where a design of extreme Q no longer matches at F0 itself, the frequency
 // where it does.
-std::vector<std::string> BandLines(const Design& design, PartSeries) {
-  const Ladder ladder = HeldLadder(design);
-  const Band band = MinusThreeDbBand(ladder, design.f0);
-  std::vector<std::string> lines{BandText(ladder, design.f0, band)};
-  if (std::string match = MatchText(ladder, design.f0, band); !match.empty()) {
+std::vector<std::string> BandLines(const DesignFigures& f) {
+  const Band& band = f.response->band;
+  std::vector<std::string> lines{BandText(f.ladder, f.design.f0, band)};
+  if (std::string match = MatchText(f.ladder, f.design.f0, band); !match.empty()) {
     lines.push_back(std::move(match));
   }
   return lines;
 }
 
 // The loss of real parts, and where it is large, how much of the power that leaves.
-std::vector<std::string> LossLines(const Design& design, PartSeries) {
-  std::vector<std::string> lines{LossText(design)};
-  if (std::string high = HighLossText(design); !high.empty()) lines.push_back(std::move(high));
+std::vector<std::string> LossLines(const DesignFigures& f) {
+  std::vector<std::string> lines{LossText(f.design)};
+  if (std::string high = HighLossText(f.design); !high.empty()) lines.push_back(std::move(high));
   return lines;
 }
 
 // The card starts each line as a sentence; the description's lines run on from the ones before.
 std::vector<std::string> Capitalised(std::vector<std::string> lines) {
   for (std::string& line : lines) {
-    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') {
       line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    }
   }
   return lines;
 }
@@ -62,38 +61,43 @@ std::vector<std::string> Capitalised(std::vector<std::string> lines) {
 constexpr double kCardPowerWatts = 100;
 
 constexpr std::array kSections{
-    Section{false, [](const Design& d, PartSeries) { return DesignFacts(d); }, nullptr},
-    Section{
-        true, [](const Design& d, PartSeries) { return std::vector{CharacterText(HeldLadder(d))}; },
-        [](const Design& d, PartSeries) { return std::vector{CharacterCardText(HeldLadder(d))}; }},
+    Section{false, [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
+    Section{true, [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
+            [](const DesignFigures& f) { return std::vector{CharacterCardText(f.ladder)}; }},
     Section{true, &BandLines, nullptr},
     Section{
         true,
-        [](const Design& d, PartSeries) { return std::vector{HarmonicsText(HeldLadder(d), d.f0)}; },
+        [](const DesignFigures& f) { return std::vector{HarmonicsText(f.ladder, f.design.f0)}; },
         nullptr},
-    Section{true, [](const Design& d, PartSeries s) { return std::vector{PartsText(d, s)}; },
+    Section{true, [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
             nullptr},
-    Section{true, &LossLines,
-            [](const Design& d, PartSeries s) { return Capitalised(LossLines(d, s)); }},
-    Section{true, [](const Design& d, PartSeries) { return std::vector{StressText(d)}; },
-            [](const Design& d, PartSeries) {
-              return std::vector{"Stress " + StressTextAt(d, 1),
-                                 "Stress " + StressTextAt(d, kCardPowerWatts)};
+    Section{true, &LossLines, [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
+    Section{true, [](const DesignFigures& f) { return std::vector{StressText(f.design)}; },
+            [](const DesignFigures& f) {
+              return std::vector{"Stress " + StressTextAt(f.design, 1),
+                                 "Stress " + StressTextAt(f.design, kCardPowerWatts)};
             }},
+    // The card draws the path; the description says it.
     Section{true,
-            [](const Design& d, PartSeries) {
-              return std::vector{SmithPathText(PathOnSmithChart(HeldLadder(d), d.f0))};
+            [](const DesignFigures& f) {
+              return std::vector{SmithPathText(PathOnSmithChart(f.ladder, f.design.f0))};
             },
-            [](const Design&, PartSeries) { return std::vector<std::string>{}; }},
+            [](const DesignFigures&) { return std::vector<std::string>{}; }},
 };
 
 }  // namespace
 
-QStringList DesignLines(const Design& design, bool withResponse, PartSeries series) {
+DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse) {
+  DesignFigures figures{design, series, HeldLadder(design), std::nullopt};
+  if (withResponse) figures.response = PlotResponse(figures.ladder, design.f0);
+  return figures;
+}
+
+QStringList DesignLines(const DesignFigures& figures) {
   QStringList lines;
   for (const Section& section : kSections) {
-    if (section.needsResponse && !withResponse) continue;
-    for (const std::string& line : section.description(design, series)) lines << Q(line);
+    if (section.needsResponse && !figures.response) continue;
+    for (const std::string& line : section.description(figures)) lines << Q(line);
   }
   return lines;
 }
@@ -107,7 +111,8 @@ draw::CardContent ArrangementContent(int network) {
   return content;
 }
 
-draw::CardContent DesignContent(const Design& design, PartSeries series) {
+draw::CardContent DesignContent(const DesignFigures& figures) {
+  const Design& design = figures.design;
   draw::CardContent content;
   content.network = design.network;
   for (const DesignedElement& e : design.elements) {
@@ -115,22 +120,22 @@ draw::CardContent DesignContent(const Design& design, PartSeries series) {
         Q(std::string(e.element.name) + " " +
           EngineeringText(e.shown, UnitSymbol(e.element.kind == ElementKind::Capacitor))));
   }
+  if (!figures.response) return content;
   for (const Section& section : kSections) {
     QStringList& to = section.needsResponse ? content.notes : content.facts;
-    for (const std::string& line :
-         (section.card ? section.card : section.description)(design, series)) {
+    for (const std::string& line : (section.card ? section.card : section.description)(figures)) {
       to << Q(line);
     }
   }
-  const Ladder ladder = HeldLadder(design);
-  content.curve = PlotResponse(ladder, design.f0);
-  content.smith = draw::SmithPaths{PathOnSmithChart(ladder, design.f0),
-                                   PathOnSmithChart(PartsLadder(design, series), design.f0)};
+  content.curve = *figures.response;
+  content.smith =
+      draw::SmithPaths{PathOnSmithChart(figures.ladder, design.f0),
+                       PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
   return content;
 }
 
-QString DesignDescription(const Design& design, bool withResponse, PartSeries series) {
-  return (QStringList{Q(ElementsDescription(design))} + DesignLines(design, withResponse, series))
+QString DesignDescription(const DesignFigures& figures) {
+  return (QStringList{Q(ElementsDescription(figures.design))} + DesignLines(figures))
       .join(QLatin1Char('\n'));
 }
 

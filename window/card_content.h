@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "calc/design.h"
 #include "calc/part_series.h"
+#include "calc/response.h"
+#include "calc/response_plot.h"
 #include "draw/cards.h"
 
 namespace tarvex {
@@ -16,21 +19,32 @@ namespace tarvex {
 // one more section in kSections (card_content.cpp); a new picture on the card is one more part
 // of DesignContent.
 
-// The lines read after the elements, section by section. Without the response only the
-// sections that need none (the facts); with it, also the response, the parts and the Smith
-// chart, which take the network to be solved again.
-QStringList DesignLines(const Design& design, bool withResponse, PartSeries series);
+// One design with what its card and its description are made from. The response (the sweep,
+// the band and the harmonics) takes the longest to work out: it is worked out once, here, and
+// every line and picture that needs it reads it from here.
+struct DesignFigures {
+  Design design;
+  PartSeries series = kDefaultPartSeries;
+  Ladder ladder;                         // the network as designed
+  std::optional<ResponsePlot> response;  // empty for the brief description
+};
+
+// The figures of a design: with the response, or (brief) without it.
+DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
+
+// The lines read after the elements, section by section: without a response only the sections
+// that need none (the facts); with it, also the response, the parts and the Smith chart.
+QStringList DesignLines(const DesignFigures& figures);
 
 // The chosen network drawn with its element names only: before a result.
 draw::CardContent ArrangementContent(int network);
 
-// The designed network: values in engineering units, its facts, the plots and the notes.
-// Computes the response: only when a card needs it.
-draw::CardContent DesignContent(const Design& design, PartSeries series);
+// The designed network: values in engineering units, its facts, the plots and the notes. Needs
+// the figures with their response.
+draw::CardContent DesignContent(const DesignFigures& figures);
 
 // The display's accessible description: the elements with their values, then DesignLines.
-QString DesignDescription(const Design& design, bool withResponse,
-                          PartSeries series = kDefaultPartSeries);
+QString DesignDescription(const DesignFigures& figures);
 QString ArrangementDescription(int network);
 
 // One line per network for the network-number field: "7: series L1, shunt C2, series C3".

@@ -28,7 +28,7 @@ void Descriptions::Refresh() {
   if (same && network == network_) return;
   QString brief;
   if (design) {
-    brief = DesignDescription(*design, false);
+    brief = DesignDescription(FigureOut(*design, kDefaultPartSeries, false));
   } else if (network != 0) {
     brief = ArrangementDescription(network);
   }

@@ -151,7 +151,8 @@ class TestCards : public QObject {
     }
     const auto second = Designed(1, 50, 200, 1000.004, 3);
     QVERIFY(second);
-    const QString expected = tarvex::DesignDescription(*second, true);
+    const QString expected =
+        tarvex::DesignDescription(tarvex::FigureOut(*second, tarvex::kDefaultPartSeries, true));
     QCOMPARE(shown[1], expected);
     QVERIFY2(shown[0] != shown[1], qPrintable(shown[0]));
   }
