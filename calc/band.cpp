@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "calc/bounds.h"
 #include "calc/character.h"
 
 namespace tarvex {
 namespace {
 
-// The frequencies a ladder is evaluated at, as the response clamps them.
-constexpr double kLowestHz = 1e-300;
-constexpr double kHighestHz = 1e300;
+using bounds::kHighestHz;
+using bounds::kLowestHz;
 // -3.0 dB as a power ratio: comparing the gain itself keeps a logarithm out of every step.
 const double kMinusThreeDbGain = std::pow(10.0, -0.3);
 
@@ -24,7 +24,8 @@ bool Inside(const Ladder& ladder, double hz) {
   return TransducerGain(ladder, hz) >= kMinusThreeDbGain;
 }
 
-double Clamp(double hz) { return hz < kLowestHz ? kLowestHz : hz > kHighestHz ? kHighestHz : hz; }
+// The frequencies a ladder is evaluated at, as the response clamps them.
+double Clamp(double hz) { return bounds::ClampHz(hz); }
 
 // Halves the bracket on a log scale until its ends are adjacent doubles.
 double Edge(const Ladder& ladder, double inside, double outside) {

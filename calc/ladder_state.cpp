@@ -3,31 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/bounds.h"
+
 namespace tarvex {
 namespace {
 
 using Complex = std::complex<double>;
-
-// As in the response: no sum, quotient or inversion of values within these bounds can
-// overflow, underflow to zero or meet 0/0.
-constexpr double kSmallest = 1e-250;
-constexpr double kLargest = 1e250;
-constexpr double kLowestHz = 1e-300;
-constexpr double kHighestHz = 1e300;
-
-// Not a number gives the low end.
-double Clamp(double x, double lo, double hi) {
-  if (!(x >= lo)) return lo;
-  return x > hi ? hi : x;
-}
-
-double Magnitude(double x) { return Clamp(std::fabs(x), kSmallest, kLargest); }
-
-// 1 / z, with an exact zero (an ideal open or short circuit) taken as the largest value.
-Complex Inverse(Complex z) {
-  if (std::abs(z) < kSmallest) return Complex(kLargest, 0);
-  return 1.0 / z;
-}
+using namespace bounds;
 
 // The impedance of an element with its loss: the reactance's magnitude x, positive for a coil
 // and negative for a capacitor, in series with x / Q.

@@ -4,37 +4,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/bounds.h"
+
 namespace tarvex {
 namespace {
 
 using Complex = std::complex<double>;
-
-// Every resistance, reactance and susceptance is kept within these magnitudes, so that no sum,
-// quotient or inversion below can overflow, underflow to zero or meet 0/0. Designs that the
-// value checks admit stay well inside them.
-constexpr double kSmallest = 1e-250;
-constexpr double kLargest = 1e250;
-// Frequencies are kept within these, so that ω and a decade either side of F0 stay finite; ω
-// times an element value may still overflow, and then meets the clamp above.
-constexpr double kLowestHz = 1e-300;
-constexpr double kHighestHz = 1e300;
+using namespace bounds;
 
 constexpr double kFloorDb = -200.0;
 constexpr double kCeilingReturnLossDb = 200.0;
-
-// Not a number gives the low end.
-double Clamp(double x, double lo, double hi) {
-  if (!(x >= lo)) return lo;
-  return x > hi ? hi : x;
-}
-
-double Magnitude(double x) { return Clamp(std::fabs(x), kSmallest, kLargest); }
-
-// 1 / z, with an exact zero (an ideal open or short circuit) taken as the largest value.
-Complex Inverse(Complex z) {
-  if (std::abs(z) < kSmallest) return Complex(kLargest, 0);
-  return 1.0 / z;
-}
 
 double GainOf(Complex zin, double rs) {
   // 1 - |Γ|² = 4·Re(Zin)·RS / |Zin + RS|², written so that neither a square nor a small

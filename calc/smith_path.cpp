@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/bounds.h"
+
 namespace tarvex {
 namespace {
 
 using Complex = std::complex<double>;
 
-// The limits the response keeps resistances, reactances and susceptances within, so that a
-// normalised point and its inverse stay finite too.
-constexpr double kSmallest = 1e-250;
-constexpr double kLargest = 1e250;
+// The response's limits keep a normalised point and its inverse finite too.
+using bounds::kLargest;
+using bounds::kSmallest;
 
 // Not a number gives 0, which no finite design produces but keeps the chart drawable.
 double Bounded(double x) {

@@ -9,7 +9,7 @@
 #include "draw/smith_chart.h"
 #include "designed.h"
 #include "tests/draw/draw_fixture.h"
-#include "tests/draw/palettes.h"
+#include "palettes.h"
 
 using namespace tarvex::draw;
 

@@ -14,7 +14,7 @@
 #include "draw/ink.h"
 #include "draw_fixture.h"
 #include "designed.h"
-#include "theme_palettes.h"
+#include "palettes.h"
 
 using namespace tarvex;
 using namespace tarvex::draw;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "form_fixture.h"
+#include "palettes.h"
 
 namespace {
 
@@ -149,36 +150,6 @@ void CheckSelection(StartedForm& f, Control c, QKeyCombination toStart, QStringL
   if (Contrast(ink.text, ink.background) < kLeastContrast) {
     failures << Describe("selected text in " + w->objectName(), ink);
   }
-}
-
-// qt6ct's "darker" colour scheme, in the order of QPalette's colour roles.
-QPalette DarkerPalette() {
-  const char* active[] = {"#ffffff", "#424245", "#979797",  "#5e5c5b", "#302f2e", "#4a4947",
-                          "#ffffff", "#ffffff", "#ffffff",  "#3d3d3d", "#222020", "#e7e4e0",
-                          "#12608a", "#f9f9f9", "#0986d3",  "#a70b06", "#5c5b5a", "#ffffff",
-                          "#3f3f36", "#ffffff", "#80ffffff"};
-  const char* disabled[] = {"#808080", "#424245", "#979797",  "#5e5c5b", "#302f2e", "#4a4947",
-                            "#808080", "#ffffff", "#808080",  "#3d3d3d", "#222020", "#e7e4e0",
-                            "#12608a", "#808080", "#0986d3",  "#a70b06", "#5c5b5a", "#ffffff",
-                            "#3f3f36", "#ffffff", "#80ffffff"};
-  QPalette p;
-  for (int role = 0; role < QPalette::NColorRoles; ++role) {
-    const auto r = static_cast<QPalette::ColorRole>(role);
-    p.setColor(QPalette::Active, r, QColor::fromString(active[role]));
-    p.setColor(QPalette::Inactive, r, QColor::fromString(active[role]));
-    p.setColor(QPalette::Disabled, r, QColor::fromString(disabled[role]));
-  }
-  return p;
-}
-
-QPalette HighContrastPalette() {
-  QPalette p(Qt::white, Qt::black, Qt::white, Qt::gray, Qt::gray, Qt::white, Qt::white, Qt::black,
-             Qt::black);
-  p.setColor(QPalette::ButtonText, Qt::white);
-  p.setColor(QPalette::Highlight, Qt::yellow);
-  p.setColor(QPalette::HighlightedText, Qt::black);
-  p.setColor(QPalette::PlaceholderText, Qt::lightGray);
-  return p;
 }
 
 }  // namespace
