@@ -27,4 +27,10 @@ QFont RegularFont(const QFont& font) {
   return regular;
 }
 
+void PrepareLabelFont(const QFont& font) {
+  [[maybe_unused]] const qreal width =
+      CanvasMetrics(RegularFont(font), 1)
+          .horizontalAdvance(QString::fromUtf8("RS 50 Ω, 13 µH, ±5 %"));
+}
+
 }  // namespace tarvex::draw

@@ -33,4 +33,9 @@ QFontMetricsF CanvasMetrics(const QFont& font, qreal dpr);
 // The font at regular weight: labels in the drawings are lighter than the window's bold.
 QFont RegularFont(const QFont& font);
 
+// Lays out, once, the signs the cards write beside plain letters (Ω, µ, ±) in the cards' label
+// font, so that the font engines they need are found and loaded then and not while the first
+// card is drawn: finding them asks the font configuration for its fallbacks, a millisecond.
+void PrepareLabelFont(const QFont& font);
+
 }  // namespace tarvex::draw

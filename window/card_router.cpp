@@ -120,9 +120,13 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::Enter:
       // The card's own window is made (not drawn, not shown) as soon as the pointer comes
-      // over a control with a card: making a window costs several milliseconds once, which
-      // the rest before the card is due hides, so that the card then shows without delay.
-      Card();
+      // over a control with a card, and the label font made ready: each costs milliseconds
+      // once, which the rest before the card is due hides, so that the card then shows
+      // without delay.
+      if (card_ == nullptr) {
+        Card();
+        draw::PrepareLabelFont(view_.CardFont());
+      }
       return false;
     case QEvent::Leave:
     case QEvent::Hide:
