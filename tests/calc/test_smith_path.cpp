@@ -79,12 +79,6 @@ QString PathFault(const Ladder& ladder, double f0) {
   return {};
 }
 
-Ladder OneOfEach(double rs, double rl, double l, double c) {
-  const auto e = NetworkArrangement(5).elements();  // series L1, shunt C2, series L3
-  const auto f = NetworkArrangement(4).elements();  // shunt C1, series C2, shunt L3
-  return {rs, rl, {{e[0], l}, {e[1], c}, {f[0], c}, {f[1], c}, {f[2], l}, {e[2], l}}};
-}
-
 }  // namespace
 
 class TestSmithPath : public QObject {
@@ -232,4 +226,5 @@ class TestSmithPath : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestSmithPath)
+#include "one_of_each.h"
 #include "test_smith_path.moc"
