@@ -11,6 +11,7 @@
 #include "design_grid.h"
 #include "designed.h"
 #include "network_rows.h"
+#include "one_of_each.h"
 
 using namespace tarvex;
 
@@ -171,5 +172,4 @@ class TestResponse : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestResponse)
-#include "one_of_each.h"
 #include "test_response.moc"

@@ -12,6 +12,7 @@
 #include "calc/smith_text.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "one_of_each.h"
 
 using namespace tarvex;
 using Complex = std::complex<double>;
@@ -226,5 +227,4 @@ class TestSmithPath : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestSmithPath)
-#include "one_of_each.h"
 #include "test_smith_path.moc"
