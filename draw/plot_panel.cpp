@@ -27,6 +27,20 @@ QString GainLabel(double db) {
   return QString::number(static_cast<int>(db)) + QStringLiteral(" dB");
 }
 
+// Whether the segment from a to b touches the rectangle: clipped to its x span, the segment's
+// y range there overlaps the rectangle's.
+bool SegmentMeetsRect(QPointF a, QPointF b, const QRectF& r) {
+  if (a.x() > b.x()) std::swap(a, b);
+  if (b.x() < r.left() || a.x() > r.right()) return false;
+  qreal y0 = a.y(), y1 = b.y();  // an upright segment spans its whole height
+  if (b.x() > a.x()) {
+    const qreal slope = (b.y() - a.y()) / (b.x() - a.x());
+    y0 = a.y() + slope * (std::max(a.x(), r.left()) - a.x());
+    y1 = a.y() + slope * (std::min(b.x(), r.right()) - a.x());
+  }
+  return std::max(y0, y1) >= r.top() && std::min(y0, y1) <= r.bottom();
+}
+
 }  // namespace
 
 qreal TextWidth(const QFontMetricsF& fm, const QString& text) {
@@ -154,11 +168,40 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
                 const QFontMetricsF& fm) {
   const Spacing s = SpacingOf(fm);
   const QRectF& f = panel.frame;
+  // Every ring first: a label must keep off all of them, not only the ones placed before it,
+  // or a ring drawn over a label hides a character ("3F0" reading "F0").
+  std::vector<Marker> markers;
   for (const auto& [name, point] : harmonics) {
     if (!(point.hz >= panel.lowHz && point.hz <= panel.highHz)) continue;
     Marker marker;
     marker.at = panel.Map(point.hz, point.gainDb);
     marker.text = name + QStringLiteral(" ") + QString::fromStdString(DecibelText(point.gainDb));
+    markers.push_back(marker);
+  }
+  const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
+  const auto onARing = [&](const QRectF& r) {
+    return std::any_of(markers.begin(), markers.end(), [&](const Marker& m) {
+      return r.intersects(QRectF(m.at - QPointF(ringReach, ringReach),
+                                 QSizeF(2 * ringReach, 2 * ringReach)));
+    });
+  };
+  // Where it can, a label also keeps off the lines it would be read across: the curve, the F0
+  // line, the band's edges and the -3 dB line.
+  const auto crossesALine = [&](const QRectF& r) {
+    const QRectF box = r.adjusted(-1, -1, 1, 1);
+    for (const QPolygonF& run : panel.curve) {
+      for (qsizetype i = 1; i < run.size(); ++i) {
+        if (SegmentMeetsRect(run[i - 1], run[i], box)) return true;
+      }
+    }
+    std::vector<qreal> upright = panel.edgeX;
+    upright.push_back(panel.f0X);
+    for (const qreal x : upright) {
+      if (x >= box.left() && x <= box.right()) return true;
+    }
+    return panel.minus3Y >= box.top() && panel.minus3Y <= box.bottom();
+  };
+  for (Marker& marker : markers) {
     const QSizeF size(TextWidth(fm, marker.text), s.line);
     const qreal off = kMarkerRadius + s.gap;
     const QPointF c = marker.at;
@@ -173,18 +216,22 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
         }
       }
     }
-    for (QRectF r : candidates) {
+    for (QRectF& r : candidates) {
       // Kept inside the frame, a line clear of its edges.
       r.moveLeft(std::clamp(r.left(), f.left() + 2, f.right() - 2 - r.width()));
       r.moveTop(std::clamp(r.top(), f.top() + 2, f.bottom() - 2 - r.height()));
       r = QRectF(std::round(r.left()), std::round(r.top()), r.width(), r.height());
-      const bool clear = std::none_of(panel.markers.begin(), panel.markers.end(),
-                                      [&](const Marker& m) { return m.label.intersects(r); });
-      const bool offMarker = !r.adjusted(-1, -1, 1, 1).contains(c);
-      if (clear && offMarker) {
-        marker.label = r;
-        break;
+    }
+    for (const bool offLines : {true, false}) {
+      for (const QRectF& r : candidates) {
+        const bool clear = std::none_of(panel.markers.begin(), panel.markers.end(),
+                                        [&](const Marker& m) { return m.label.intersects(r); });
+        if (clear && !onARing(r) && !(offLines && crossesALine(r))) {
+          marker.label = r;
+          break;
+        }
       }
+      if (!marker.label.isNull()) break;
     }
     if (marker.label.isNull()) continue;
     panel.markers.push_back(marker);

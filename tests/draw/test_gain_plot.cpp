@@ -55,6 +55,15 @@ QString LabelFault(const GainPlotLayout& l) {
       if (labels[i].intersects(labels[j])) return QString("labels %1 and %2 overlap").arg(j).arg(i);
     }
   }
+  // A marker's ring drawn over a label hides a character of it ("3F0" reading "F0").
+  for (const PlotPanel* panel : {&l.wide, l.zoom ? &*l.zoom : &l.wide}) {
+    for (const Marker& ringed : panel->markers) {
+      const QRectF ring(ringed.at - QPointF(4, 4), QSizeF(8, 8));
+      for (const Marker& m : panel->markers) {
+        if (m.label.intersects(ring)) return QString("%1 lies on the ring of %2").arg(m.text, ringed.text);
+      }
+    }
+  }
   return {};
 }
 
