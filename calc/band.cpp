@@ -24,9 +24,6 @@ bool Inside(const Ladder& ladder, double hz) {
   return TransducerGain(ladder, hz) >= kMinusThreeDbGain;
 }
 
-// The frequencies a ladder is evaluated at, as the response clamps them.
-double Clamp(double hz) { return bounds::ClampHz(hz); }
-
 // Halves the bracket on a log scale until its ends are adjacent doubles.
 double Edge(const Ladder& ladder, double inside, double outside) {
   for (int i = 0; i < 200; ++i) {
@@ -42,7 +39,7 @@ double Edge(const Ladder& ladder, double inside, double outside) {
 std::optional<double> EdgeOnSide(const Ladder& ladder, double f0, int side) {
   double inside = f0;
   for (double step = kFirstStep;; step *= kGrowth) {
-    const double hz = Clamp(f0 * std::exp(side * step));
+    const double hz = bounds::ClampHz(f0 * std::exp(side * step));
     if (!Inside(ladder, hz)) return Edge(ladder, inside, hz);
     if (hz == kLowestHz || hz == kHighestHz) return std::nullopt;
     inside = hz;
@@ -54,7 +51,7 @@ std::optional<double> EdgeOnSide(const Ladder& ladder, double f0, int side) {
 Band MinusThreeDbBand(const Ladder& ladder, double f0) {
   Band band;
   if (!(f0 > 0) || !std::isfinite(f0)) return band;
-  f0 = Clamp(f0);
+  f0 = bounds::ClampHz(f0);
   band.matched = Inside(ladder, f0);
   if (!band.matched) return band;
   band.low = EdgeOnSide(ladder, f0, -1);
@@ -64,7 +61,7 @@ Band MinusThreeDbBand(const Ladder& ladder, double f0) {
 
 std::optional<double> MatchFrequency(const Ladder& ladder, double f0) {
   if (!(f0 > 0) || !std::isfinite(f0)) return std::nullopt;
-  f0 = Clamp(f0);
+  f0 = bounds::ClampHz(f0);
   // Near a sharp match the gain falls off on both sides like a resonance curve, and the raw
   // gain keeps its digits far below -200 dB: the best of an even spread of samples lies next
   // to the match. Narrowing around it twenty-fold a round finds the match in a few hundred

@@ -7,20 +7,11 @@
 
 #include "calc/eng_units.h"
 #include "calc/num_text.h"
-#include "calc/parts_text.h"
-#include "calc/response.h"
 
 namespace tarvex {
 namespace {
 
 constexpr std::string_view kOhm = "\u03A9";
-
-std::string_view Unit(const DesignedElement& e) {
-  return UnitSymbol(e.element.kind == ElementKind::Capacitor);
-}
-
-std::string ShownText(const DesignedElement& e) { return EngineeringText(e.shown, Unit(e)); }
-
 
 // A value for the netlist: six significant digits in E-notation, whatever the locale.
 std::string SixDigits(double value) {
@@ -51,6 +42,12 @@ std::string Joined(const Design& design, std::string_view separator, Part part) 
 
 }  // namespace
 
+std::string_view UnitOf(const DesignedElement& e) {
+  return UnitSymbol(e.element.kind == ElementKind::Capacitor);
+}
+
+std::string ShownText(const DesignedElement& e) { return EngineeringText(e.shown, UnitOf(e)); }
+
 std::string ElementsDescription(const Design& design) {
   return "Network " + std::to_string(design.network) + ": " +
          Joined(design, ", ", [](const DesignedElement& e) {
@@ -69,7 +66,6 @@ std::vector<std::string> DesignFacts(const Design& design) {
   if (!design.totalQ.empty()) facts.push_back("Total corrected Q " + design.totalQ);
   return facts;
 }
-
 
 std::string ValuesWithUnits(const Design& design) {
   return Joined(design, "", [](const DesignedElement& e) {

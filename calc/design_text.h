@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/design.h"
@@ -9,6 +10,12 @@ namespace tarvex {
 
 // Texts made from a design, shared by the card, the screen-reader descriptions and the
 // clipboard. Element values use the display's four digits in engineering units.
+
+// "H" for an inductor, "F" for a capacitor.
+std::string_view UnitOf(const DesignedElement& e);
+
+// An element's value as the display shows it, in engineering units: "3.898 nF".
+std::string ShownText(const DesignedElement& e);
 
 // "Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF".
 std::string ElementsDescription(const Design& design);

@@ -16,6 +16,10 @@ namespace tarvex {
 // "18.9 V"; more than four read a band edge to the digits it needs, "1.00133 MHz".
 std::string EngineeringText(double value, std::string_view unit, int significant = 4);
 
+// The number that EngineeringText's text of the value stands for: the value rounded to that
+// many significant digits (the value itself where that rounding passes the largest double).
+double EngineeringValue(double value, int significant = 4);
+
 // A standard part's value, as short as it is exact: 3.9E-09 F gives "3.9 nF", 1.3E-05 H
 // "13 µH", 1E-10 F "100 pF", 1E-09 F "1 nF".
 std::string PartText(double value, std::string_view unit);

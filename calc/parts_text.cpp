@@ -14,12 +14,8 @@ namespace {
 
 constexpr double kMostDb = 200;
 
-std::string_view Unit(const DesignedElement& e) {
-  return UnitSymbol(e.element.kind == ElementKind::Capacitor);
-}
-
 std::string PartOf(const DesignedElement& e, PartSeries series) {
-  return PartText(NearestPart(e.held, series), Unit(e));
+  return PartText(NearestPart(e.held, series), UnitOf(e));
 }
 
 // Decibels with the given pattern, or "over 200" from there on (where the return loss stops

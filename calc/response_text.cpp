@@ -18,17 +18,11 @@ constexpr double kEdgeToleranceDb = 0.02;
 constexpr int kLeastDigits = 4;
 constexpr int kMostDigits = 17;  // any double reads back from this many
 
-// The value an edge's text stands for: EngineeringText rounds with the same pattern.
-double Printed(double hz, int digits) {
-  const std::string pattern =
-      "0." + std::string(static_cast<std::size_t>(digits - 1), '0') + "E+00";
-  return ToNumber(FormatPattern(hz, pattern)).value_or(hz);
-}
-
+// The fewest digits (at least four) for which the frequency the edge's text reads lies on -3 dB.
 int DigitsFor(const Ladder& ladder, double hz) {
   int digits = kLeastDigits;
   while (digits < kMostDigits &&
-         !(std::fabs(GainDb(ladder, Printed(hz, digits)) + 3) <= kEdgeToleranceDb)) {
+         !(std::fabs(GainDb(ladder, EngineeringValue(hz, digits)) + 3) <= kEdgeToleranceDb)) {
     ++digits;
   }
   return digits;
@@ -120,7 +114,7 @@ std::string MatchText(const Ladder& ladder, double f0, const Band& band) {
   if (!match || *match == f0) return "";
   // One digit more than it takes to tell the match from F0.
   int digits = kLeastDigits;
-  while (digits < kMostDigits && Printed(*match, digits) == Printed(f0, digits)) ++digits;
+  while (digits < kMostDigits && EngineeringValue(*match, digits) == EngineeringValue(f0, digits)) ++digits;
   digits = std::min(digits + 1, kMostDigits);
   const double ppm = std::fabs(*match / f0 - 1) * 1e6;
   return "matches at " + Hz(*match, digits) + ", " + FormatPattern(ppm, "#0.00") + " ppm " +

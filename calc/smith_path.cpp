@@ -12,7 +12,6 @@ using Complex = std::complex<double>;
 
 // The response's limits keep a normalised point and its inverse finite too.
 using bounds::kLargest;
-using bounds::kSmallest;
 
 // Not a number gives 0, which no finite design produces but keeps the chart drawable.
 double Bounded(double x) {
@@ -22,11 +21,7 @@ double Bounded(double x) {
 
 Complex Bounded(Complex z) { return {Bounded(z.real()), Bounded(z.imag())}; }
 
-// 1 / z, with an exact zero (an ideal short or open circuit) taken as the largest value.
-Complex Inverse(Complex z) {
-  if (std::abs(z) < kSmallest) return {kLargest, 0};
-  return Bounded(1.0 / z);
-}
+Complex Inverse(Complex z) { return Bounded(bounds::Inverse(z)); }
 
 // The point looking into the ladder from the source side of element `first` (source order):
 // the same arithmetic as the input impedance, so the path ends exactly where the response says.
@@ -61,8 +56,7 @@ std::vector<Complex> EvenArc(Complex from, Complex to, int points) {
 
 SmithPath PathOnSmithChart(const Ladder& ladder, double f0, int pointsPerArc) {
   pointsPerArc = std::max(pointsPerArc, 2);
-  const double rs =
-      std::clamp(std::isnan(ladder.rs) ? 0 : std::fabs(ladder.rs), kSmallest, kLargest);
+  const double rs = bounds::Magnitude(ladder.rs);
   const std::size_t count = ladder.elements.size();
   SmithPath path;
   path.load = Looking(ladder, count, f0, rs);

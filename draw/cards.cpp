@@ -11,6 +11,17 @@
 #include "draw/smith_chart.h"
 
 namespace tarvex::draw {
+namespace {
+
+qreal WidestLine(const QStringList& lines, const QFontMetricsF& metrics) {
+  qreal widest = 0;
+  for (const QString& line : lines) {
+    widest = std::max(widest, std::ceil(metrics.horizontalAdvance(line)));
+  }
+  return widest;
+}
+
+}  // namespace
 
 Drawing DrawCard(const CardContent& content, const QFont& font, const QPalette& palette,
                  qreal dpr) {
@@ -27,10 +38,7 @@ Drawing DrawCard(const CardContent& content, const QFont& font, const QPalette& 
 
   // The facts beside the drawing, their first line level with the labels above the top line.
   const qreal lineHeight = std::ceil(metrics.lineSpacing());
-  qreal factsWidth = 0;
-  for (const QString& line : content.facts) {
-    factsWidth = std::max(factsWidth, std::ceil(metrics.horizontalAdvance(line)));
-  }
+  const qreal factsWidth = WidestLine(content.facts, metrics);
   const QPointF factsAt(schematic.size.width() + pad, schematic.sourceResistor.label.top());
   const qreal factsBottom = factsAt.y() + content.facts.size() * lineHeight + pad;
   qreal width = content.facts.isEmpty() ? schematic.size.width() : factsAt.x() + factsWidth + pad;
@@ -57,10 +65,7 @@ Drawing DrawCard(const CardContent& content, const QFont& font, const QPalette& 
   const qreal plotsHeight =
       std::max(plot ? plot->size.height() : 0, smith ? smith->size.height() : 0);
   const qreal notesTop = topRow + (plotsHeight > 0 ? plotsHeight + pad : 0);
-  qreal notesWidth = 0;
-  for (const QString& line : content.notes) {
-    notesWidth = std::max(notesWidth, std::ceil(metrics.horizontalAdvance(line)));
-  }
+  const qreal notesWidth = WidestLine(content.notes, metrics);
   width = std::max({width, plotsWidth + pad, content.notes.isEmpty() ? 0 : notesWidth + 2 * pad});
   const qreal height =
       notesTop + (content.notes.isEmpty() ? 0 : content.notes.size() * lineHeight + pad);

@@ -53,13 +53,14 @@ PlotPanel LayOutZoom(const GainCurve& curve, const QRectF& area, const QFontMetr
   return panel;
 }
 
-qreal ZoomMinWidth(const GainCurve& curve, const QFontMetricsF& fm) {
-  if (curve.zoom.size() < 2) return 0;
-  // Room for both end labels side by side below the frame.
-  return FrameMargins(kZoomFloorDb, fm) +
-         TextWidth(fm, OffsetText(curve.zoom.front().hz, curve.f0)) +
-         TextWidth(fm, OffsetText(curve.zoom.back().hz, curve.f0)) +
-         4 * std::round(fm.height() / 4);
+// The close look's width: sixteen label heights, or more where both end labels side by side
+// below the frame need it.
+qreal ZoomWidth(const GainCurve& curve, const QFontMetricsF& fm) {
+  const qreal labels = FrameMargins(kZoomFloorDb, fm) +
+                       TextWidth(fm, OffsetText(curve.zoom.front().hz, curve.f0)) +
+                       TextWidth(fm, OffsetText(curve.zoom.back().hz, curve.f0)) +
+                       4 * std::round(fm.height() / 4);
+  return std::max(16 * std::round(fm.height()), labels);
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ qreal GainPlotWidth(const GainCurve& curve, const QFontMetricsF& fm) {
   const qreal unit = std::round(fm.height());
   const qreal wide = 24 * unit;
   if (curve.zoom.size() < 2) return wide;
-  return wide + std::max(16 * unit, ZoomMinWidth(curve, fm));
+  return wide + ZoomWidth(curve, fm);
 }
 
 GainPlotLayout LayOutGainPlot(const GainCurve& curve, const QFontMetricsF& fm, QSizeF size) {
@@ -79,8 +80,7 @@ GainPlotLayout LayOutGainPlot(const GainCurve& curve, const QFontMetricsF& fm, Q
       curve.zoom.size() >= 2 && curve.zoom.front().hz < curve.zoom.back().hz && f0 == curve.f0;
   qreal wideWidth = size.width();
   if (zoom) {
-    const qreal unit = std::round(fm.height());
-    wideWidth = std::floor(size.width() - std::max(16 * unit, ZoomMinWidth(curve, fm)));
+    wideWidth = std::floor(size.width() - ZoomWidth(curve, fm));
     wideWidth = std::max(wideWidth, std::floor(size.width() / 2));
   }
 

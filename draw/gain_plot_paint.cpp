@@ -40,7 +40,7 @@ void PaintPanel(QPainter& p, const PlotPanel& l, const Ink& ink) {
 
   p.setPen(QPen(ink.accent, 2));
   p.setBrush(ink.background);
-  for (const Marker& m : l.markers) p.drawEllipse(m.at, 3.0, 3.0);
+  for (const Marker& m : l.markers) p.drawEllipse(m.at, kMarkerRadius, kMarkerRadius);
   p.setBrush(Qt::NoBrush);
 }
 

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "calc/response_text.h"
+#include "draw/geometry.h"
 
 namespace tarvex::draw {
 namespace {
-
-constexpr qreal kMarkerRadius = 3;
 
 // Lines one logical pixel wide lie on pixel centres.
 qreal Snap(qreal v) { return std::floor(v) + 0.5; }
@@ -25,20 +24,6 @@ Spacing SpacingOf(const QFontMetricsF& fm) {
 
 QString GainLabel(double db) {
   return QString::number(static_cast<int>(db)) + QStringLiteral(" dB");
-}
-
-// Whether the segment from a to b touches the rectangle: clipped to its x span, the segment's
-// y range there overlaps the rectangle's.
-bool SegmentMeetsRect(QPointF a, QPointF b, const QRectF& r) {
-  if (a.x() > b.x()) std::swap(a, b);
-  if (b.x() < r.left() || a.x() > r.right()) return false;
-  qreal y0 = a.y(), y1 = b.y();  // an upright segment spans its whole height
-  if (b.x() > a.x()) {
-    const qreal slope = (b.y() - a.y()) / (b.x() - a.x());
-    y0 = a.y() + slope * (std::max(a.x(), r.left()) - a.x());
-    y1 = a.y() + slope * (std::min(b.x(), r.right()) - a.x());
-  }
-  return std::max(y0, y1) >= r.top() && std::min(y0, y1) <= r.bottom();
 }
 
 }  // namespace
@@ -190,9 +175,7 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
   const auto crossesALine = [&](const QRectF& r) {
     const QRectF box = r.adjusted(-1, -1, 1, 1);
     for (const QPolygonF& run : panel.curve) {
-      for (qsizetype i = 1; i < run.size(); ++i) {
-        if (SegmentMeetsRect(run[i - 1], run[i], box)) return true;
-      }
+      if (Crosses(run, box)) return true;
     }
     std::vector<qreal> upright = panel.edgeX;
     upright.push_back(panel.f0X);

@@ -19,6 +19,9 @@ struct AxisTick {
   QRectF label;
 };
 
+// The ring that marks a point of the response, in logical pixels.
+inline constexpr qreal kMarkerRadius = 3;
+
 // A point of the response picked out with its figure: "2F0 -19.68 dB".
 struct Marker {
   QPointF at;  // on the curve, or on the floor when the gain lies below it

@@ -65,6 +65,16 @@ await_window() {
   timeout 5 xdotool windowfocus --sync "$window" || true
 }
 
+# Writes into the folder given a qt6ct configuration with qt6ct's "darker" colour scheme: a real
+# dark desktop theme for a program started with XDG_CONFIG_HOME set to that folder and
+# QT_QPA_PLATFORMTHEME=qt6ct.
+DARK_SCHEME=/usr/share/qt6ct/colors/darker.conf
+write_dark_theme() {
+  mkdir -p "$1/qt6ct"
+  printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$DARK_SCHEME" \
+    >"$1/qt6ct/qt6ct.conf"
+}
+
 # The controls' places on the window's 100 by 100 layout grid, as the window lays them out
 # (window/form1_load.cpp): name, left, top, width, height.
 LAYOUT="\

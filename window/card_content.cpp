@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "calc/design_text.h"
-#include "calc/eng_units.h"
 #include "calc/parts_text.h"
 #include "calc/response.h"
 #include "calc/response_plot.h"
@@ -79,17 +78,18 @@ constexpr std::array kSections{
             }},
     // The card draws the path; the description says it.
     Section{true,
-            [](const DesignFigures& f) {
-              return std::vector{SmithPathText(PathOnSmithChart(f.ladder, f.design.f0))};
-            },
+            [](const DesignFigures& f) { return std::vector{SmithPathText(*f.smith)}; },
             [](const DesignFigures&) { return std::vector<std::string>{}; }},
 };
 
 }  // namespace
 
 DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse) {
-  DesignFigures figures{design, series, HeldLadder(design), std::nullopt};
-  if (withResponse) figures.response = PlotResponse(figures.ladder, design.f0);
+  DesignFigures figures{design, series, HeldLadder(design), std::nullopt, std::nullopt};
+  if (withResponse) {
+    figures.response = PlotResponse(figures.ladder, design.f0);
+    figures.smith = PathOnSmithChart(figures.ladder, design.f0);
+  }
   return figures;
 }
 
@@ -116,9 +116,7 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
   draw::CardContent content;
   content.network = design.network;
   for (const DesignedElement& e : design.elements) {
-    content.elementLabels.push_back(
-        Q(std::string(e.element.name) + " " +
-          EngineeringText(e.shown, UnitSymbol(e.element.kind == ElementKind::Capacitor))));
+    content.elementLabels.push_back(Q(std::string(e.element.name) + " " + ShownText(e)));
   }
   if (!figures.response) return content;
   for (const Section& section : kSections) {
@@ -128,9 +126,8 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
     }
   }
   content.curve = *figures.response;
-  content.smith =
-      draw::SmithPaths{PathOnSmithChart(figures.ladder, design.f0),
-                       PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
+  content.smith = draw::SmithPaths{
+      *figures.smith, PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
   return content;
 }
 

@@ -8,6 +8,7 @@
 #include "calc/part_series.h"
 #include "calc/response.h"
 #include "calc/response_plot.h"
+#include "calc/smith_path.h"
 #include "draw/cards.h"
 
 namespace tarvex {
@@ -21,15 +22,16 @@ namespace tarvex {
 
 // One design with what its card and its description are made from. The response (the sweep,
 // the band and the harmonics) takes the longest to work out: it is worked out once, here, and
-// every line and picture that needs it reads it from here.
+// every line and picture that needs it reads it from here, as they read the Smith chart's path.
 struct DesignFigures {
   Design design;
   PartSeries series = kDefaultPartSeries;
   Ladder ladder;                         // the network as designed
   std::optional<ResponsePlot> response;  // empty for the brief description
+  std::optional<SmithPath> smith;        // the designed network's path; empty when brief
 };
 
-// The figures of a design: with the response, or (brief) without it.
+// The figures of a design: with the response and the Smith chart's path, or (brief) without.
 DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
 
 // The lines read after the elements, section by section: without a response only the sections

@@ -16,10 +16,6 @@ void MenuBuilder::AddCopy(const QString& caption, std::function<std::string(cons
                    });
 }
 
-MenuBuilder MenuBuilder::AddSubmenu(const QString& caption) {
-  return MenuBuilder(*menu_.addMenu(caption), design_);
-}
-
 void MenuBuilder::AddChoices(const QString& caption, const QStringList& choices, int chosen,
                              std::function<void(int)> choose) {
   QMenu* submenu = menu_.addMenu(caption);
@@ -33,7 +29,5 @@ void MenuBuilder::AddChoices(const QString& caption, const QStringList& choices,
     QObject::connect(action, &QAction::triggered, submenu, [choose, i] { choose(i); });
   }
 }
-
-void MenuBuilder::AddSeparator() { menu_.addSeparator(); }
 
 }  // namespace tarvex

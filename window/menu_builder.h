@@ -21,15 +21,10 @@ class MenuBuilder {
   // "Copy ...": puts the text made from the design on the clipboard.
   void AddCopy(const QString& caption, std::function<std::string(const Design&)> text);
 
-  // A submenu, filled through the builder it gives back.
-  MenuBuilder AddSubmenu(const QString& caption);
-
   // A submenu of exclusive choices with the one at `chosen` checked; choosing one calls
   // `choose` with its index.
   void AddChoices(const QString& caption, const QStringList& choices, int chosen,
                   std::function<void(int)> choose);
-
-  void AddSeparator();
 
  private:
   QMenu& menu_;

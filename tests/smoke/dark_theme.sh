@@ -9,10 +9,8 @@ program="$1"
 for tool in Xvfb xdotool xwininfo import convert; do
   command -v "$tool" >/dev/null || { echo "this test needs $tool (scripts/test installs it)"; exit 1; }
 done
-scheme=/usr/share/qt6ct/colors/darker.conf
-[[ -f "$scheme" ]] || { echo "this test needs qt6ct (scripts/test installs it)"; exit 1; }
-
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+[[ -f "$DARK_SCHEME" ]] || { echo "this test needs qt6ct (scripts/test installs it)"; exit 1; }
 app=""
 config="$(mktemp -d)"
 shot="$config/window.png"
@@ -24,9 +22,7 @@ cleanup() {
 trap cleanup EXIT
 start_virtual_display
 
-mkdir -p "$config/qt6ct"
-printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
-  >"$config/qt6ct/qt6ct.conf"
+write_dark_theme "$config"
 XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct "$program" >/dev/null 2>&1 &
 app=$!
 await_window
