@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "calc/response_plot.h"
-#include "calc/smith_path.h"
+#include "analysis/response_plot.h"
+#include "analysis/smith_path.h"
 #include "draw/canvas.h"
 
 namespace tarvex::draw {

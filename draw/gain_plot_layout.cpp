@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/eng_units.h"
 #include "draw/gain_plot.h"
+#include "texts/eng_units.h"
 
 namespace tarvex::draw {
 namespace {
@@ -56,10 +56,9 @@ PlotPanel LayOutZoom(const GainCurve& curve, const QRectF& area, const QFontMetr
 // The close look's width: sixteen label heights, or more where both end labels side by side
 // below the frame need it.
 qreal ZoomWidth(const GainCurve& curve, const QFontMetricsF& fm) {
-  const qreal labels = FrameMargins(kZoomFloorDb, fm) +
-                       TextWidth(fm, OffsetText(curve.zoom.front().hz, curve.f0)) +
-                       TextWidth(fm, OffsetText(curve.zoom.back().hz, curve.f0)) +
-                       4 * std::round(fm.height() / 4);
+  const qreal labels =
+      FrameMargins(kZoomFloorDb, fm) + TextWidth(fm, OffsetText(curve.zoom.front().hz, curve.f0)) +
+      TextWidth(fm, OffsetText(curve.zoom.back().hz, curve.f0)) + 4 * std::round(fm.height() / 4);
   return std::max(16 * std::round(fm.height()), labels);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/response_text.h"
 #include "draw/geometry.h"
+#include "texts/response_text.h"
 
 namespace tarvex::draw {
 namespace {
@@ -166,8 +166,8 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
   const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
   const auto onARing = [&](const QRectF& r) {
     return std::any_of(markers.begin(), markers.end(), [&](const Marker& m) {
-      return r.intersects(QRectF(m.at - QPointF(ringReach, ringReach),
-                                 QSizeF(2 * ringReach, 2 * ringReach)));
+      return r.intersects(
+          QRectF(m.at - QPointF(ringReach, ringReach), QSizeF(2 * ringReach, 2 * ringReach)));
     });
   };
   // Where it can, a label also keeps off the lines it would be read across: the curve, the F0

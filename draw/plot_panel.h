@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/band.h"
-#include "calc/response.h"
+#include "analysis/band.h"
+#include "analysis/response.h"
 
 namespace tarvex::draw {
 

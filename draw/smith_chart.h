@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/smith_path.h"
+#include "analysis/smith_path.h"
 #include "draw/ink.h"
 
 namespace tarvex::draw {

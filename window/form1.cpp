@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <limits>
 
-#include "window/announcer.h"
+#include "extras/announcer.h"
+#include "extras/window_extras.h"
 #include "window/design_colours.h"
-#include "window/window_extras.h"
 
 namespace tarvex {
 namespace {

@@ -11,7 +11,7 @@
 #include "calc/calc_mod.h"
 #include "calc/num_or_text.h"
 #include "calc/window_ops.h"
-#include "window/display_view.h"
+#include "extras/display_view.h"
 
 class QLabel;
 class QLineEdit;

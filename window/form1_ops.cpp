@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/announcer.h"
+#include "extras/announcer.h"
+#include "extras/spoken_display.h"
+#include "extras/window_extras.h"
 #include "window/form1.h"
 #include "window/message_box.h"
-#include "window/spoken_display.h"
-#include "window/window_extras.h"
 
 namespace tarvex {
 namespace {

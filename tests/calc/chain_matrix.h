@@ -3,8 +3,8 @@
 #include <complex>
 #include <numbers>
 
-#include "calc/ladder_state.h"
-#include "calc/response.h"
+#include "analysis/ladder_state.h"
+#include "analysis/response.h"
 
 // Circuit theory by another road than the calculation's: the network as a product of chain
 // (ABCD) matrices, one per element, each element with its series loss resistance.

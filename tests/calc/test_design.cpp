@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <string>
 
+#include "analysis/design.h"
 #include "calc/calc_mod.h"
-#include "calc/design.h"
 #include "calc/num_text.h"
 #include "closing_instructions.h"
 #include "designed.h"

@@ -2,10 +2,10 @@
 #include <QtTest>
 #include <string>
 
-#include "calc/design_text.h"
-#include "calc/parts_text.h"
 #include "calc/num_text.h"
 #include "designed.h"
+#include "texts/design_text.h"
+#include "texts/parts_text.h"
 
 using namespace tarvex;
 

@@ -2,7 +2,7 @@
 #include <cfloat>
 #include <limits>
 
-#include "calc/eng_units.h"
+#include "texts/eng_units.h"
 
 using namespace tarvex;
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <set>
 
-#include "calc/part_series.h"
+#include "analysis/part_series.h"
 
 using namespace tarvex;
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/loss.h"
-#include "calc/part_series.h"
-#include "calc/parts_text.h"
-#include "calc/stress.h"
-#include "calc/tolerance.h"
+#include "analysis/loss.h"
+#include "analysis/part_series.h"
+#include "analysis/stress.h"
+#include "analysis/tolerance.h"
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "texts/parts_text.h"
 
 using namespace tarvex;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/design.h"
 #include "calc/calc_mod.h"
-#include "calc/design.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
 #include "design_grid.h"

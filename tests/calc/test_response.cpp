@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "calc/band.h"
-#include "calc/response.h"
+#include "analysis/band.h"
+#include "analysis/response.h"
 #include "design_grid.h"
 #include "designed.h"
 #include "network_rows.h"

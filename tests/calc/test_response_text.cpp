@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/band.h"
-#include "calc/character.h"
-#include "calc/response_plot.h"
-#include "calc/response_text.h"
+#include "analysis/band.h"
+#include "analysis/character.h"
+#include "analysis/response_plot.h"
 #include "designed.h"
 #include "stated_text.h"
+#include "texts/response_text.h"
 
 using namespace tarvex;
 

@@ -7,12 +7,12 @@
 #include <limits>
 #include <numbers>
 
-#include "calc/part_series.h"
-#include "calc/smith_path.h"
-#include "calc/smith_text.h"
+#include "analysis/part_series.h"
+#include "analysis/smith_path.h"
 #include "design_grid.h"
 #include "designed.h"
 #include "one_of_each.h"
+#include "texts/smith_text.h"
 
 using namespace tarvex;
 using Complex = std::complex<double>;

@@ -3,13 +3,13 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "calc/part_series.h"
-#include "calc/smith_path.h"
+#include "analysis/part_series.h"
+#include "analysis/smith_path.h"
+#include "designed.h"
 #include "draw/canvas.h"
 #include "draw/smith_chart.h"
-#include "designed.h"
-#include "tests/draw/draw_fixture.h"
 #include "palettes.h"
+#include "tests/draw/draw_fixture.h"
 
 using namespace tarvex::draw;
 
@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
   const auto design = Designed(network, 50, rl, 1000, q);
   if (!design) return 1;
   const auto ideal = tarvex::PathOnSmithChart(tarvex::HeldLadder(*design), design->f0);
-  const auto parts = tarvex::PathOnSmithChart(tarvex::PartsLadder(*design, tarvex::PartSeries::E24), design->f0);
+  const auto parts =
+      tarvex::PathOnSmithChart(tarvex::PartsLadder(*design, tarvex::PartSeries::E24), design->f0);
   const QFont font = RegularFont(WindowFont());
   const QFontMetricsF metrics = CanvasMetrics(font, dpr);
   const SmithLayout l =

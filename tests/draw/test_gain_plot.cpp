@@ -7,14 +7,14 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/response_plot.h"
-#include "calc/response_text.h"
+#include "analysis/response_plot.h"
+#include "designed.h"
 #include "draw/canvas.h"
 #include "draw/gain_plot.h"
 #include "draw/ink.h"
 #include "draw_fixture.h"
-#include "designed.h"
 #include "palettes.h"
+#include "texts/response_text.h"
 
 using namespace tarvex;
 using namespace tarvex::draw;
@@ -60,7 +60,8 @@ QString LabelFault(const GainPlotLayout& l) {
     for (const Marker& ringed : panel->markers) {
       const QRectF ring(ringed.at - QPointF(4, 4), QSizeF(8, 8));
       for (const Marker& m : panel->markers) {
-        if (m.label.intersects(ring)) return QString("%1 lies on the ring of %2").arg(m.text, ringed.text);
+        if (m.label.intersects(ring))
+          return QString("%1 lies on the ring of %2").arg(m.text, ringed.text);
       }
     }
   }

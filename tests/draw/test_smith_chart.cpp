@@ -8,13 +8,13 @@
 #include <limits>
 #include <set>
 
-#include "calc/part_series.h"
-#include "calc/smith_path.h"
+#include "analysis/part_series.h"
+#include "analysis/smith_path.h"
+#include "designed.h"
 #include "draw/canvas.h"
 #include "draw/smith_chart.h"
 #include "draw_fixture.h"
 #include "palettes.h"
-#include "designed.h"
 
 using namespace tarvex;
 using namespace tarvex::draw;
@@ -194,9 +194,9 @@ class TestSmithChart : public QObject {
     const auto design = Designed(network, rs, rl, 1000, q);
     QVERIFY(design);
     const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), dpr);
-    const SmithLayout l =
-        LayOutSmithChart(PathOnSmithChart(HeldLadder(*design), design->f0),
-                         PathOnSmithChart(PartsLadder(*design, PartSeries::E24), design->f0), fm, Side(fm));
+    const SmithLayout l = LayOutSmithChart(
+        PathOnSmithChart(HeldLadder(*design), design->f0),
+        PathOnSmithChart(PartsLadder(*design, PartSeries::E24), design->f0), fm, Side(fm));
 
     QVERIFY(l.gridLabels.size() >= 3);
     QCOMPARE(l.ideal.size(), design->elements.size());

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/design_text.h"
-#include "calc/parts_text.h"
-#include "calc/band.h"
-#include "calc/response.h"
-#include "calc/tolerance.h"
+#include "analysis/band.h"
+#include "analysis/response.h"
+#include "analysis/tolerance.h"
 #include "designed.h"
 #include "ngspice_ac.h"
+#include "texts/design_text.h"
+#include "texts/parts_text.h"
 
 using namespace tarvex;
 

@@ -6,14 +6,14 @@
 #include <numbers>
 #include <vector>
 
-#include "calc/design_text.h"
-#include "calc/loss.h"
-#include "calc/parts_text.h"
-#include "calc/stress.h"
-#include "calc/tolerance.h"
+#include "analysis/loss.h"
+#include "analysis/stress.h"
+#include "analysis/tolerance.h"
+#include "designed.h"
 #include "netlist_circuit.h"
 #include "ngspice_ac.h"
-#include "designed.h"
+#include "texts/design_text.h"
+#include "texts/parts_text.h"
 
 using namespace tarvex;
 

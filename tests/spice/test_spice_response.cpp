@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/character.h"
-#include "calc/design_text.h"
-#include "calc/response_text.h"
-#include "ngspice_ac.h"
+#include "analysis/character.h"
 #include "designed.h"
+#include "ngspice_ac.h"
 #include "stated_text.h"
+#include "texts/design_text.h"
+#include "texts/response_text.h"
 
 using namespace tarvex;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "analysis/response.h"
 #include "calc/networks.h"
-#include "calc/response.h"
 
 // A ladder with every kind of element in every place (series and shunt coils and capacitors),
 // for feeding extreme values to an analysis: coils of `l` henries, capacitors of `c` farads.

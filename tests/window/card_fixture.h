@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "extras/hover_card.h"
 #include "form_fixture.h"
-#include "window/hover_card.h"
 
 // The floating card as the user sees it, or nullptr while none is shown.
 inline const tarvex::HoverCard* ShownCard() {

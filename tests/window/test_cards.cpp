@@ -5,8 +5,8 @@
 #include "calc/networks.h"
 #include "card_fixture.h"
 #include "designed.h"
-#include "window/card_content.h"
-#include "window/menu_builder.h"
+#include "extras/card_content.h"
+#include "extras/menu_builder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QAccessible>
 #include <map>
 
+#include "extras/card_content.h"
 #include "form_fixture.h"
-#include "window/card_content.h"
 
 namespace {
 

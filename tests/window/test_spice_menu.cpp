@@ -6,11 +6,11 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "calc/design_text.h"
 #include "card_fixture.h"
 #include "designed.h"
 #include "ngspice_ac.h"
 #include "stated_text.h"
+#include "texts/design_text.h"
 
 namespace {
 

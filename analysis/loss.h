@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "analysis/design.h"
+#include "analysis/ladder_state.h"
+
+namespace tarvex {
+
+// The unloaded Qs the loss is given for: chip coils, good toroids and air-wound coils, each
+// with C0G or mica capacitors.
+inline constexpr std::array<double, 3> kCoilQs{50, 100, 200};
+inline constexpr double kCapacitorQ = 1000;
+
+// The insertion loss at F0 in dB of the design's network built from parts of the given Q: each
+// coil with a series resistance of ωL/Q, each capacitor with 1/(ωCQ), both fixed at F0. That
+// is -10·log10 of the transducer gain between RS and RL: the power reaching RL over the power
+// the source can give. Never negative or not a number; infinite when no power at all reaches
+// the load in a double.
+double InsertionLossDb(const Design& design, PartQ q);
+
+}  // namespace tarvex

@@ -1,0 +1,39 @@
+#include "analysis/response_plot.h"
+
+#include <cmath>
+
+namespace tarvex {
+namespace {
+
+constexpr int kWidePoints = 401;
+// Over four band widths, a band gets some 60 points: enough for the peak of a Q 1000 section.
+constexpr int kZoomPoints = 241;
+// The wide view spans two decades; a band less than a twentieth of them is a sliver there.
+constexpr double kNarrowDecades = 0.1;
+constexpr double kZoomWidths = 4;
+
+}  // namespace
+
+ResponsePlot PlotResponse(const Ladder& ladder, double f0) {
+  ResponsePlot plot;
+  plot.f0 = f0;
+  plot.band = MinusThreeDbBand(ladder, f0);
+  plot.wide = Sweep(ladder, f0, kWidePoints);
+  plot.second = {2 * f0, GainDb(ladder, 2 * f0)};
+  plot.third = {3 * f0, GainDb(ladder, 3 * f0)};
+  const Band& band = plot.band;
+  if (band.matched && band.low && band.high && *band.high > *band.low &&
+      std::log10(*band.high / *band.low) < kNarrowDecades) {
+    const double width = *band.high - *band.low;
+    const double middle = *band.low + width / 2;
+    const double low = middle - kZoomWidths / 2 * width;
+    const double high = middle + kZoomWidths / 2 * width;
+    // A band only a few doubles wide has no points between its edges to show.
+    if (low > 0 && std::isfinite(high) && width > 1e-12 * middle) {
+      plot.zoom = LinearSweep(ladder, low, high, kZoomPoints);
+    }
+  }
+  return plot;
+}
+
+}  // namespace tarvex

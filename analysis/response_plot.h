@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "analysis/band.h"
+#include "analysis/response.h"
+
+namespace tarvex {
+
+// Everything a plot of the response shows, computed once: the plot only places and paints it.
+struct ResponsePlot {
+  double f0 = 0;
+  Band band;
+  std::vector<GainPoint> wide;  // F0/10 to 10·F0, logarithmic; F0 itself is one of the points
+  // A close look at a band too narrow to read on the wide view (narrower than a twentieth of
+  // its two decades), evenly spaced over a few band widths around it; empty otherwise.
+  std::vector<GainPoint> zoom;
+  GainPoint second;  // the gain at 2·F0
+  GainPoint third;   // and at 3·F0
+};
+
+ResponsePlot PlotResponse(const Ladder& ladder, double f0);
+
+}  // namespace tarvex

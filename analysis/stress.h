@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "analysis/design.h"
+
+namespace tarvex {
+
+// What a part must stand: the rms voltage across it and the rms current through it.
+struct ElementStress {
+  std::string_view name;  // "C1"
+  double volts = 0;
+  double amps = 0;
+};
+
+// At F0, in the ideal network, with `watts` available from the source: an rms source voltage
+// of sqrt(4·RS·watts) behind RS. Elements in the network's order; every figure finite and not
+// negative (a figure beyond a double reads as the largest double).
+std::vector<ElementStress> StressAt(const Design& design, double watts);
+
+}  // namespace tarvex

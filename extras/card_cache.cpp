@@ -1,0 +1,53 @@
+#include "extras/card_cache.h"
+
+#include "draw/chart.h"
+#include "extras/card_content.h"
+
+namespace tarvex {
+
+const draw::Drawing& CardCache::Chart(const QFont& font, const QPalette& palette, qreal dpr) {
+  const Look look{font, palette.cacheKey(), dpr};
+  if (look != chartLook_) {
+    chart_ = draw::DrawChart(font, palette, dpr);
+    chartLook_ = look;
+  }
+  return chart_;
+}
+
+const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int network,
+                                     const QFont& font, const QPalette& palette, qreal dpr) {
+  if (!design && network == 0) {
+    static const draw::Drawing kNone;
+    return kNone;
+  }
+  const Look look{font, palette.cacheKey(), dpr};
+  const bool sameDesign = design ? cardDesign_ && SameDesign(*design, *cardDesign_) : !cardDesign_;
+  if (look != cardLook_ || !sameDesign || network != cardNetwork_ ||
+      (design && series_ != cardSeries_)) {
+    card_ = draw::DrawCard(design ? DesignContent(Figures(*design)) : ArrangementContent(network),
+                           font, palette, dpr);
+    cardLook_ = look;
+    cardSeries_ = series_;
+    cardDesign_ = design;
+    cardNetwork_ = network;
+  }
+  return card_;
+}
+
+const QString& CardCache::DesignText(const Design& design) {
+  if (!textDesign_ || !SameDesign(design, *textDesign_) || series_ != textSeries_) {
+    text_ = DesignDescription(Figures(design));
+    textDesign_ = design;
+    textSeries_ = series_;
+  }
+  return text_;
+}
+
+const DesignFigures& CardCache::Figures(const Design& design) {
+  if (!figures_ || !SameDesign(design, figures_->design) || figures_->series != series_) {
+    figures_ = FigureOut(design, series_, true);
+  }
+  return *figures_;
+}
+
+}  // namespace tarvex

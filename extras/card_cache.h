@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <optional>
+
+#include "analysis/design.h"
+#include "analysis/part_series.h"
+#include "draw/cards.h"
+#include "extras/card_content.h"
+
+namespace tarvex {
+
+// The cards' drawings and the shown design's complete description, each made once and kept:
+// a card hovered again shows at once, and the description takes the card's text without the
+// response being worked out again. What is kept for a design is kept under the design itself
+// (SameDesign: full precision), never under a shown text, so two designs that the display's
+// four digits show alike never share a card or a description. A drawing is also kept under
+// the font, palette and pixel density it was drawn for.
+class CardCache {
+ public:
+  // The chart of the fourteen networks.
+  const draw::Drawing& Chart(const QFont& font, const QPalette& palette, qreal dpr);
+
+  // The display's card: the design's, or without one the network's elements only.
+  const draw::Drawing& Card(const std::optional<Design>& design, int network, const QFont& font,
+                            const QPalette& palette, qreal dpr);
+
+  // The design's complete description, with its response.
+  const QString& DesignText(const Design& design);
+
+  // The series of standard parts that the design's card and description offer. The choice lasts
+  // while the program runs and is kept nowhere else.
+  PartSeries Series() const { return series_; }
+  void SetSeries(PartSeries series) { series_ = series; }
+
+ private:
+  PartSeries series_ = kDefaultPartSeries;
+
+  // How a drawing looks, apart from what it shows.
+  struct Look {
+    QFont font;
+    qint64 palette = 0;  // QPalette::cacheKey
+    qreal dpr = 0;
+    bool operator==(const Look&) const = default;
+  };
+
+  std::optional<Look> chartLook_;
+  draw::Drawing chart_;
+
+  std::optional<Look> cardLook_;
+  std::optional<Design> cardDesign_;
+  PartSeries cardSeries_ = kDefaultPartSeries;
+  int cardNetwork_ = 0;
+  draw::Drawing card_;
+
+  std::optional<Design> textDesign_;
+  PartSeries textSeries_ = kDefaultPartSeries;
+  QString text_;
+
+  // The figures of the last design asked for, worked out once for its card and its description.
+  const DesignFigures& Figures(const Design& design);
+  std::optional<DesignFigures> figures_;
+};
+
+}  // namespace tarvex

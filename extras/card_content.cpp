@@ -1,0 +1,148 @@
+#include "extras/card_content.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analysis/response.h"
+#include "analysis/response_plot.h"
+#include "analysis/smith_path.h"
+#include "texts/design_text.h"
+#include "texts/parts_text.h"
+#include "texts/response_text.h"
+#include "texts/smith_text.h"
+
+namespace tarvex {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+using Lines = std::vector<std::string> (*)(const DesignFigures& figures);
+
+// One section of a design's lines, in the order the card and the description give them. The
+// card may say a section in words of its own, or leave it to a picture (no card lines).
+struct Section {
+  bool needsResponse;  // left out of the brief description that each click writes
+  Lines description;
+  Lines card;  // nullptr: the same lines as the description; a section with none returns {}
+};
+
+// The -3 dB band, and where a design of extreme Q no longer matches at F0 itself, the frequency
+// where it does.
+std::vector<std::string> BandLines(const DesignFigures& f) {
+  const Band& band = f.response->band;
+  std::vector<std::string> lines{BandText(f.ladder, f.design.f0, band)};
+  if (std::string match = MatchText(f.ladder, f.design.f0, band); !match.empty()) {
+    lines.push_back(std::move(match));
+  }
+  return lines;
+}
+
+// The loss of real parts, and where it is large, how much of the power that leaves.
+std::vector<std::string> LossLines(const DesignFigures& f) {
+  std::vector<std::string> lines{LossText(f.design)};
+  if (std::string high = HighLossText(f.design); !high.empty()) lines.push_back(std::move(high));
+  return lines;
+}
+
+// The card starts each line as a sentence; the description's lines run on from the ones before.
+std::vector<std::string> Capitalised(std::vector<std::string> lines) {
+  for (std::string& line : lines) {
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') {
+      line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    }
+  }
+  return lines;
+}
+
+// The power an engineer is likely to run a small transmitter at, beside the 1 W of the
+// description, so that the card shows figures to compare with a part's ratings directly.
+constexpr double kCardPowerWatts = 100;
+
+constexpr std::array kSections{
+    Section{false, [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
+    Section{true, [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
+            [](const DesignFigures& f) { return std::vector{CharacterCardText(f.ladder)}; }},
+    Section{true, &BandLines, nullptr},
+    Section{
+        true,
+        [](const DesignFigures& f) { return std::vector{HarmonicsText(f.ladder, f.design.f0)}; },
+        nullptr},
+    Section{true, [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
+            nullptr},
+    Section{true, &LossLines, [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
+    Section{true, [](const DesignFigures& f) { return std::vector{StressText(f.design)}; },
+            [](const DesignFigures& f) {
+              return std::vector{"Stress " + StressTextAt(f.design, 1),
+                                 "Stress " + StressTextAt(f.design, kCardPowerWatts)};
+            }},
+    // The card draws the path; the description says it.
+    Section{true, [](const DesignFigures& f) { return std::vector{SmithPathText(*f.smith)}; },
+            [](const DesignFigures&) { return std::vector<std::string>{}; }},
+};
+
+}  // namespace
+
+DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse) {
+  DesignFigures figures{design, series, HeldLadder(design), std::nullopt, std::nullopt};
+  if (withResponse) {
+    figures.response = PlotResponse(figures.ladder, design.f0);
+    figures.smith = PathOnSmithChart(figures.ladder, design.f0);
+  }
+  return figures;
+}
+
+QStringList DesignLines(const DesignFigures& figures) {
+  QStringList lines;
+  for (const Section& section : kSections) {
+    if (section.needsResponse && !figures.response) continue;
+    for (const std::string& line : section.description(figures)) lines << Q(line);
+  }
+  return lines;
+}
+
+draw::CardContent ArrangementContent(int network) {
+  draw::CardContent content;
+  content.network = network;
+  for (const NetworkElement& e : NetworkArrangement(network).elements()) {
+    content.elementLabels.push_back(Q(std::string(e.name)));
+  }
+  return content;
+}
+
+draw::CardContent DesignContent(const DesignFigures& figures) {
+  const Design& design = figures.design;
+  draw::CardContent content;
+  content.network = design.network;
+  for (const DesignedElement& e : design.elements) {
+    content.elementLabels.push_back(Q(std::string(e.element.name) + " " + ShownText(e)));
+  }
+  if (!figures.response) return content;
+  for (const Section& section : kSections) {
+    QStringList& to = section.needsResponse ? content.notes : content.facts;
+    for (const std::string& line : (section.card ? section.card : section.description)(figures)) {
+      to << Q(line);
+    }
+  }
+  content.curve = *figures.response;
+  content.smith = draw::SmithPaths{
+      *figures.smith, PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
+  return content;
+}
+
+QString DesignDescription(const DesignFigures& figures) {
+  return (QStringList{Q(ElementsDescription(figures.design))} + DesignLines(figures))
+      .join(QLatin1Char('\n'));
+}
+
+QString ArrangementDescription(int network) {
+  return QStringLiteral("Network ") + Q(DescribeArrangement(network));
+}
+
+QString ChartDescription() {
+  QStringList lines;
+  for (int n = 1; n <= kNetworkCount; ++n) lines << Q(DescribeArrangement(n));
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace tarvex

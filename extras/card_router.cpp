@@ -1,0 +1,201 @@
+#include "extras/card_router.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "extras/card_cache.h"
+#include "extras/card_content.h"
+#include "extras/descriptions.h"
+#include "extras/display_view.h"
+#include "extras/hover_card.h"
+
+namespace tarvex {
+namespace {
+
+// A pointer that strays further than this from where the card appeared has moved on.
+constexpr int kRestRadius = 8;
+
+qreal DensityAt(const QPoint& point, const QWidget& fallback) {
+  if (const QScreen* s = QGuiApplication::screenAt(point)) return s->devicePixelRatio();
+  return fallback.devicePixelRatioF();
+}
+
+bool IsKey(QEvent* event, int key, Qt::KeyboardModifiers modifiers) {
+  const auto* k = static_cast<QKeyEvent*>(event);
+  return k->key() == key && (k->modifiers() & ~Qt::KeypadModifier) == modifiers;
+}
+
+}  // namespace
+
+CardRouter::CardRouter(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
+                       std::vector<QWidget*> chartControls, QPlainTextEdit& display)
+    : view_(view),
+      cache_(cache),
+      descriptions_(descriptions),
+      chartControls_(std::move(chartControls)),
+      display_(display) {
+  for (QWidget* w : chartControls_) w->installEventFilter(this);
+  display.installEventFilter(this);
+  // Mouse events over the display reach its viewport, not the display itself.
+  display.viewport()->installEventFilter(this);
+}
+
+CardRouter::~CardRouter() = default;
+
+const HoverCard* CardRouter::VisibleCard() const {
+  return card_ != nullptr && card_->isVisible() ? card_.get() : nullptr;
+}
+
+HoverCard& CardRouter::Card() {
+  if (card_ == nullptr) {
+    card_ = std::make_unique<HoverCard>();
+    card_->winId();
+  }
+  return *card_;
+}
+
+// The card asks the window system to let input through, but not every window system does: a
+// click can still land on the card's own window (a What's This card stays up while the pointer
+// moves onto a button it covers). Such a click goes on to the control beneath, as if the card
+// had not been there.
+bool CardRouter::PassClickThrough(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseButtonRelease) {
+    return false;
+  }
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint global = mouse->globalPosition().toPoint();
+  if (type != QEvent::MouseButtonRelease) {
+    HideCard();
+    pressedThrough_ = QApplication::widgetAt(global);
+  }
+  if (pressedThrough_ != nullptr) {
+    QMouseEvent through(type == QEvent::MouseButtonRelease ? type : QEvent::MouseButtonPress,
+                        pressedThrough_->mapFromGlobal(mouse->globalPosition()),
+                        mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                        mouse->modifiers());
+    QApplication::sendEvent(pressedThrough_, &through);
+  }
+  if (type == QEvent::MouseButtonRelease) pressedThrough_ = nullptr;
+  return true;
+}
+
+CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
+  if (watched == &display_ || watched == display_.viewport()) return Source::Display;
+  if (std::find(chartControls_.begin(), chartControls_.end(), watched) != chartControls_.end()) {
+    return Source::Chart;
+  }
+  return Source::None;
+}
+
+bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
+  // While a card is up this object also filters every event of the application.
+  if (VisibleCard() != nullptr) HandleAppEvent(event);
+  if (card_ != nullptr && watched == card_->windowHandle()) return PassClickThrough(event);
+  const Source source = SourceOf(watched);
+  if (source == Source::None) return false;
+  // The card of the display lies clear of the whole field, not only of its viewport.
+  QWidget* widget = source == Source::Display ? &display_ : static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::ToolTip:
+      ShowCard(source, widget, static_cast<QHelpEvent*>(event)->globalPos(), false);
+      return true;
+    case QEvent::QueryWhatsThis:
+      event->setAccepted(source == Source::Chart || view_.ShownNetwork() != 0);
+      return true;
+    case QEvent::WhatsThis:
+      ShowCard(source, widget, static_cast<QHelpEvent*>(event)->globalPos(), true);
+      return true;
+    case QEvent::KeyPress:
+      if (IsKey(event, Qt::Key_F1, Qt::ShiftModifier)) {
+        ShowCard(source, widget, widget->mapToGlobal(widget->rect().center()), true);
+        return true;
+      }
+      return false;
+    case QEvent::Enter:
+      // The card's own window is made (not drawn, not shown) as soon as the pointer comes
+      // over a control with a card, and the label font made ready: each costs milliseconds
+      // once, which the rest before the card is due hides, so that the card then shows
+      // without delay.
+      if (card_ == nullptr) {
+        Card();
+        draw::PrepareLabelFont(view_.CardFont());
+      }
+      return false;
+    case QEvent::Leave:
+    case QEvent::Hide:
+      if (!untilNextInput_) HideCard();
+      return false;
+    default:
+      return false;
+  }
+}
+
+// While a card is up, every input event of the application passes here first: a click, a key,
+// the wheel or a context menu puts it away at once, and so does the pointer moving on from a
+// hover card.
+void CardRouter::HandleAppEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::ApplicationDeactivate:
+      HideCard();
+      break;
+    case QEvent::MouseMove:
+      if (!untilNextInput_ &&
+          (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - shownAt_)
+                  .manhattanLength() > kRestRadius) {
+        HideCard();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal dpr) {
+  const QFont font = view_.CardFont();
+  const QPalette palette = view_.CardPalette();
+  if (source == Source::Chart) return {&cache_.Chart(font, palette, dpr), ChartDescription()};
+  const std::optional<Design> design = view_.ShownDesign();
+  const int network = design ? design->network : view_.ChosenNetwork();
+  if (network == 0) return {nullptr, QString()};
+  const draw::Drawing& drawing = cache_.Card(design, network, font, palette, dpr);
+  if (!design) return {&drawing, ArrangementDescription(network)};
+  // The card's text is the complete description: the screen reader hears what the card shows.
+  descriptions_.Complete();
+  return {&drawing, cache_.DesignText(*design)};
+}
+
+void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
+                          bool untilNextInput) {
+  const auto [drawing, text] = CardOf(source, DensityAt(point, display_));
+  if (drawing == nullptr || drawing->isNull()) {
+    HideCard();
+    return;
+  }
+  Card().ShowBeside(*drawing, text, QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()),
+                    point);
+  // Showing can give the card a new window of its own; the filter goes on whichever it has.
+  card_->windowHandle()->installEventFilter(this);
+  shownAt_ = point;
+  untilNextInput_ = untilNextInput;
+  qApp->installEventFilter(this);
+}
+
+void CardRouter::HideCard() {
+  qApp->removeEventFilter(this);
+  untilNextInput_ = false;
+  if (card_ != nullptr) card_->hide();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,65 @@
+#include "extras/descriptions.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "extras/card_cache.h"
+#include "extras/card_content.h"
+#include "extras/display_view.h"
+
+namespace tarvex {
+
+Descriptions::Descriptions(const DisplayView& view, CardCache& cache, QWidget& numberField,
+                           QWidget& display)
+    : view_(view), cache_(cache), display_(display), completeSoon_(new QTimer(this)) {
+  numberField.setAccessibleDescription(ChartDescription());
+  display.installEventFilter(this);
+  completeSoon_->setSingleShot(true);
+  completeSoon_->setInterval(0);
+  connect(completeSoon_, &QTimer::timeout, this, [this] { Complete(); });
+}
+
+void Descriptions::Refresh() {
+  std::optional<Design> design = view_.ShownDesign();
+  const int network = design ? design->network : view_.ChosenNetwork();
+  const bool same = design ? design_ && SameDesign(*design, *design_) : !design_;
+  if (same && network == network_) return;
+  QString brief;
+  if (design) {
+    brief = DesignDescription(FigureOut(*design, kDefaultPartSeries, false));
+  } else if (network != 0) {
+    brief = ArrangementDescription(network);
+  }
+  display_.setAccessibleDescription(brief);
+  design_ = std::move(design);
+  network_ = network;
+  complete_ = false;
+  // The lines that need the response are worked out when a card, the menu or the focus first
+  // asks for them; a screen reader gets them as soon as the click is over.
+  if (design_ && QAccessible::isActive()) completeSoon_->start();
+}
+
+void Descriptions::Complete() {
+  const std::optional<Design> design = view_.ShownDesign();
+  if (!design) return;
+  if (complete_ && design_ && SameDesign(*design, *design_)) return;
+  display_.setAccessibleDescription(cache_.DesignText(*design));
+  design_ = design;
+  network_ = design->network;
+  complete_ = true;
+}
+
+void Descriptions::Rewrite() {
+  if (!complete_) return;
+  complete_ = false;
+  Complete();
+}
+
+bool Descriptions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &display_ && event->type() == QEvent::FocusIn) Complete();
+  return false;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "analysis/design.h"
+
+class QTimer;
+class QWidget;
+
+namespace tarvex {
+
+class CardCache;
+class DisplayView;
+
+// What a screen reader hears of the cards: the chart's lines on the network-number field, and
+// on the display a description that follows what it shows. At the end of each click the
+// display gets the brief description (the elements and the facts, no response); the complete
+// one, with the lines that need the response, is filled in when something first asks for it
+// (the focus entering the display, a card, the menu) or, while an assistive technology
+// listens, as soon as the click is over.
+class Descriptions : public QObject {
+ public:
+  Descriptions(const DisplayView& view, CardCache& cache, QWidget& numberField, QWidget& display);
+
+  // Brings the display's description up to date; called once at the end of every click.
+  void Refresh();
+
+  // Makes the display's description complete, when it shows a design.
+  void Complete();
+
+  // Writes the complete description again where it was complete: the card's choices changed.
+  void Rewrite();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  const DisplayView& view_;
+  CardCache& cache_;
+  QWidget& display_;
+  // What the description was written for: a design, or the network chosen before one.
+  std::optional<Design> design_;
+  int network_ = -1;
+  bool complete_ = false;
+  QTimer* completeSoon_;
+};
+
+}  // namespace tarvex

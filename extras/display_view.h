@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <optional>
+
+#include "analysis/design.h"
+
+namespace tarvex {
+
+// What the display shows, read-only: all that the card, the descriptions and the display's menu
+// know of the window. The window implements it from its own state and hands it to them, so they
+// never reach into the window, and they always agree with the display because they ask it
+// afresh instead of keeping a copy.
+class DisplayView {
+ public:
+  // The design whose result the display shows, read back from the display's text and checked
+  // against the calculation's own values; nothing while it shows a prompt, or a result the
+  // calculation could not write.
+  virtual std::optional<Design> ShownDesign() const = 0;
+
+  // The network chosen with "Go" (1 to 14) while its steps are under way, or 0: before "Go",
+  // after "New Number?", and for a network number that is not one of the fourteen.
+  virtual int ChosenNetwork() const = 0;
+
+  // The font and palette the cards are drawn with.
+  virtual QFont CardFont() const = 0;
+  virtual QPalette CardPalette() const = 0;
+
+  // The network whose card the display offers: the shown design's, else the chosen one; 0 for
+  // none.
+  int ShownNetwork() const {
+    const std::optional<Design> design = ShownDesign();
+    return design ? design->network : ChosenNetwork();
+  }
+
+ protected:
+  ~DisplayView() = default;
+};
+
+}  // namespace tarvex

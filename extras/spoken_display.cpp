@@ -1,0 +1,40 @@
+#include "extras/spoken_display.h"
+
+#include <QStringList>
+
+#include "extras/display_view.h"
+#include "texts/design_text.h"
+
+namespace tarvex {
+namespace {
+
+// A line that ends without a stop runs into the next one when spoken: each gets its own.
+QString Sentences(const QString& text) {
+  QStringList sentences;
+  for (QString line : text.split(QStringLiteral("\r\n"))) {
+    line = line.simplified();
+    if (line.isEmpty()) continue;
+    if (!line.endsWith(QLatin1Char('.')) && !line.endsWith(QLatin1Char('?'))) line += '.';
+    sentences << line;
+  }
+  return sentences.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString SpokenDisplay(const DisplayView& view, std::string_view displayText) {
+  const auto design = view.ShownDesign();
+  if (!design) {
+    return Sentences(
+        QString::fromUtf8(displayText.data(), static_cast<qsizetype>(displayText.size())));
+  }
+  // The same element texts as "Copy Values with Units" gives, one a line.
+  QStringList parts =
+      QString::fromStdString(ValuesWithUnits(*design)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  if (!design->totalQ.empty()) {
+    parts << QStringLiteral("Total corrected Q ") + QString::fromStdString(design->totalQ);
+  }
+  return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+}  // namespace tarvex

@@ -1,0 +1,13 @@
+#include "extras/window_extras.h"
+
+#include <QPlainTextEdit>
+
+namespace tarvex {
+
+WindowExtras::WindowExtras(const DisplayView& view, const Controls& controls)
+    : descriptions_(view, cache_, *controls.numberField, *controls.display),
+      router_(view, cache_, descriptions_,
+              {controls.numberField, controls.numberLabel, controls.goButton}, *controls.display),
+      menu_(view, cache_, descriptions_, *controls.display) {}
+
+}  // namespace tarvex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/design.h"
+
+namespace tarvex {
+
+// Texts made from a design, shared by the card, the screen-reader descriptions and the
+// clipboard. Element values use the display's four digits in engineering units.
+
+// "H" for an inductor, "F" for a capacitor.
+std::string_view UnitOf(const DesignedElement& e);
+
+// An element's value as the display shows it, in engineering units: "3.898 nF".
+std::string ShownText(const DesignedElement& e);
+
+// "Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF".
+std::string ElementsDescription(const Design& design);
+
+// The facts beside the drawing: "RS 50 Ω", "RL 200 Ω", "F0 1.000 MHz", "Q 3",
+// "Total corrected Q 4.22" (the last only for networks 1 to 12). RS and RL are the values the
+// module computed with, in plain decimal form.
+std::vector<std::string> DesignFacts(const Design& design);
+
+// Clipboard texts, lines ending in "\n".
+std::string ValuesWithUnits(const Design& design);  // "C1 3.898 nF" per element
+// A plain SPICE3 subcircuit, the same for ngspice and LTspice: comment lines naming the network,
+// RS, RL, F0 and Q, then ".subckt TARVEX_N<number> in out" ("in" on the source side, "out" on
+// the load side, ground "0", internal nodes n1, n2), one line per element with its held value
+// to six significant digits ("C1 in 0 3.89849e-09"), and ".ends".
+std::string SpiceNetlist(const Design& design);
+
+}  // namespace tarvex

@@ -1,0 +1,130 @@
+#include "texts/parts_text.h"
+
+#include <cmath>
+
+#include "analysis/loss.h"
+#include "analysis/stress.h"
+#include "analysis/tolerance.h"
+#include "calc/num_text.h"
+#include "texts/design_text.h"
+#include "texts/eng_units.h"
+
+namespace tarvex {
+namespace {
+
+constexpr double kMostDb = 200;
+
+std::string PartOf(const DesignedElement& e, PartSeries series) {
+  return PartText(NearestPart(e.held, series), UnitOf(e));
+}
+
+// Decibels with the given pattern, or "over 200" from there on (where the return loss stops
+// counting); never negative, so never "-0.00".
+std::string DbText(double db, std::string_view pattern) {
+  if (!(db < kMostDb)) return "over " + NumberText(kMostDb);
+  return FormatPattern(db > 0 ? db : 0, pattern);
+}
+
+// Three significant digits with a prefix; beyond the prefixes, a plain bound instead of
+// E-notation that a reader would have to decode.
+std::string StressFigure(double value, std::string_view unit) {
+  const std::string text = EngineeringText(value, unit, 3);
+  if (!text.empty() && text.find('E') == std::string::npos) return text;
+  if (value >= 1 || !std::isfinite(value)) return "over 999 T" + std::string(unit);
+  return "under 1.00 a" + std::string(unit);
+}
+
+std::string StressLine(const Design& design, double watts) {
+  std::string text = "at " + NumberText(watts) + " W: ";
+  const char* separator = "";
+  for (const ElementStress& s : StressAt(design, watts)) {
+    text += separator + std::string(s.name) + " " + StressFigure(s.volts, "V") + " " +
+            StressFigure(s.amps, "A");
+    separator = ", ";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string LossText(const Design& design) {
+  std::string qs;
+  std::vector<double> losses;
+  bool anyOver = false;
+  for (const double coil : kCoilQs) {
+    qs += (qs.empty() ? "" : ", ") + NumberText(coil);
+    losses.push_back(InsertionLossDb(design, {coil, kCapacitorQ}));
+    anyOver = anyOver || !(losses.back() < kMostDb);
+  }
+  // One unit at the end reads best; once a figure is a bound, each figure carries its unit.
+  std::string figures;
+  for (const double loss : losses) {
+    if (!figures.empty()) figures += ", ";
+    figures += DbText(loss, "#0.00") + (anyOver ? " dB" : "");
+  }
+  return "loss at F0 with coil Q " + qs + " and capacitor Q " + NumberText(kCapacitorQ) + ": " +
+         figures + (anyOver ? "" : " dB");
+}
+
+std::string HighLossText(const Design& design) {
+  constexpr double kTypicalCoilQ = 100;
+  constexpr double kWorthSayingDb = 1;
+  const double loss = InsertionLossDb(design, {kTypicalCoilQ, kCapacitorQ});
+  if (!(loss >= kWorthSayingDb)) return "";
+  // The share reaching the load, in whole percent; a loss beyond a double's range reaches none.
+  const double percent = std::isfinite(loss) ? 100 * std::pow(10.0, -loss / 10) : 0;
+  return "only " + FormatPattern(percent, "#0") + " % of the power reaches RL with coil Q " +
+         NumberText(kTypicalCoilQ) + " and capacitor Q " + NumberText(kCapacitorQ);
+}
+
+std::string StressText(const Design& design) {
+  return StressLine(design, 1) + " (rms, times the square root of the power in watts)";
+}
+
+std::string StressTextAt(const Design& design, double watts) {
+  if (!(watts > 0) || !std::isfinite(watts)) return "";
+  return StressLine(design, watts) + " (rms)";
+}
+
+std::string PartsText(const Design& design, PartSeries series) {
+  const PartSeriesInfo& info = SeriesInfo(series);
+  const PartsMatch match = MatchOfParts(design, series);
+  std::string text = std::string(info.name) + ": ";
+  const char* separator = "";
+  for (const DesignedElement& e : design.elements) {
+    text += separator + std::string(e.element.name) + " " + PartOf(e, series);
+    separator = ", ";
+  }
+  return text + "; return loss " + DbText(match.returnLossDb, "#0.0") + " dB at F0, worst " +
+         DbText(match.worstReturnLossDb, "#0.0") + " dB at " + std::string(info.tolerance);
+}
+
+std::string PartValues(const Design& design, PartSeries series) {
+  std::string text;
+  for (const DesignedElement& e : design.elements) {
+    text += std::string(e.element.name) + " " + PartOf(e, series) + "\n";
+  }
+  return text;
+}
+
+std::string PartsNetlist(const Design& design, PartSeries series) {
+  Design parts = design;
+  for (DesignedElement& e : parts.elements) e.held = NearestPart(e.held, series);
+  std::string netlist = SpiceNetlist(parts);
+  // After the first comment line, which names the network; the netlist keeps to ASCII.
+  const PartSeriesInfo& info = SeriesInfo(series);
+  const std::string line = "* Values: the nearest " + std::string(info.name) + " parts (+/-" +
+                           NumberText(info.fraction * 100) + " %)\n";
+  netlist.insert(netlist.find('\n') + 1, line);
+  return netlist;
+}
+
+std::string CopyValuesCaption(PartSeries series) {
+  return "Copy " + std::string(SeriesInfo(series).name) + " Values";
+}
+
+std::string CopyNetlistCaption(PartSeries series) {
+  return "Copy SPICE Netlist of " + std::string(SeriesInfo(series).name) + " Parts";
+}
+
+}  // namespace tarvex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "analysis/design.h"
+#include "analysis/part_series.h"
+
+namespace tarvex {
+
+// Texts about building the design from real parts, for the card, the screen-reader
+// descriptions and the clipboard. Each solves the network again when asked for, so callers ask
+// lazily, when a card, a description or a copy needs it, and never at start-up or in a click.
+
+// "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB": two
+// decimals; a loss beyond 200 dB reads "over 200 dB" ("0.38 dB, 5.12 dB, over 200 dB" when
+// only some are).
+std::string LossText(const Design& design);
+
+// Where real parts would eat a share of the power that an engineer must plan for (1 dB or more
+// with coil Q 100): "only 50 % of the power reaches RL with coil Q 100 and capacitor Q 1000".
+// Empty where the loss is smaller: the loss line above says enough.
+std::string HighLossText(const Design& design);
+
+// "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA (rms, times the square root of
+// the power in watts)": three significant digits with engineering prefixes; a figure beyond
+// them reads "over 999 TV" or "under 1.00 aA".
+std::string StressText(const Design& design);
+
+// The same at another power, for the card: "at 100 W: C1 70.7 V 1.73 A, ... (rms)". A power
+// that is not a positive, finite number of watts gives an empty text.
+std::string StressTextAt(const Design& design, double watts);
+
+// "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %": the
+// nearest parts of the series, the return loss at F0 of the network built from them and the
+// least over every corner of the series' tolerance (one decimal; "over 200 dB" beyond 200).
+std::string PartsText(const Design& design, PartSeries series);
+
+// Clipboard text: "C1 3.9 nF\n" per element, the nearest parts of the series.
+std::string PartValues(const Design& design, PartSeries series);
+
+// The subcircuit of SpiceNetlist built from the nearest parts of the series, so that an
+// engineer simulates what will be soldered: the same comment lines, nodes and subcircuit name,
+// with a second comment line naming the series in ASCII ("* Values: the nearest E24 parts
+// (+/-5 %)").
+std::string PartsNetlist(const Design& design, PartSeries series);
+
+// Captions of the take-away actions that follow the series: "Copy E24 Values" and
+// "Copy SPICE Netlist of E24 Parts". The choice itself reads SeriesInfo(series).caption.
+std::string CopyValuesCaption(PartSeries series);
+std::string CopyNetlistCaption(PartSeries series);
+
+}  // namespace tarvex
