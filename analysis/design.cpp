@@ -72,7 +72,7 @@ std::optional<Design> ReadDesign(int network, std::string_view displayText,
     if (!shown || !IsPositive(*shown)) return std::nullopt;
     design.elements.push_back({element, *shown, value});
   }
-  if (HasTotalQ(network)) {
+  if (NetworkArrangement(network).hasTotalQ()) {
     if (!TakeBreak(rest)) return std::nullopt;
     std::string_view line = TakeLine(rest);
     if (!line.starts_with(kTotalQLabel)) return std::nullopt;

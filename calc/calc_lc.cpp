@@ -17,7 +17,7 @@ struct Shown {
   double value;
 };
 
-// Networks 1 to 12 report the total corrected Q (HasTotalQ); networks 13 and 14 have none.
+// The three-element networks report the total corrected Q; networks 13 and 14 have none.
 struct Result {
   std::vector<Shown> elements;
   std::optional<NumOrText> totQ;
@@ -55,7 +55,7 @@ void CalcMod::CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q
   const double rs = RS.Number();
   const double rl = RL.Number();
   // Networks 13 and 14 never use Q: whatever the Q field holds, text included, is ignored.
-  const double q = network <= 12 ? Q.Number() : 0.0;
+  const double q = NetworkArrangement(network).hasTotalQ() ? Q.Number() : 0.0;
   const double qq = q * q;
   ElementValues& v = values_;
   Result r;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "calc/calc_mod.h"
+#include "calc/networks.h"
 #include "calc/num_text.h"
 
 namespace tarvex {
@@ -9,8 +10,10 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// Networks whose formulas stay finite with RS equal to RL.
-bool AllowsEqualResistances(double num) { return num == 1 || num == 2 || num == 5 || num == 6; }
+// The prompt for a Q goes to a typed number of at most 12. On a whole network number that is
+// the same as the network having a total Q; on a fractional one (12.5) it is not, and the
+// prompt then follows the typed number.
+bool PromptsForQ(double typedNumber) { return typedNumber <= 12; }
 
 }  // namespace
 
@@ -55,7 +58,7 @@ void CalcMod::CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText&
 
   MinQ = std::sqrt(RL.Number() / RS.Number() - 1);
 
-  if (num <= 12) {
+  if (PromptsForQ(num)) {
     window_.SetText(Control::txt_Values,
                     "For item " + Num.Text() + " Minimum Q = " + FormatPattern(MinQ, "##.00") +
                         kCrLf + kCrLf + "Enter Q value greater than Minimum Q" + kCrLf + kCrLf +

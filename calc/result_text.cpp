@@ -4,8 +4,6 @@
 
 namespace tarvex {
 
-bool HasTotalQ(int network) { return network <= 12; }
-
 std::string ElementLabel(int network, std::string_view name) {
   // Only network 1 writes its lines without a blank after "=".
   return std::string(name) + (network == 1 ? "=" : "= ");

@@ -16,9 +16,6 @@ namespace tarvex {
 inline constexpr std::string_view kResultLineBreak = "\r\n";
 inline constexpr std::string_view kTotalQLabel = "Total Corrected Q=";
 
-// Networks 13 and 14 have no total corrected Q.
-bool HasTotalQ(int network);
-
 // The start of an element's line: "C1=" for network 1, "L1= " for the others.
 std::string ElementLabel(int network, std::string_view name);
 

@@ -83,15 +83,6 @@ constexpr std::array kSections{
 
 }  // namespace
 
-DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse) {
-  DesignFigures figures{design, series, HeldLadder(design), std::nullopt, std::nullopt};
-  if (withResponse) {
-    figures.response = PlotResponse(figures.ladder, design.f0);
-    figures.smith = PathOnSmithChart(figures.ladder, design.f0);
-  }
-  return figures;
-}
-
 QStringList DesignLines(const DesignFigures& figures) {
   QStringList lines;
   for (const Section& section : kSections) {

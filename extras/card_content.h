@@ -2,13 +2,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
-#include "analysis/design.h"
-#include "analysis/part_series.h"
-#include "analysis/response.h"
-#include "analysis/response_plot.h"
-#include "analysis/smith_path.h"
+#include "analysis/figures.h"
 #include "draw/cards.h"
 
 namespace tarvex {
@@ -19,20 +14,6 @@ namespace tarvex {
 // notes in words of their own where a picture says it on the card. A new fact about a design is
 // one more section in kSections (card_content.cpp); a new picture on the card is one more part
 // of DesignContent.
-
-// One design with what its card and its description are made from. The response (the sweep,
-// the band and the harmonics) takes the longest to work out: it is worked out once, here, and
-// every line and picture that needs it reads it from here, as they read the Smith chart's path.
-struct DesignFigures {
-  Design design;
-  PartSeries series = kDefaultPartSeries;
-  Ladder ladder;                         // the network as designed
-  std::optional<ResponsePlot> response;  // empty for the brief description
-  std::optional<SmithPath> smith;        // the designed network's path; empty when brief
-};
-
-// The figures of a design: with the response and the Smith chart's path, or (brief) without.
-DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
 
 // The lines read after the elements, section by section: without a response only the sections
 // that need none (the facts); with it, also the response, the parts and the Smith chart.

@@ -1,6 +1,7 @@
 #include <QPushButton>
 #include <cstdint>
 
+#include "calc/networks.h"
 #include "calc/num_text.h"
 #include "window/enter_presses.h"
 #include "window/form1.h"
@@ -10,6 +11,11 @@ namespace {
 
 constexpr const char* kClosingInstructions =
     "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
+
+// "Get LC" raises a low Q for a typed number below 13. On a whole network number that is the
+// same as the network having a total Q; on a fractional one (12.5) it is not, and the raise
+// then follows the typed number.
+bool RaisesQ(double typedNumber) { return typedNumber < 13; }
 
 }  // namespace
 
@@ -33,7 +39,7 @@ void Form1::cmd_Go_Click() {
   const OneUpdatePerClick update(*this);
   vNum = ReadNumber(GetText(Control::txt_Num));
   if (vNum.Number() < 1) vNum = std::int16_t{1};
-  if (vNum.Number() > 14) vNum = std::int16_t{14};
+  if (vNum.Number() > kNetworkCount) vNum = std::int16_t{kNetworkCount};
   SetText(Control::txt_Num, vNum.Text());
   calc_.AskVals();
 }
@@ -49,7 +55,7 @@ void Form1::cmd_GetLC_click() {
   const OneUpdatePerClick update(*this);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
   vQ = GetText(Control::txt_Q);
-  if (vNum.Number() < 13) {
+  if (RaisesQ(vNum.Number())) {
     // A Q not above the minimum is raised through the field, so the calculation uses exactly
     // the value the user sees. A Q too large for the formulas is treated like a missing one.
     const double q = ReadNumber(vQ.Text());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "analysis/design.h"
+#include "analysis/part_series.h"
+#include "analysis/response.h"
+#include "analysis/response_plot.h"
+#include "analysis/smith_path.h"
+
+namespace tarvex {
+
+// One design with the figures that its card, its description and its copies are made from.
+// The response (the sweep, the band and the harmonics) takes the longest to work out: it is
+// worked out once, here, and every line and picture that needs it reads it from here, as they
+// read the Smith chart's path.
+struct DesignFigures {
+  Design design;
+  PartSeries series = kDefaultPartSeries;
+  Ladder ladder;                         // the network as designed
+  std::optional<ResponsePlot> response;  // empty for the brief description
+  std::optional<SmithPath> smith;        // the designed network's path; empty when brief
+};
+
+// The figures of a design: with the response and the Smith chart's path, or (brief) without.
+DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
+
+}  // namespace tarvex
