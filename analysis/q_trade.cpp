@@ -1,0 +1,88 @@
+#include "analysis/q_trade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/networks.h"
+#include "calc/num_text.h"
+
+namespace tarvex {
+namespace {
+
+// The value m·10^k of the 1, 2, 5 series, as near to the decimal number as a double can be:
+// a negative power divides, so that 0.02 is the double nearest 0.02.
+double SeriesValue(int mantissa, int exponent) {
+  return exponent >= 0 ? mantissa * std::pow(10.0, exponent) : mantissa / std::pow(10.0, -exponent);
+}
+
+double LastQ(double first) { return std::max(20.0, 20 * first); }
+
+}  // namespace
+
+std::vector<double> SeriesAbove(double first) {
+  std::vector<double> qs;
+  if (!(first > 0) || !std::isfinite(first)) return qs;
+  const double last = LastQ(first);
+  // One decade below the first, so that no value just above it is missed to rounding.
+  int exponent = static_cast<int>(std::floor(std::log10(first))) - 1;
+  constexpr std::array kMantissas{1, 2, 5};
+  for (; qs.empty() || qs.back() < last; ++exponent) {
+    for (int m : kMantissas) {
+      const double value = SeriesValue(m, exponent);
+      if (!std::isfinite(value) || value > last) return qs;
+      if (value > first) qs.push_back(value);
+    }
+  }
+  return qs;
+}
+
+std::optional<QPoint> PointAtQ(const CheckedEntries& entries, double q, const QPoint* near) {
+  std::optional<Design> design = DesignAtQ(entries, q);
+  if (!design) return std::nullopt;
+  QPoint point;
+  point.q = q;
+  point.ladder = HeldLadder(*design);
+  const double f0 = design->f0;
+  point.bands =
+      near != nullptr ? PassbandsNear(point.ladder, f0, near->bands) : Passbands(point.ladder, f0);
+  point.second = {2 * f0, GainDb(point.ladder, 2 * f0)};
+  point.third = {3 * f0, GainDb(point.ladder, 3 * f0)};
+  for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
+    point.lossDb[i] = InsertionLossDb(*design, {kCoilQs[i], kCapacitorQ});
+  }
+  point.design = std::move(*design);
+  return point;
+}
+
+QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
+  QTrade trade;
+  trade.entries = entries;
+  if (entries.network < 1 || entries.network > kNetworkCount) return trade;
+  trade.firstText = RaisedQText(entries);
+  trade.first = ReadNumber(trade.firstText);
+  const bool fixed = !NetworkArrangement(entries.network).hasTotalQ();
+  trade.last = fixed ? trade.first : LastQ(trade.first);
+
+  std::vector<double> qs{trade.first};
+  if (!fixed) {
+    const std::vector<double> above = SeriesAbove(trade.first);
+    qs.insert(qs.end(), above.begin(), above.end());
+  }
+  for (double q : qs) {
+    if (std::optional<QPoint> point = PointAtQ(entries, q)) trade.listed.push_back(*point);
+  }
+  if (fixed || sweepPoints < 2 || !(trade.first > 0)) return trade;
+  // Each Q of the spread starts its band search from the edges of the one before.
+  const double ratio = std::log(trade.last / trade.first);
+  for (int i = 0; i < sweepPoints; ++i) {
+    const double q =
+        i + 1 == sweepPoints ? trade.last : trade.first * std::exp(ratio * i / (sweepPoints - 1));
+    const QPoint* near = trade.swept.empty() ? nullptr : &trade.swept.back();
+    if (std::optional<QPoint> point = PointAtQ(entries, q, near)) {
+      trade.swept.push_back(std::move(*point));
+    }
+  }
+  return trade;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/design_at_q.h"
+#include "analysis/loss.h"
+#include "analysis/q_bands.h"
+#include "analysis/response.h"
+
+namespace tarvex {
+
+// One Q of the trade-off: the design "Get LC" makes at that Q and what it does.
+struct QPoint {
+  double q = 0;
+  Design design;
+  Ladder ladder;
+  QBands bands;                                 // every -3 dB passband, with the gaps between them
+  GainPoint second;                             // the gain at 2·F0
+  GainPoint third;                              // and at 3·F0
+  std::array<double, kCoilQs.size()> lossDb{};  // at F0, one per coil Q, capacitors of kCapacitorQ
+};
+
+// How the design moves with Q, for the entries of the last check: the Qs of the lines, and for
+// a plot an even spread of Qs on a logarithmic scale over the same span. Networks 13 and 14
+// have the one Q that RS and RL fix, and no spread.
+struct QTrade {
+  CheckedEntries entries;
+  std::string firstText;       // the first Q as "Get LC" writes it in the Q field: "1.76"
+  double first = 0;            // that Q as the field reads back
+  double last = 0;             // the larger of 20 and 20 times the first
+  std::vector<QPoint> listed;  // first, then every 1, 2, 5 value above it up to the last
+  std::vector<QPoint> swept;   // from first to last, both included; empty for networks 13, 14
+};
+
+// The Qs of the lines after the first: every value of the 1, 2, 5 series above it, up to the
+// larger of 20 and 20 times it.
+std::vector<double> SeriesAbove(double first);
+
+// The design at a Q with its figures; nothing where "Get LC" makes no design. A point at a Q
+// nearby lets the band search start from its edges.
+std::optional<QPoint> PointAtQ(const CheckedEntries& entries, double q,
+                               const QPoint* near = nullptr);
+
+// The points of the lines, and with `sweepPoints` above one the spread for a plot.
+QTrade TradeOff(const CheckedEntries& entries, int sweepPoints);
+
+}  // namespace tarvex

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/q_trade.h"
+
+namespace tarvex {
+
+// How the design moves with Q, in words: the same texts for the Q field's card and its
+// screen-reader description.
+
+// "How the design changes with Q, for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz:", or for
+// networks 13 and 14 "For network 13, RS and RL fix the Q at 1.732:".
+std::string QTradeHeading(const QTrade& trade);
+
+// The band line of the design card, as many bands as there are: "-3 dB band DC to 1.512 MHz".
+std::string QBandText(const QPoint& point);
+
+// "loss 0.09 dB with coil Q 100": with the coil Q that the lines quote.
+std::string QLossText(const QPoint& point);
+
+// "Q 2: -3 dB band DC to 1.404 MHz; 2F0 -11.78 dB, 3F0 -22.58 dB; loss 0.12 dB with coil Q
+// 100". The Q as "Get LC" would write it; `qText` for the first, which it writes itself.
+std::string QTradeLine(const QPoint& point, const std::string& qText);
+
+// The heading, then one line per Q of the list.
+std::vector<std::string> QTradeLines(const QTrade& trade);
+
+// The coil Q the lines quote the loss at.
+inline constexpr double kQuotedCoilQ = 100;
+
+}  // namespace tarvex
