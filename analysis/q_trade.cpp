@@ -36,10 +36,11 @@ std::vector<double> SeriesAbove(double first) {
   return qs;
 }
 
-std::optional<QPoint> PointAtQ(const CheckedEntries& entries, double q, const QPoint* near) {
+std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
+                                   const TradePoint* near) {
   std::optional<Design> design = DesignAtQ(entries, q);
   if (!design) return std::nullopt;
-  QPoint point;
+  TradePoint point;
   point.q = q;
   point.ladder = HeldLadder(*design);
   const double f0 = design->f0;
@@ -69,7 +70,7 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
     qs.insert(qs.end(), above.begin(), above.end());
   }
   for (double q : qs) {
-    if (std::optional<QPoint> point = PointAtQ(entries, q)) trade.listed.push_back(*point);
+    if (std::optional<TradePoint> point = PointAtQ(entries, q)) trade.listed.push_back(*point);
   }
   if (fixed || sweepPoints < 2 || !(trade.first > 0)) return trade;
   // Each Q of the spread starts its band search from the edges of the one before.
@@ -77,8 +78,8 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
   for (int i = 0; i < sweepPoints; ++i) {
     const double q =
         i + 1 == sweepPoints ? trade.last : trade.first * std::exp(ratio * i / (sweepPoints - 1));
-    const QPoint* near = trade.swept.empty() ? nullptr : &trade.swept.back();
-    if (std::optional<QPoint> point = PointAtQ(entries, q, near)) {
+    const TradePoint* near = trade.swept.empty() ? nullptr : &trade.swept.back();
+    if (std::optional<TradePoint> point = PointAtQ(entries, q, near)) {
       trade.swept.push_back(std::move(*point));
     }
   }

@@ -13,7 +13,7 @@
 namespace tarvex {
 
 // One Q of the trade-off: the design "Get LC" makes at that Q and what it does.
-struct QPoint {
+struct TradePoint {
   double q = 0;
   Design design;
   Ladder ladder;
@@ -28,11 +28,11 @@ struct QPoint {
 // have the one Q that RS and RL fix, and no spread.
 struct QTrade {
   CheckedEntries entries;
-  std::string firstText;       // the first Q as "Get LC" writes it in the Q field: "1.76"
-  double first = 0;            // that Q as the field reads back
-  double last = 0;             // the larger of 20 and 20 times the first
-  std::vector<QPoint> listed;  // first, then every 1, 2, 5 value above it up to the last
-  std::vector<QPoint> swept;   // from first to last, both included; empty for networks 13, 14
+  std::string firstText;           // the first Q as "Get LC" writes it in the Q field: "1.76"
+  double first = 0;                // that Q as the field reads back
+  double last = 0;                 // the larger of 20 and 20 times the first
+  std::vector<TradePoint> listed;  // first, then every 1, 2, 5 value above it up to the last
+  std::vector<TradePoint> swept;   // from first to last, both included; empty for networks 13, 14
 };
 
 // The Qs of the lines after the first: every value of the 1, 2, 5 series above it, up to the
@@ -41,8 +41,8 @@ std::vector<double> SeriesAbove(double first);
 
 // The design at a Q with its figures; nothing where "Get LC" makes no design. A point at a Q
 // nearby lets the band search start from its edges.
-std::optional<QPoint> PointAtQ(const CheckedEntries& entries, double q,
-                               const QPoint* near = nullptr);
+std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
+                                   const TradePoint* near = nullptr);
 
 // The points of the lines, and with `sweepPoints` above one the spread for a plot.
 QTrade TradeOff(const CheckedEntries& entries, int sweepPoints);

@@ -38,8 +38,10 @@ void Announcer::Carry(QWidget* control) {
   GiveBack();
   ++carries_;
   carrier_ = control;
-  carried_ = waiting_;
   carrierOwn_ = control->accessibleDescription();
+  // The control's own description still follows: a reader hears the prompt, then what the
+  // control itself offers (the Q field, how the design moves with Q).
+  carried_ = carrierOwn_.isEmpty() ? waiting_ : waiting_ + QLatin1Char('\n') + carrierOwn_;
   waiting_.clear();
   control->setAccessibleDescription(carried_);
   control->installEventFilter(this);

@@ -15,9 +15,10 @@ namespace tarvex {
 // lacks the focus. A change of the focused control's description is no way either: this Qt
 // sends the object, not the new description, with that notification, and the reader then has
 // nothing to speak. What a reader always speaks is the description of the control that the focus
-// reaches. So the text becomes the description of the control that the click's focus move
-// reaches, for as long as that control keeps the focus; its own description comes back as soon
-// as the focus leaves it, so it never lingers where a reader would find it later.
+// reaches. So the text, followed by the control's own description, becomes the description of
+// the control that the click's focus move reaches, for as long as that control keeps the focus; its
+// own description comes back as soon as the focus leaves it, so it never lingers where a reader
+// would find it later.
 class Announcer : public QObject {
  public:
   explicit Announcer(QWidget& window);

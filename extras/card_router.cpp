@@ -13,6 +13,7 @@
 #include "extras/descriptions.h"
 #include "extras/display_view.h"
 #include "extras/hover_card.h"
+#include "extras/q_trade_cache.h"
 
 namespace tarvex {
 namespace {
@@ -33,13 +34,17 @@ bool IsKey(QEvent* event, int key, Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 CardRouter::CardRouter(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
-                       std::vector<QWidget*> chartControls, QPlainTextEdit& display)
+                       std::vector<QWidget*> chartControls, QPlainTextEdit& display,
+                       QTradeCache& qCache, std::vector<QWidget*> qControls)
     : view_(view),
       cache_(cache),
       descriptions_(descriptions),
       chartControls_(std::move(chartControls)),
-      display_(display) {
+      display_(display),
+      qCache_(qCache),
+      qControls_(std::move(qControls)) {
   for (QWidget* w : chartControls_) w->installEventFilter(this);
+  for (QWidget* w : qControls_) w->installEventFilter(this);
   display.installEventFilter(this);
   // Mouse events over the display reach its viewport, not the display itself.
   display.viewport()->installEventFilter(this);
@@ -91,6 +96,9 @@ CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
   if (std::find(chartControls_.begin(), chartControls_.end(), watched) != chartControls_.end()) {
     return Source::Chart;
   }
+  if (std::find(qControls_.begin(), qControls_.end(), watched) != qControls_.end()) {
+    return Source::QTrade;
+  }
   return Source::None;
 }
 
@@ -107,7 +115,9 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       ShowCard(source, widget, static_cast<QHelpEvent*>(event)->globalPos(), false);
       return true;
     case QEvent::QueryWhatsThis:
-      event->setAccepted(source == Source::Chart || view_.ShownNetwork() != 0);
+      event->setAccepted(
+          source == Source::Chart ||
+          (source == Source::QTrade ? view_.CheckedForQ().has_value() : view_.ShownNetwork() != 0));
       return true;
     case QEvent::WhatsThis:
       ShowCard(source, widget, static_cast<QHelpEvent*>(event)->globalPos(), true);
@@ -166,6 +176,12 @@ std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal
   const QFont font = view_.CardFont();
   const QPalette palette = view_.CardPalette();
   if (source == Source::Chart) return {&cache_.Chart(font, palette, dpr), ChartDescription()};
+  if (source == Source::QTrade) {
+    const std::optional<CheckedEntries> entries = view_.CheckedForQ();
+    if (!entries) return {nullptr, QString()};
+    return {&qCache_.Card(*entries, view_.QFieldText(), font, palette, dpr),
+            qCache_.Text(*entries)};
+  }
   const std::optional<Design> design = view_.ShownDesign();
   const int network = design ? design->network : view_.ChosenNetwork();
   if (network == 0) return {nullptr, QString()};

@@ -18,15 +18,18 @@ class CardCache;
 class Descriptions;
 class DisplayView;
 class HoverCard;
+class QTradeCache;
 
 // Which card comes up where, and when it goes. Resting the pointer on the network-number
 // field, its label or "Go" shows the chart of the fourteen networks; on the display, the card
-// of what it shows. What's This (Shift+F1 on the focused control) shows the same card until
+// of what it shows; on the Q field or its label, while the field is shown, how the design
+// moves with Q. What's This (Shift+F1 on the focused control) shows the same card until
 // the next click, key or wheel. A card never keeps a click from the control under it.
 class CardRouter : public QObject {
  public:
   CardRouter(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
-             std::vector<QWidget*> chartControls, QPlainTextEdit& display);
+             std::vector<QWidget*> chartControls, QPlainTextEdit& display, QTradeCache& qCache,
+             std::vector<QWidget*> qControls);
   ~CardRouter() override;
 
   // The card as it is shown, or nullptr while none is.
@@ -36,7 +39,7 @@ class CardRouter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Source { None, Chart, Display };
+  enum class Source { None, Chart, Display, QTrade };
 
   Source SourceOf(QObject* watched) const;
   HoverCard& Card();
@@ -52,6 +55,8 @@ class CardRouter : public QObject {
   Descriptions& descriptions_;
   std::vector<QWidget*> chartControls_;
   QPlainTextEdit& display_;
+  QTradeCache& qCache_;
+  std::vector<QWidget*> qControls_;
   std::unique_ptr<HoverCard> card_;  // made when the pointer first comes over a control
   bool untilNextInput_ = false;      // a What's This card stays until the next click or key
   QPoint shownAt_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analysis/design.h"
+#include "analysis/design_at_q.h"
 
 namespace tarvex {
 
@@ -22,6 +23,13 @@ class DisplayView {
   // The network chosen with "Go" (1 to 14) while its steps are under way, or 0: before "Go",
   // after "New Number?", and for a network number that is not one of the fourteen.
   virtual int ChosenNetwork() const = 0;
+
+  // While the Q field is shown, what the last check of the fields left ("Continue", "Get LC" or
+  // "Change Vals ?"): the Q field's card and description work from it. Nothing while the field
+  // is hidden, or when the network number names none of the fourteen.
+  virtual std::optional<CheckedEntries> CheckedForQ() const = 0;
+  // The Q field's text.
+  virtual std::string QFieldText() const = 0;
 
   // The font and palette the cards are drawn with.
   virtual QFont CardFont() const = 0;

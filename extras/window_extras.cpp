@@ -6,8 +6,10 @@ namespace tarvex {
 
 WindowExtras::WindowExtras(const DisplayView& view, const Controls& controls)
     : descriptions_(view, cache_, *controls.numberField, *controls.display),
+      qDescription_(view, qCache_, *controls.qField),
       router_(view, cache_, descriptions_,
-              {controls.numberField, controls.numberLabel, controls.goButton}, *controls.display),
+              {controls.numberField, controls.numberLabel, controls.goButton}, *controls.display,
+              qCache_, {controls.qField, controls.qLabel}),
       menu_(view, cache_, descriptions_, *controls.display) {}
 
 }  // namespace tarvex

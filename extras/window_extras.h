@@ -4,6 +4,8 @@
 #include "extras/card_router.h"
 #include "extras/descriptions.h"
 #include "extras/display_menu.h"
+#include "extras/q_description.h"
+#include "extras/q_trade_cache.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -25,6 +27,8 @@ class WindowExtras {
     QWidget* numberLabel;  // the chart's card
     QWidget* goButton;     // the chart's card
     QPlainTextEdit* display;
+    QWidget* qField;  // how the design moves with Q: its card and description
+    QWidget* qLabel;  // its card
   };
 
   WindowExtras(const DisplayView& view, const Controls& controls);
@@ -36,7 +40,9 @@ class WindowExtras {
 
  private:
   CardCache cache_;
+  QTradeCache qCache_;
   Descriptions descriptions_;
+  QDescription qDescription_;
   CardRouter router_;
   DisplayMenu menu_;
 };

@@ -24,6 +24,11 @@ std::size_t QuotedCoil() {
   return 0;
 }
 
+std::string Values(const CheckedEntries& e) {
+  return "RS " + NumberText(e.rs) + " \u03A9, RL " + NumberText(e.rl) + " \u03A9, F0 " +
+         EngineeringText(e.f0, "Hz");
+}
+
 }  // namespace
 
 std::string QTradeHeading(const QTrade& trade) {
@@ -32,28 +37,58 @@ std::string QTradeHeading(const QTrade& trade) {
   if (!NetworkArrangement(e.network).hasTotalQ()) {
     return "For network " + network + ", RS and RL fix the Q at " + trade.firstText + ":";
   }
-  return "How the design changes with Q, for network " + network + " at RS " + NumberText(e.rs) +
-         " \u03A9, RL " + NumberText(e.rl) + " \u03A9, F0 " + EngineeringText(e.f0, "Hz") + ":";
+  return "How the design changes with Q, for network " + network + " at " + Values(e) + ":";
 }
 
-std::string QBandText(const QPoint& point) {
+std::string QBandText(const TradePoint& point) {
   return BandText(point.ladder, point.design.f0, point.bands.empty() ? Band{} : point.bands[0]);
 }
 
-std::string QLossText(const QPoint& point) {
+std::string QLossText(const TradePoint& point) {
   return "loss " + DbFigure(point.lossDb[QuotedCoil()]) + " with coil Q " +
          NumberText(kQuotedCoilQ);
 }
 
-std::string QTradeLine(const QPoint& point, const std::string& qText) {
+std::string QTradeLine(const TradePoint& point, const std::string& qText) {
   return "Q " + qText + ": " + QBandText(point) + "; 2F0 " + DecibelText(point.second.gainDb) +
          ", 3F0 " + DecibelText(point.third.gainDb) + "; " + QLossText(point);
+}
+
+std::string QTradeTitle(const QTrade& trade) {
+  const CheckedEntries& e = trade.entries;
+  const std::string named = "etwork " + std::to_string(e.network) + " at " + Values(e);
+  return NetworkArrangement(e.network).hasTotalQ() ? "Choosing Q for n" + named : "N" + named;
+}
+
+std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string& qText) {
+  const std::string at = "At Q " + qText + ": ";
+  std::string band = QBandText(point);
+  // The gaps between several bands go on a line of their own.
+  if (const std::size_t gaps = band.find("; "); gaps != std::string::npos) {
+    band.replace(gaps, 2, "\n");
+  }
+  std::string qs, losses;
+  for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
+    qs += (i == 0 ? "" : ", ") + NumberText(kCoilQs[i]);
+    // One unit at the end: "0.40, 0.20, 0.10 dB"; a bound reads "over 200".
+    const std::string loss = DbFigure(point.lossDb[i]);
+    losses += (i == 0 ? "" : ", ") + loss.substr(0, loss.size() - 3);
+  }
+  return {
+      at + band, at + "loss " + losses + " dB with coil Q " + qs,
+      at + "2F0 " + DecibelText(point.second.gainDb) + ", 3F0 " + DecibelText(point.third.gainDb)};
+}
+
+std::vector<std::string> CoilNames() {
+  std::vector<std::string> names;
+  for (double coil : kCoilQs) names.push_back("coil Q " + NumberText(coil));
+  return names;
 }
 
 std::vector<std::string> QTradeLines(const QTrade& trade) {
   std::vector<std::string> lines{QTradeHeading(trade)};
   for (std::size_t i = 0; i < trade.listed.size(); ++i) {
-    const QPoint& p = trade.listed[i];
+    const TradePoint& p = trade.listed[i];
     // The first Q is written as the field shows it; the others are round numbers.
     const bool first = p.q == trade.first;
     lines.push_back(QTradeLine(p, first ? trade.firstText : NumberText(p.q)));

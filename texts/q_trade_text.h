@@ -15,14 +15,26 @@ namespace tarvex {
 std::string QTradeHeading(const QTrade& trade);
 
 // The band line of the design card, as many bands as there are: "-3 dB band DC to 1.512 MHz".
-std::string QBandText(const QPoint& point);
+std::string QBandText(const TradePoint& point);
 
 // "loss 0.09 dB with coil Q 100": with the coil Q that the lines quote.
-std::string QLossText(const QPoint& point);
+std::string QLossText(const TradePoint& point);
 
 // "Q 2: -3 dB band DC to 1.404 MHz; 2F0 -11.78 dB, 3F0 -22.58 dB; loss 0.12 dB with coil Q
 // 100". The Q as "Get LC" would write it; `qText` for the first, which it writes itself.
-std::string QTradeLine(const QPoint& point, const std::string& qText);
+std::string QTradeLine(const TradePoint& point, const std::string& qText);
+
+// The card's title: "Choosing Q for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz", or for
+// networks 13 and 14 "Network 13 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz".
+std::string QTradeTitle(const QTrade& trade);
+
+// The figures of one Q beside each panel of the card, in the panels' order: "At Q 3: -3 dB
+// band 683.1 kHz to 1.406 MHz, ...", "At Q 3: loss 0.40, 0.20, 0.10 dB with coil Q 50, 100,
+// 200", "At Q 3: 2F0 -19.68 dB, 3F0 -31.54 dB". A long band text breaks after its bands.
+std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string& qText);
+
+// "coil Q 50", one per coil Q of the loss.
+std::vector<std::string> CoilNames();
 
 // The heading, then one line per Q of the list.
 std::vector<std::string> QTradeLines(const QTrade& trade);

@@ -97,7 +97,8 @@ Form1::Form1() : QWidget(nullptr), calc_(*this) {
   ConnectHandlers();
   extras_ = std::make_unique<WindowExtras>(
       *this, WindowExtras::Controls{widget(Control::txt_Num), widget(Control::lbl_Num),
-                                    widget(Control::cmd_Go), values_});
+                                    widget(Control::cmd_Go), values_, widget(Control::txt_Q),
+                                    widget(Control::lbl_Q)});
   announcer_ = std::make_unique<Announcer>(*this);
   resize(static_cast<int>(kDesignClientWidth / TwipsPerPixelX() + 0.5),
          static_cast<int>(kDesignClientHeight / TwipsPerPixelY() + 0.5));

@@ -77,6 +77,8 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   // What the display shows (form1_shown.cpp).
   std::optional<Design> ShownDesign() const override;
   int ChosenNetwork() const override;
+  std::optional<CheckedEntries> CheckedForQ() const override;
+  std::string QFieldText() const override;
   QFont CardFont() const override;
   QPalette CardPalette() const override;
 
@@ -98,6 +100,8 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   bool CaptionsFit(bool numberLabel) const;
   void FitFonts();
   void ShowPending();
+  // Keeps what a check of the fields has just left in the design values.
+  void NoteCheck();
 
   // Within one click the display field can be written several times (prompt, emptied, result,
   // result with instructions) and the focus moved twice; the user only ever sees the last text
@@ -137,6 +141,7 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   std::optional<Control> hidePending_;    // hidden by this click while it holds the focus
   std::string valuesSpoken_;              // the display's text when a reader last heard it
   int updatesHeld_ = 0;
+  std::optional<CheckedEntries> lastCheck_;
 
   // Maps the current scale to client pixels: pixel = (unit - origin) * pixelsPerUnit.
   double scaleOriginX_ = 0, scaleOriginY_ = 0;

@@ -29,6 +29,20 @@ std::optional<Design> Form1::ShownDesign() const {
                     vRL.Number(), vFreq.Number(), NumberText(vQ.Number()));
 }
 
+void Form1::NoteCheck() {
+  lastCheck_ = CheckedEntries{WholeNetwork(vNum.Number()), vRS.Number(), vRL.Number(),
+                              vFreq.Number(), vMinQ.Number()};
+}
+
+std::optional<CheckedEntries> Form1::CheckedForQ() const {
+  if (widget(Control::txt_Q)->isHidden() || !lastCheck_ || lastCheck_->network == 0) {
+    return std::nullopt;
+  }
+  return lastCheck_;
+}
+
+std::string Form1::QFieldText() const { return GetText(Control::txt_Q); }
+
 QFont Form1::CardFont() const { return font(); }
 
 // The cards float like tooltips, in the desktop theme's colours rather than the window's own.

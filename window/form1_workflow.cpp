@@ -47,6 +47,7 @@ void Form1::cmd_Go_Click() {
 void Form1::cmd_Continue_click() {
   const OneUpdatePerClick update(*this);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
+  NoteCheck();
   SetVisible(Control::cmd_Continue, false);
   SetVisible(Control::cmd_GetLC, true);
 }
@@ -54,6 +55,7 @@ void Form1::cmd_Continue_click() {
 void Form1::cmd_GetLC_click() {
   const OneUpdatePerClick update(*this);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
+  NoteCheck();
   vQ = GetText(Control::txt_Q);
   if (RaisesQ(vNum.Number())) {
     // A Q not above the minimum is raised through the field, so the calculation uses exactly
@@ -80,6 +82,7 @@ void Form1::cmd_NewLC_Click() {
   SetVisible(Control::cmd_Continue, true);
   calc_.AskVals();
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
+  NoteCheck();
 }
 
 void Form1::cmd_StartOver_Click() {

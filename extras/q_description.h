@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "analysis/design_at_q.h"
+
+class QTimer;
+class QWidget;
+
+namespace tarvex {
+
+class DisplayView;
+class QTradeCache;
+
+// The Q field's accessible description: how the design moves with Q, a line per Q, for what
+// the last check left. Written as the field takes the focus (where the screen-reader
+// announcement then puts its prompt first), at once while an assistive technology listens and
+// otherwise as soon as the click that moved the focus is over, so that no click waits for it.
+class QDescription : public QObject {
+ public:
+  QDescription(const DisplayView& view, QTradeCache& cache, QWidget& qField);
+
+  // Brings the description up to date with the last check, now.
+  void Write();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  const DisplayView& view_;
+  QTradeCache& cache_;
+  QWidget& field_;
+  std::optional<CheckedEntries> written_;
+  QTimer* soon_;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "analysis/design_at_q.h"
+#include "analysis/q_trade.h"
+#include "draw/canvas.h"
+#include "draw/q_card.h"
+
+namespace tarvex {
+
+// The Q field's card and description: how the design moves with Q for what the last check
+// left. The trade-off is worked out once per check and kept, so that the card, redrawn with
+// another Q marked, and the description read it instead of working it out again.
+class QTradeCache {
+ public:
+  // The trade-off of the entries, with the spread the card plots.
+  const QTrade& Trade(const CheckedEntries& entries);
+
+  // The card, with the Q that the field reads marked when it lies on the axis.
+  const draw::Drawing& Card(const CheckedEntries& entries, const std::string& qField,
+                            const QFont& font, const QPalette& palette, qreal dpr);
+
+  // The description: the heading and one line per Q of the list.
+  const QString& Text(const CheckedEntries& entries);
+
+  // The card's content, for tests and the bench: the marked Q from the field's text.
+  draw::QCardContent Content(const CheckedEntries& entries, const std::string& qField);
+
+ private:
+  std::optional<QTrade> trade_;
+
+  struct Look {
+    QFont font;
+    qint64 palette = 0;
+    qreal dpr = 0;
+    bool operator==(const Look&) const = default;
+  };
+  std::optional<Look> cardLook_;
+  std::optional<CheckedEntries> cardEntries_;
+  std::optional<double> cardMark_;
+  draw::Drawing card_;
+
+  std::optional<CheckedEntries> textEntries_;
+  QString text_;
+};
+
+// The points of the card's spread: enough for smooth curves and a band that divides in two at
+// a Q the axis can place to a pixel or two.
+inline constexpr int kQCardPoints = 121;
+
+}  // namespace tarvex
