@@ -85,7 +85,10 @@ struct QCardLayout {
   std::vector<QRectF> Labels() const;
   // Where a Q lies along the axis, and the Q at an x (both within the frames' span).
   qreal QX(double q) const;
+  // Where a frequency lies in the band panel (within its frame).
+  qreal BandY(double hz) const;
   double lowQ = 1, highQ = 10;
+  double lowHz = 1, highHz = 10;  // the band panel's span
 };
 
 QCardLayout LayOutQCard(const QCardContent& content, const QFontMetricsF& metrics,

@@ -292,6 +292,11 @@ qreal QCardLayout::QX(double q) const {
   return f.left() + t * f.width();
 }
 
+qreal QCardLayout::BandY(double hz) const {
+  if (panels.empty()) return 0;
+  return MapY(panels.front().frame, hz, lowHz, highHz, true);
+}
+
 std::vector<QRectF> QCardLayout::Labels() const {
   std::vector<QRectF> labels{title.rect, qAxisTitle.rect};
   for (const QText& l : lines) labels.push_back(l.rect);
@@ -394,6 +399,8 @@ QCardLayout LayOutQCard(const QCardContent& content, const QFontMetricsF& fm,
   {
     QPanelLayout& band = layout.panels[0];
     const YAxis& axis = axes[0];
+    layout.lowHz = axis.low;
+    layout.highHz = axis.high;
     std::vector<std::pair<qreal, Column>> columns;
     for (std::size_t i = 0; i < trade.swept.size(); ++i) {
       columns.emplace_back(xs[i], ColumnOf(trade.swept[i], band.frame, axis));
@@ -460,7 +467,8 @@ QCardLayout LayOutQCard(const QCardContent& content, const QFontMetricsF& fm,
   // The Q axis under the last panel: the first Q, the 1, 2, 5 values, and the marked Q, whose
   // label takes the place of any it meets.
   const QRectF& lastFrame = layout.panels.back().frame;
-  const qreal labelsTop = lastFrame.bottom() + gap;
+  // Below the half line that the lowest y label and the curves' names reach past the frame.
+  const qreal labelsTop = lastFrame.bottom() + std::ceil(line / 2) + 1;
   auto qLabel = [&](double q, const QString& text) {
     const qreal x = Snap(layout.QX(q));
     const qreal w = Width(fm, text);

@@ -1,0 +1,186 @@
+// The Q field's card from its layout: the bands drawn where the analysis finds them, the field's
+// Q marked where it lies, labels clear of each other and within the card, and the paint putting
+// ink where the layout says under the light, dark and high-contrast palettes.
+#include <QtTest>
+#include <cmath>
+
+#include "draw/q_card.h"
+#include "draw_fixture.h"
+#include "extras/q_trade_cache.h"
+#include "palettes.h"
+
+using namespace tarvex;
+using namespace tarvex::draw;
+
+namespace {
+
+CheckedEntries Entries(int network, double rs, double rl) {
+  return {network, rs, rl, 1e6, std::sqrt(rl / rs - 1)};
+}
+
+QCardLayout LayOut(const QCardContent& content) {
+  const QFont font = WindowFont();
+  return LayOutQCard(content, CanvasMetrics(RegularFont(font), 1), CanvasMetrics(font, 1));
+}
+
+QColor Pixel(const QImage& image, QPointF at) {
+  return image.pixelColor(int(std::floor(at.x())), int(std::floor(at.y())));
+}
+
+}  // namespace
+
+class TestQCard : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cards_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<QString>("q");
+    QTest::newRow("network 1, a low-pass that keeps passing DC") << 1 << 50.0 << 200.0 << "3";
+    QTest::newRow("network 2, high-pass, Q at the axis' end") << 2 << 50.0 << 200.0 << "35.2";
+    QTest::newRow("network 9, band-pass") << 9 << 50.0 << 200.0 << "10";
+    QTest::newRow("network 5, RS = RL, from Q 0.01") << 5 << 50.0 << 50.0 << "0.3";
+    QTest::newRow("network 4, RS 1, RL 10000") << 4 << 1.0 << 10000.0 << "150";
+    QTest::newRow("network 13, the Q fixed") << 13 << 50.0 << 200.0 << "";
+  }
+
+  // Every label inside the card and clear of every other; the card within an 800 by 600 screen
+  // at the window's font.
+  void cards() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(QString, q);
+    QTradeCache cache;
+    const QCardLayout layout = LayOut(cache.Content(Entries(network, rs, rl), q.toStdString()));
+    QVERIFY(layout.size.width() <= 800 && layout.size.height() <= 600);
+    const std::vector<QRectF> labels = layout.Labels();
+    const QRectF card(QPointF(0, 0), layout.size);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      QVERIFY2(card.contains(labels[i]), qPrintable(QString::number(i)));
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        QVERIFY2(!labels[i].intersects(labels[j]),
+                 qPrintable(QString("labels %1 and %2 overlap: %3,%4 %5x%6 and %7,%8 %9x%10")
+                                .arg(i)
+                                .arg(j)
+                                .arg(labels[i].x())
+                                .arg(labels[i].y())
+                                .arg(labels[i].width())
+                                .arg(labels[i].height())
+                                .arg(labels[j].x())
+                                .arg(labels[j].y())
+                                .arg(labels[j].width())
+                                .arg(labels[j].height())));
+      }
+    }
+    QCOMPARE(layout.panels.size(), network <= 12 ? std::size_t{3} : std::size_t{0});
+  }
+
+  // At every Q of the spread (between its neighbours, where the region is not a join) the region
+  // holds the middle of each band and not the middle of a gap between two.
+  void regionFollowsTheBands() {
+    QTradeCache cache;
+    const QCardContent content = cache.Content(Entries(1, 50, 200), "");
+    const QCardLayout layout = LayOut(content);
+    const QPainterPath& region = layout.panels.at(0).region;
+    int gapsSeen = 0;
+    for (const TradePoint& p : content.trade->swept) {
+      const qreal x = layout.QX(p.q);
+      const std::vector<PassSpan> spans = Spans(p.bands);
+      for (std::size_t i = 0; i < spans.size(); ++i) {
+        const double low = spans[i].low.value_or(layout.lowHz);
+        const double high = spans[i].high.value_or(layout.highHz);
+        const qreal y = (layout.BandY(low) + layout.BandY(high)) / 2;
+        if (std::fabs(layout.BandY(low) - layout.BandY(high)) < 4) continue;
+        QVERIFY2(region.contains(QPointF(x, y)), qPrintable(QString::number(p.q)));
+        if (i + 1 < spans.size()) {
+          const qreal gapY = (layout.BandY(high) + layout.BandY(*spans[i + 1].low)) / 2;
+          if (std::fabs(layout.BandY(high) - layout.BandY(*spans[i + 1].low)) < 4) continue;
+          QVERIFY2(!region.contains(QPointF(x, gapY)), qPrintable(QString::number(p.q)));
+          ++gapsSeen;
+        }
+      }
+    }
+    // Network 1 keeps passing DC from about Q 4 up: its second band is drawn.
+    QVERIFY(gapsSeen > 10);
+  }
+
+  // The field's Q marked where it lies on the axis, with its figures; a Q off the axis, or no
+  // number, marks nothing.
+  void markFollowsTheField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("figures");
+    QTest::newRow("3") << "3" << true << "At Q 3: 2F0 -19.68 dB, 3F0 -31.54 dB";
+    QTest::newRow("the first Q") << "1.76" << true << "At Q 1.76: 2F0 -8.23 dB, 3F0 -16.68 dB";
+    QTest::newRow("7, with letters after it") << "7 abc" << true << "At Q 7: 2F0 -";
+    QTest::newRow("below the first Q") << "1.5" << false << "";
+    QTest::newRow("above the axis") << "40" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+  }
+  void markFollowsTheField() {
+    QFETCH(QString, field);
+    QFETCH(bool, marked);
+    QFETCH(QString, figures);
+    QTradeCache cache;
+    const QCardContent content = cache.Content(Entries(1, 50, 200), field.toStdString());
+    QCOMPARE(content.mark.has_value(), marked);
+    const QCardLayout layout = LayOut(content);
+    QCOMPARE(layout.markX.has_value(), marked);
+    if (!marked) return;
+    QVERIFY2(content.mark->figures.at(2).startsWith(figures),
+             qPrintable(content.mark->figures.at(2)));
+    QVERIFY(std::fabs(*layout.markX - layout.QX(content.mark->point.q)) <= 0.5);
+    QVERIFY(layout.markLabel.rect.center().x() - *layout.markX < 1);
+    QCOMPARE(layout.panels.at(2).figures.text, content.mark->figures.at(2));
+    // A ring on each curve of the loss and the harmonics, on the marked Q's line.
+    QCOMPARE(layout.panels.at(1).dots.size(), std::size_t{3});
+    QCOMPARE(layout.panels.at(2).dots.size(), std::size_t{2});
+    for (const QPointF& dot : layout.panels.at(2).dots)
+      QCOMPARE(dot.x(), layout.QX(content.mark->point.q));
+  }
+
+  // Painted under each palette: the marked Q's line in the text colour, the region in the
+  // accent's tint, the frames' gridlines faint, every colour readable on the background.
+  void paintUnderPalettes_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << LightPalette();
+    QTest::newRow("dark") << DarkerPalette();
+    QTest::newRow("high contrast") << HighContrastPalette();
+  }
+  void paintUnderPalettes() {
+    QFETCH(QPalette, palette);
+    QTradeCache cache;
+    const QCardContent content = cache.Content(Entries(1, 50, 200), "3");
+    const QCardLayout layout = LayOut(content);
+    const QImage image = ToImage(DrawQCard(content, WindowFont(), palette, 1), 1);
+    QCOMPARE(QSizeF(image.size()), layout.size);
+    const Ink ink = InkFrom(palette);
+    QVERIFY(Contrast(ink.text, ink.background) >= kReadableContrast);
+    QVERIFY(Contrast(ink.accent, ink.background) >= 3);
+    QCOMPARE(Pixel(image, {3, 3}), ink.background);
+    // The marked line, halfway down the loss panel.
+    const QRectF loss = layout.panels.at(1).frame;
+    const QPointF onMark(*layout.markX, loss.top() + loss.height() / 3);
+    QVERIFY(Contrast(Pixel(image, onMark), ink.background) > 3);
+    // Inside the band around F0, just above F0's dashed line, at a Q left of the mark.
+    const QPointF inBand(layout.QX(2.2), layout.BandY(1.01e6) - 2);
+    const QColor tint = Pixel(image, inBand);
+    QVERIFY(tint != ink.background);
+    QVERIFY(Contrast(tint, ink.text) >= 3);  // the labels over the region stay readable
+    // Text where the title is laid out.
+    bool inked = false;
+    const QRectF t = layout.title.rect;
+    for (int x = int(t.left()); x < int(t.right()) && !inked; ++x) {
+      for (int y = int(t.top()); y < int(t.bottom()) && !inked; ++y) {
+        inked = Contrast(image.pixelColor(x, y), ink.background) > 3;
+      }
+    }
+    QVERIFY(inked);
+  }
+};
+
+QTEST_MAIN(TestQCard)
+#include "test_q_card.moc"
