@@ -58,13 +58,24 @@ struct Listener {
   Listener& operator=(const Listener&) = delete;
 
   // The descriptions that fields took with a non-empty text: the display's own description,
-  // which says what it shows, is left out.
+  // which says what it shows, is left out, and so is the Q field's own, how the design moves
+  // with Q, which follows the prompt (qFieldHearsThePromptThenTheTradeOff).
   QStringList Announced() const {
     QStringList said;
     for (const auto& [control, text] : events.descriptions) {
-      if (control != "txt_Values" && !text.isEmpty()) said << control + ": " + text;
+      if (control == "txt_Values" || text.isEmpty() || IsQTradeOff(text)) continue;
+      said << control + ": " + WithoutQTradeOff(text);
     }
     return said;
+  }
+
+  static bool IsQTradeOff(const QString& text) {
+    return text.startsWith("How the design changes with Q") || text.startsWith("For network ");
+  }
+  static QString WithoutQTradeOff(const QString& text) {
+    const qsizetype own = text.indexOf(QRegularExpression("\n(How the design changes with "
+                                                          "Q|For network )"));
+    return own < 0 ? text : text.left(own);
   }
 };
 
@@ -243,9 +254,10 @@ class TestScreenReader : public QObject {
       QCOMPARE(listener.Announced(), announced);
       // What the reader gets as the focus arrives: the text, given before the focus moved; or,
       // where the click shows nothing new, the field's own description, and no earlier text.
-      const QString own = f->focusName() == "txt_Num" ? tarvex::ChartDescription() : QString();
+      QString own = f->focusName() == "txt_Num" ? tarvex::ChartDescription() : QString();
+      if (f->focusName() == "txt_Q") own = f->w(Control::txt_Q)->accessibleDescription();
       const QString arrival = announced.isEmpty() ? f->focusName() + ": " + own : announced.first();
-      QCOMPARE(listener.events.arrivals.last(), arrival);
+      QCOMPARE(Listener::WithoutQTradeOff(listener.events.arrivals.last()), arrival);
     }
   }
 
@@ -268,6 +280,32 @@ class TestScreenReader : public QObject {
              QStringList({"txt_RS: " + kEntry,
                           "txt_Q: For item 1 Minimum Q = 1.00. Enter Q value greater than "
                           "Minimum Q. Click Continue or Get LC."}));
+  }
+
+  // The Q field, reached by "Continue", is heard with the prompt first and then its own
+  // description, how the design moves with Q; once the focus leaves, only its own is left.
+  void qFieldHearsThePromptThenTheTradeOff() {
+    const QString tradeOff =
+        "How the design changes with Q, for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz:\n"
+        "Q 1.76: -3 dB band DC to 1.512 MHz; 2F0 -8.23 dB, 3F0 -16.68 dB; loss 0.09 dB with coil "
+        "Q 100\n"
+        "Q 2: -3 dB band DC to 1.404 MHz; 2F0 -11.78 dB, 3F0 -22.58 dB; loss 0.12 dB with coil Q "
+        "100\n"
+        "Q 5: -3 dB bands DC to 221.4 kHz and 798.1 kHz to 1.124 MHz; between them the gain falls "
+        "to -4.61 dB at 547.0 kHz; 2F0 -26.03 dB, 3F0 -38.03 dB; loss 0.34 dB with coil Q 100\n"
+        "Q 10: -3 dB bands DC to 92.18 kHz and 923.3 kHz to 1.062 MHz; between them the gain "
+        "falls to -9.59 dB at 571.2 kHz; 2F0 -32.82 dB, 3F0 -44.85 dB; loss 0.69 dB with coil Q "
+        "100\n"
+        "Q 20: -3 dB bands DC to 44.39 kHz and 964.7 kHz to 1.032 MHz; between them the gain "
+        "falls to -15.33 dB at 575.9 kHz; 2F0 -39.02 dB, 3F0 -51.06 dB; loss 1.33 dB with coil "
+        "Q 100";
+    const auto f = Prepared("1", "50", {"Go"});
+    QVERIFY(f != nullptr);
+    const Listener listener;
+    QVERIFY(f->click(Control::cmd_Continue));
+    QCOMPARE(listener.events.arrivals.last(), "txt_Q: " + kMinimumQ + "\n" + tradeOff);
+    QTest::keyClick(f->w(Control::txt_Q), Qt::Key_Tab);
+    QTRY_COMPARE(f->w(Control::txt_Q)->accessibleDescription(), tradeOff);
   }
 
   // Without an assistive technology nothing is made or given.
