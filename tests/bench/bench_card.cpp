@@ -1,5 +1,6 @@
 // Times a card from the hover event to the card painted: the first time (drawn) and again
-// (from the picture already drawn), for the chart and for the designed network's card.
+// (from the picture already drawn), for the chart, the designed network's card and the Q field's
+// card; and the Q field's description from the focus to the description in place.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -67,5 +68,31 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   auto* display = static_cast<QPlainTextEdit*>(form.widget(Control::txt_Values));
   Report("designed network on the display", display->viewport(), hovers);
+
+  // The Q field's card: how the design moves with Q, for the values the last check left.
+  form.SetText(Control::txt_Q, "3");
+  Report("how the design moves with Q, on the Q field", form.widget(Control::txt_Q), hovers);
+
+  // The Q field's description for values not seen before: from "Change Vals ?", which checks
+  // them and gives the field the focus, to the description in place, as a screen reader would
+  // find it.
+  std::vector<double> described;
+  for (int i = 0; i < 20; ++i) {
+    form.SetText(Control::txt_RL, std::to_string(150 + i));
+    const auto start = std::chrono::steady_clock::now();
+    form.cmd_NewLC_Click();
+    while (form.widget(Control::txt_Q)->accessibleDescription().isEmpty() ||
+           !form.widget(Control::txt_Q)->accessibleDescription().contains(
+               QString("RL %1 ").arg(150 + i))) {
+      QApplication::processEvents();
+    }
+    described.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  std::sort(described.begin(), described.end());
+  std::printf("\"Change Vals ?\" to the Q field's description in place: median %.2f ms, max "
+              "%.2f ms\n",
+              described[described.size() / 2], described.back());
   return 0;
 }
