@@ -160,7 +160,7 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
     if (!(point.hz >= panel.lowHz && point.hz <= panel.highHz)) continue;
     Marker marker;
     marker.at = panel.Map(point.hz, point.gainDb);
-    marker.text = name + QStringLiteral(" ") + QString::fromStdString(DecibelText(point.gainDb));
+    marker.text = QString::fromStdString(HarmonicText(name.toStdString(), point.gainDb));
     markers.push_back(marker);
   }
   const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
