@@ -44,8 +44,12 @@ std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
   point.q = q;
   point.ladder = HeldLadder(*design);
   const double f0 = design->f0;
-  point.bands =
-      near != nullptr ? PassbandsNear(point.ladder, f0, near->bands) : Passbands(point.ladder, f0);
+  if (near != nullptr) point.bands = PassbandsNear(point.ladder, f0, near->bands);
+  // Searched afresh for the first Q, and wherever the band around F0 is not there to follow
+  // (a Q so high that the match has moved off F0).
+  if (near == nullptr || !BandHolding(point.bands, f0).matched) {
+    point.bands = EveryPassband(point.ladder, f0);
+  }
   point.second = {2 * f0, GainDb(point.ladder, 2 * f0)};
   point.third = {3 * f0, GainDb(point.ladder, 3 * f0)};
   for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
@@ -69,8 +73,12 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
     const std::vector<double> above = SeriesAbove(trade.first);
     qs.insert(qs.end(), above.begin(), above.end());
   }
+  // Each Q of the list, too, starts its band search from the edges of the one before.
   for (double q : qs) {
-    if (std::optional<TradePoint> point = PointAtQ(entries, q)) trade.listed.push_back(*point);
+    const TradePoint* near = trade.listed.empty() ? nullptr : &trade.listed.back();
+    if (std::optional<TradePoint> point = PointAtQ(entries, q, near)) {
+      trade.listed.push_back(std::move(*point));
+    }
   }
   if (fixed || sweepPoints < 2 || !(trade.first > 0)) return trade;
   // Each Q of the spread starts its band search from the edges of the one before.

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/band.h"
+#include "analysis/band_seeded.h"
 #include "analysis/design_at_q.h"
 #include "analysis/loss.h"
-#include "analysis/q_bands.h"
 #include "analysis/response.h"
 
 namespace tarvex {
@@ -17,7 +18,7 @@ struct TradePoint {
   double q = 0;
   Design design;
   Ladder ladder;
-  QBands bands;                                 // every -3 dB passband, with the gaps between them
+  Passbands bands;                              // every -3 dB passband, with the gaps between them
   GainPoint second;                             // the gain at 2·F0
   GainPoint third;                              // and at 3·F0
   std::array<double, kCoilQs.size()> lossDb{};  // at F0, one per coil Q, capacitors of kCapacitorQ

@@ -93,9 +93,12 @@ YAxis BandAxis(const QTrade& trade) {
   const double f0 = trade.entries.f0;
   double low = f0 / 1.5, high = f0 * 1.5;
   for (const TradePoint& p : trade.swept) {
-    for (const PassSpan& s : Spans(p.bands)) {
-      if (s.low) low = std::min(low, *s.low);
-      if (s.high) high = std::max(high, *s.high);
+    for (const Passband& s : p.bands.bands) {
+      for (const std::optional<double>& edge : {s.low, s.high}) {
+        if (!edge) continue;
+        low = std::min(low, *edge);
+        high = std::max(high, *edge);
+      }
     }
   }
   const double most = std::pow(10.0, kMostDecades);
@@ -198,7 +201,7 @@ using Column = std::vector<std::pair<qreal, qreal>>;
 
 Column ColumnOf(const TradePoint& p, const QRectF& frame, const YAxis& axis) {
   Column column;
-  for (const PassSpan& s : Spans(p.bands)) {
+  for (const Passband& s : p.bands.bands) {
     const qreal low = s.low ? MapY(frame, *s.low, axis.low, axis.high, true) : frame.bottom();
     const qreal high = s.high ? MapY(frame, *s.high, axis.low, axis.high, true) : frame.top();
     column.emplace_back(frame.bottom() - low, frame.bottom() - high);
@@ -410,11 +413,11 @@ QCardLayout LayOutQCard(const QCardContent& content, const QFontMetricsF& fm,
     band.f0Label = Placed(fm, QStringLiteral("F0"),
                           QPointF(band.frame.right() + gap, std::round(*band.f0Y - line / 2)));
     const auto reachesDc = [](const TradePoint& p) {
-      const std::vector<PassSpan> s = Spans(p.bands);
+      const std::vector<Passband> s = p.bands.bands;
       return !s.empty() && !s.front().low;
     };
     const auto openEnded = [](const TradePoint& p) {
-      const std::vector<PassSpan> s = Spans(p.bands);
+      const std::vector<Passband> s = p.bands.bands;
       return !s.empty() && !s.back().high;
     };
     if (auto n =

@@ -51,6 +51,6 @@ class QTradeCache {
 
 // The points of the card's spread: enough for smooth curves and a band that divides in two at
 // a Q the axis can place to a pixel or two.
-inline constexpr int kQCardPoints = 121;
+inline constexpr int kQCardPoints = 81;
 
 }  // namespace tarvex

@@ -24,6 +24,11 @@ std::size_t QuotedCoil() {
   return 0;
 }
 
+// As the design card words them from its plot.
+std::string Harmonics(const TradePoint& p) {
+  return HarmonicText("2F0", p.second.gainDb) + ", " + HarmonicText("3F0", p.third.gainDb);
+}
+
 std::string Values(const CheckedEntries& e) {
   return "RS " + NumberText(e.rs) + " \u03A9, RL " + NumberText(e.rl) + " \u03A9, F0 " +
          EngineeringText(e.f0, "Hz");
@@ -41,7 +46,7 @@ std::string QTradeHeading(const QTrade& trade) {
 }
 
 std::string QBandText(const TradePoint& point) {
-  return BandText(point.ladder, point.design.f0, point.bands.empty() ? Band{} : point.bands[0]);
+  return BandText(point.ladder, point.design.f0, point.bands);
 }
 
 std::string QLossText(const TradePoint& point) {
@@ -50,8 +55,7 @@ std::string QLossText(const TradePoint& point) {
 }
 
 std::string QTradeLine(const TradePoint& point, const std::string& qText) {
-  return "Q " + qText + ": " + QBandText(point) + "; 2F0 " + DecibelText(point.second.gainDb) +
-         ", 3F0 " + DecibelText(point.third.gainDb) + "; " + QLossText(point);
+  return "Q " + qText + ": " + QBandText(point) + "; " + Harmonics(point) + "; " + QLossText(point);
 }
 
 std::string QTradeTitle(const QTrade& trade) {
@@ -74,9 +78,7 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
     const std::string loss = DbFigure(point.lossDb[i]);
     losses += (i == 0 ? "" : ", ") + loss.substr(0, loss.size() - 3);
   }
-  return {
-      at + band, at + "loss " + losses + " dB with coil Q " + qs,
-      at + "2F0 " + DecibelText(point.second.gainDb) + ", 3F0 " + DecibelText(point.third.gainDb)};
+  return {at + band, at + "loss " + losses + " dB with coil Q " + qs, at + Harmonics(point)};
 }
 
 std::vector<std::string> CoilNames() {

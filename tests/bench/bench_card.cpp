@@ -82,8 +82,9 @@ int main(int argc, char* argv[]) {
     const auto start = std::chrono::steady_clock::now();
     form.cmd_NewLC_Click();
     while (form.widget(Control::txt_Q)->accessibleDescription().isEmpty() ||
-           !form.widget(Control::txt_Q)->accessibleDescription().contains(
-               QString("RL %1 ").arg(150 + i))) {
+           !form.widget(Control::txt_Q)
+                ->accessibleDescription()
+                .contains(QString("RL %1 ").arg(150 + i))) {
       QApplication::processEvents();
     }
     described.push_back(
@@ -91,8 +92,9 @@ int main(int argc, char* argv[]) {
             .count());
   }
   std::sort(described.begin(), described.end());
-  std::printf("\"Change Vals ?\" to the Q field's description in place: median %.2f ms, max "
-              "%.2f ms\n",
-              described[described.size() / 2], described.back());
+  std::printf(
+      "\"Change Vals ?\" to the Q field's description in place: median %.2f ms, max "
+      "%.2f ms\n",
+      described[described.size() / 2], described.back());
   return 0;
 }

@@ -117,6 +117,38 @@ class TestQTrade : public QObject {
     QVERIFY(!DesignAtQ(Checked(1, 50, 50, 1000), 0));
   }
 
+  // The band search that starts from the edges at the Q before finds what a search afresh finds,
+  // over the card's spread: the same bands, edges on the same doubles or their neighbours.
+  void seededSearchAgreesWithAFreshOne_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::newRow("network 1, a band dividing in two") << 1 << 50.0 << 200.0;
+    QTest::newRow("network 6, RS = RL") << 6 << 50.0 << 50.0;
+    QTest::newRow("network 9, band-pass") << 9 << 50.0 << 200.0;
+    QTest::newRow("network 12, RS 1, RL 10000") << 12 << 1.0 << 10000.0;
+  }
+  void seededSearchAgreesWithAFreshOne() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    const QTrade trade = TradeOff(Checked(network, rs, rl, 1000), 41);
+    QCOMPARE(trade.swept.size(), std::size_t{41});
+    const auto same = [](std::optional<double> a, std::optional<double> b) {
+      return a.has_value() == b.has_value() && (!a || std::fabs(*a / *b - 1) < 1e-13);
+    };
+    for (std::size_t i = 1; i < trade.swept.size(); i += 3) {
+      const TradePoint& p = trade.swept[i];
+      const Passbands fresh = EveryPassband(p.ladder, p.design.f0);
+      QCOMPARE(p.bands.bands.size(), fresh.bands.size());
+      for (std::size_t b = 0; b < fresh.bands.size(); ++b) {
+        QVERIFY2(same(p.bands.bands[b].low, fresh.bands[b].low), qPrintable(QString::number(p.q)));
+        QVERIFY2(same(p.bands.bands[b].high, fresh.bands[b].high),
+                 qPrintable(QString::number(p.q)));
+      }
+    }
+  }
+
   void exactLines_data() {
     QTest::addColumn<int>("network");
     QTest::addColumn<QStringList>("lines");
@@ -133,7 +165,7 @@ class TestQTrade : public QObject {
                "falls "
                "to -4.61 dB at 547.0 kHz; 2F0 -26.03 dB, 3F0 -38.03 dB; loss 0.34 dB with coil Q "
                "100",
-               "Q 10: -3 dB bands DC to 92.18 kHz and 923.3 kHz to 1.062 MHz; between them the "
+               "Q 10: -3 dB bands DC to 92.18 kHz and 923.3 kHz to 1.0623 MHz; between them the "
                "gain falls "
                "to -9.59 dB at 571.2 kHz; 2F0 -32.82 dB, 3F0 -44.85 dB; loss 0.69 dB with coil Q "
                "100",
@@ -147,6 +179,8 @@ class TestQTrade : public QObject {
                                                "3F0 -15.68 dB; loss 0.08 dB with "
                                                "coil Q 100"};
   }
+  // The upper edge at Q 10 takes a fifth digit: at 1.062 MHz the gain is -2.978 dB, further from
+  // -3 dB than the 0.02 dB every edge is printed to.
   void exactLines() {
     QFETCH(int, network);
     QFETCH(QStringList, lines);

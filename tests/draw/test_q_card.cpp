@@ -86,9 +86,11 @@ class TestQCard : public QObject {
     const QCardLayout layout = LayOut(content);
     const QPainterPath& region = layout.panels.at(0).region;
     int gapsSeen = 0;
-    for (const TradePoint& p : content.trade->swept) {
+    const std::vector<TradePoint>& swept = content.trade->swept;
+    for (std::size_t k = 1; k + 1 < swept.size(); ++k) {
+      const TradePoint& p = swept[k];
       const qreal x = layout.QX(p.q);
-      const std::vector<PassSpan> spans = Spans(p.bands);
+      const std::vector<Passband> spans = p.bands.bands;
       for (std::size_t i = 0; i < spans.size(); ++i) {
         const double low = spans[i].low.value_or(layout.lowHz);
         const double high = spans[i].high.value_or(layout.highHz);

@@ -73,8 +73,9 @@ struct Listener {
     return text.startsWith("How the design changes with Q") || text.startsWith("For network ");
   }
   static QString WithoutQTradeOff(const QString& text) {
-    const qsizetype own = text.indexOf(QRegularExpression("\n(How the design changes with "
-                                                          "Q|For network )"));
+    const qsizetype own =
+        text.indexOf(QRegularExpression("\n(How the design changes with "
+                                        "Q|For network )"));
     return own < 0 ? text : text.left(own);
   }
 };
@@ -293,7 +294,7 @@ class TestScreenReader : public QObject {
         "100\n"
         "Q 5: -3 dB bands DC to 221.4 kHz and 798.1 kHz to 1.124 MHz; between them the gain falls "
         "to -4.61 dB at 547.0 kHz; 2F0 -26.03 dB, 3F0 -38.03 dB; loss 0.34 dB with coil Q 100\n"
-        "Q 10: -3 dB bands DC to 92.18 kHz and 923.3 kHz to 1.062 MHz; between them the gain "
+        "Q 10: -3 dB bands DC to 92.18 kHz and 923.3 kHz to 1.0623 MHz; between them the gain "
         "falls to -9.59 dB at 571.2 kHz; 2F0 -32.82 dB, 3F0 -44.85 dB; loss 0.69 dB with coil Q "
         "100\n"
         "Q 20: -3 dB bands DC to 44.39 kHz and 964.7 kHz to 1.032 MHz; between them the gain "

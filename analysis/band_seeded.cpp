@@ -1,0 +1,150 @@
+#include "analysis/band_seeded.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "analysis/bounds.h"
+
+namespace tarvex {
+namespace {
+
+const double kMinusThreeDbGain = std::pow(10.0, kPassbandDb / 10);
+
+// An eighth of EveryPassband's sampling: 21 % apart. The edges and dips of the nearby ladder
+// join the samples, and the extremes between samples are looked into.
+constexpr int kSamplesPerDecade = 12;
+constexpr int kGoldenSteps = 100;
+constexpr int kMostExtremes = 32;
+// Golden sections stop at this width in the logarithm of the frequency: 1 ppb.
+constexpr double kGoldenWidth = 1e-9;
+// Only extremes that could reach -3 dB are looked into: a peak above -30 dB, a trough below
+// -0.5 dB. Where the gain lies flat (at 0 dB with RS = RL, or deep in a stop band) rounding
+// makes a sample here and there higher or lower than its neighbours, and a band or gap that
+// these smooth ladders could hide between two samples 21 % apart reaches much nearer.
+constexpr double kPeaksAbove = 1e-3;
+constexpr double kTroughsBelow = 0.89;
+
+struct Sample {
+  double hz;
+  double gain;
+};
+
+bool Inside(double gain) { return gain >= kMinusThreeDbGain; }
+
+Sample At(const Ladder& ladder, double hz) { return {hz, TransducerGain(ladder, hz)}; }
+
+// Halves the bracket on a log scale until its ends are adjacent doubles; the end inside.
+double Edge(const Ladder& ladder, double inside, double outside) {
+  for (int i = 0; i < 200; ++i) {
+    const double middle = std::sqrt(inside) * std::sqrt(outside);
+    if (middle == inside || middle == outside) break;
+    (Inside(TransducerGain(ladder, middle)) ? inside : outside) = middle;
+  }
+  return inside;
+}
+
+// The highest (sign +1) or lowest (sign -1) gain between two frequencies, by golden section on
+// a log scale.
+Sample Extreme(const Ladder& ladder, double low, double high, int sign) {
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  double a = std::log(low);
+  double b = std::log(high);
+  Sample c = At(ladder, std::exp(b - ratio * (b - a)));
+  Sample d = At(ladder, std::exp(a + ratio * (b - a)));
+  for (int i = 0; i < kGoldenSteps && c.hz < d.hz && b - a > kGoldenWidth; ++i) {
+    if (sign * c.gain > sign * d.gain) {
+      b = std::log(d.hz);
+      d = c;
+      c = At(ladder, std::exp(b - ratio * (b - a)));
+    } else {
+      a = std::log(c.hz);
+      c = d;
+      d = At(ladder, std::exp(a + ratio * (b - a)));
+    }
+  }
+  return sign * c.gain > sign * d.gain ? c : d;
+}
+
+// A sample outside that is higher than both neighbours, or one inside that is lower than both,
+// may hide a band or a gap between its neighbours: the extreme itself joins the samples.
+void LookIntoExtremes(const Ladder& ladder, std::vector<Sample>& samples) {
+  std::vector<Sample> found;
+  for (std::size_t i = 1; i + 1 < samples.size() && found.size() < kMostExtremes; ++i) {
+    const double g = samples[i].gain;
+    const bool peak =
+        !Inside(g) && g > kPeaksAbove && g > samples[i - 1].gain && g >= samples[i + 1].gain;
+    const bool trough =
+        Inside(g) && g < kTroughsBelow && g < samples[i - 1].gain && g <= samples[i + 1].gain;
+    if (!peak && !trough) continue;
+    const Sample e = Extreme(ladder, samples[i - 1].hz, samples[i + 1].hz, peak ? +1 : -1);
+    if (Inside(e.gain) == peak) found.push_back(e);
+  }
+  samples.insert(samples.end(), found.begin(), found.end());
+  std::sort(samples.begin(), samples.end(),
+            [](const Sample& a, const Sample& b) { return a.hz < b.hz; });
+}
+
+}  // namespace
+
+Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) {
+  Passbands result;
+  if (!(f0 > 0) || !std::isfinite(f0)) return result;
+  f0 = bounds::ClampHz(f0);
+  const double lowest = bounds::ClampHz(f0 / kBandSearchSpan);
+  const double highest = bounds::ClampHz(f0 * kBandSearchSpan);
+
+  std::vector<Sample> samples;
+  const int count = static_cast<int>(std::ceil(std::log10(highest / lowest) * kSamplesPerDecade));
+  for (int i = 0; i <= count; ++i) {
+    samples.push_back(
+        At(ladder, i == count ? highest : lowest * std::pow(highest / lowest, double(i) / count)));
+  }
+  // F0, and where the nearby ladder had its edges and dips.
+  std::vector<double> seeds{f0};
+  for (const Passband& b : near.bands) {
+    if (b.low) seeds.push_back(*b.low);
+    if (b.high) seeds.push_back(*b.high);
+  }
+  for (const GainDip& d : near.gaps) seeds.push_back(d.hz);
+  for (double hz : seeds) {
+    if (hz > lowest && hz < highest) samples.push_back(At(ladder, hz));
+  }
+  std::sort(samples.begin(), samples.end(),
+            [](const Sample& a, const Sample& b) { return a.hz < b.hz; });
+  LookIntoExtremes(ladder, samples);
+
+  std::optional<Passband> open;
+  std::vector<std::size_t> lowestBetween;  // per gap, the lowest sample in it
+  std::optional<std::size_t> gapLowest;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const bool in = Inside(samples[i].gain);
+    if (in && !open) {
+      open = Passband{};
+      if (i > 0) open->low = Edge(ladder, samples[i].hz, samples[i - 1].hz);
+      if (gapLowest && !result.bands.empty()) lowestBetween.push_back(*gapLowest);
+      gapLowest.reset();
+    } else if (!in && open) {
+      open->high = Edge(ladder, samples[i - 1].hz, samples[i].hz);
+      result.bands.push_back(*open);
+      open.reset();
+    }
+    if (!in && (!gapLowest || samples[i].gain < samples[*gapLowest].gain)) gapLowest = i;
+  }
+  if (open) result.bands.push_back(*open);
+
+  // Each gap's deepest point: the trough around its lowest sample, within the gap's edges.
+  for (std::size_t g = 0; g < lowestBetween.size() && g + 1 < result.bands.size(); ++g) {
+    const std::size_t k = lowestBetween[g];
+    const double from = std::max(*result.bands[g].high, samples[k > 0 ? k - 1 : k].hz);
+    const double to =
+        std::min(*result.bands[g + 1].low, samples[std::min(k + 1, samples.size() - 1)].hz);
+    const Sample trough = from < to ? Extreme(ladder, from, to, -1) : samples[k];
+    const Sample& deepest = trough.gain < samples[k].gain ? trough : samples[k];
+    result.gaps.push_back({deepest.hz, DecibelsOf(deepest.gain)});
+  }
+  return result;
+}
+
+}  // namespace tarvex
