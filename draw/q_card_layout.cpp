@@ -91,7 +91,7 @@ struct YAxis {
 
 YAxis BandAxis(const QTrade& trade) {
   const double f0 = trade.entries.f0;
-  double low = f0 / 1.5, high = f0 * 1.5;
+  double low = f0, high = f0;
   for (const TradePoint& p : trade.swept) {
     for (const Passband& s : p.bands.bands) {
       for (const std::optional<double>& edge : {s.low, s.high}) {
@@ -101,15 +101,27 @@ YAxis BandAxis(const QTrade& trade) {
       }
     }
   }
+  // A tenth of the span again either side, and at least 0.2 % of F0: a band narrower than the
+  // panel can show at high Q still shows as the region's thin end.
+  const double margin = std::max(0.1 * std::log(high / low), 2e-3);
   const double most = std::pow(10.0, kMostDecades);
-  low = SeriesAtOrBelow(std::max(low / 1.1, f0 / most));
-  high = std::min(high * 1.1, f0 * most);
-  high = SeriesAtOrBelow(high) < high ? NextInSeries(SeriesAtOrBelow(high)) : high;
+  low = std::max(low * std::exp(-margin), f0 / most);
+  high = std::min(high * std::exp(margin), f0 * most);
   YAxis axis{low, high, true, {}};
-  const bool decadesOnly = std::log10(high / low) > 2.5;
-  for (double v : Series(low, high, decadesOnly)) {
-    axis.ticks.emplace_back(v, QString::fromStdString(PartText(v, "Hz")));
+  std::vector<double> values = Series(low, high, std::log10(high / low) > 2.5);
+  if (values.size() >= 3) {
+    axis.low = SeriesAtOrBelow(low);
+    axis.high = SeriesAtOrBelow(high) < high ? NextInSeries(SeriesAtOrBelow(high)) : high;
+    values = Series(axis.low, axis.high, std::log10(axis.high / axis.low) > 2.5);
+  } else {
+    // Too narrow a span for the 1, 2, 5 values: evenly spaced round ones.
+    const double step = NiceStep(high - low, 4);
+    values.clear();
+    for (double v = std::ceil(low / step) * step; v <= high && values.size() < 20; v += step) {
+      values.push_back(v);
+    }
   }
+  for (double v : values) axis.ticks.emplace_back(v, QString::fromStdString(PartText(v, "Hz")));
   return axis;
 }
 
@@ -346,6 +358,12 @@ QCardLayout LayOutQCard(const QCardContent& content, const QFontMetricsF& fm,
     return layout;
   }
   const QTrade& trade = *content.trade;
+  // The marked Q's figures, on rows of their own where they are long, fit the card.
+  qreal widestFigures = 0;
+  if (content.mark) {
+    for (const QString& f : content.mark->figures)
+      widestFigures = std::max(widestFigures, Width(fm, f));
+  }
   layout.lowQ = trade.swept.front().q;
   layout.highQ = trade.swept.back().q;
   if (!(layout.highQ > layout.lowQ)) layout.highQ = layout.lowQ * 10;
@@ -362,6 +380,7 @@ QCardLayout LayOutQCard(const QCardContent& content, const QFontMetricsF& fm,
   qreal rightMargin = Width(fm, QStringLiteral("F0"));
   for (const QString& n : content.lossNames) rightMargin = std::max(rightMargin, Width(fm, n));
   rightMargin = std::max(rightMargin, Width(fm, QStringLiteral("3F0"))) + 2 * gap;
+  contentWidth = std::max(contentWidth, leftMargin + widestFigures);
   const qreal left = Snap(pad + leftMargin);
   const qreal frameWidth = 2 * std::floor((contentWidth - leftMargin - rightMargin) / 2);
 

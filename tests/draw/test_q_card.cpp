@@ -43,6 +43,7 @@ class TestQCard : public QObject {
     QTest::newRow("network 9, band-pass") << 9 << 50.0 << 200.0 << "10";
     QTest::newRow("network 5, RS = RL, from Q 0.01") << 5 << 50.0 << 50.0 << "0.3";
     QTest::newRow("network 4, RS 1, RL 10000") << 4 << 1.0 << 10000.0 << "150";
+    QTest::newRow("network 12, RS 1, RL 10000, a long band line") << 12 << 1.0 << 10000.0 << "300";
     QTest::newRow("network 13, the Q fixed") << 13 << 50.0 << 200.0 << "";
   }
 
