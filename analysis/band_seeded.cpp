@@ -101,8 +101,12 @@ Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) 
     samples.push_back(
         At(ladder, i == count ? highest : lowest * std::pow(highest / lowest, double(i) / count)));
   }
-  // F0, and where the nearby ladder had its edges and dips.
+  // F0 (or where the computation's π has moved the match off it), and where the nearby ladder
+  // had its edges and dips.
   std::vector<double> seeds{f0};
+  if (!Inside(TransducerGain(ladder, f0))) {
+    if (const std::optional<double> match = MatchFrequency(ladder, f0)) seeds.push_back(*match);
+  }
   for (const Passband& b : near.bands) {
     if (b.low) seeds.push_back(*b.low);
     if (b.high) seeds.push_back(*b.high);

@@ -45,9 +45,8 @@ std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
   point.ladder = HeldLadder(*design);
   const double f0 = design->f0;
   if (near != nullptr) point.bands = PassbandsNear(point.ladder, f0, near->bands);
-  // Searched afresh for the first Q, and wherever the band around F0 is not there to follow
-  // (a Q so high that the match has moved off F0).
-  if (near == nullptr || !BandHolding(point.bands, f0).matched) {
+  // Searched afresh for the first Q, and wherever no band was found to follow.
+  if (near == nullptr || point.bands.bands.empty()) {
     point.bands = EveryPassband(point.ladder, f0);
   }
   point.second = {2 * f0, GainDb(point.ladder, 2 * f0)};
