@@ -58,6 +58,11 @@ std::vector<std::string> Capitalised(std::vector<std::string> lines) {
 // description, so that the card shows figures to compare with a part's ratings directly.
 constexpr double kCardPowerWatts = 100;
 
+// The crest of each voltage at the card's power, for capacitors' ratings.
+std::vector<std::string> PeakVoltageLines(const DesignFigures& f) {
+  return {PeakVoltageText(f.design, kCardPowerWatts)};
+}
+
 constexpr std::array kSections{
     Section{false, [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
     Section{true, [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
@@ -65,6 +70,12 @@ constexpr std::array kSections{
               return std::vector{CharacterText(f.ladder, Wording::Sentence)};
             }},
     Section{true, &BandLines, nullptr},
+    Section{true,
+            [](const DesignFigures& f) {
+              return std::vector{
+                  VswrText(f.ladder, f.response->closeMatch, f.response->looseMatch)};
+            },
+            nullptr},
     Section{true, [](const DesignFigures& f) { return std::vector{HarmonicsText(*f.response)}; },
             nullptr},
     Section{true, [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
@@ -75,6 +86,8 @@ constexpr std::array kSections{
               return std::vector{"Stress " + StressTextAt(f.design, 1),
                                  "Stress " + StressTextAt(f.design, kCardPowerWatts)};
             }},
+    Section{true, &PeakVoltageLines,
+            [](const DesignFigures& f) { return Capitalised(PeakVoltageLines(f)); }},
     // The card draws the path; the description says it.
     Section{true, [](const DesignFigures& f) { return std::vector{SmithPathText(*f.smith)}; },
             [](const DesignFigures&) { return std::vector<std::string>{}; }},

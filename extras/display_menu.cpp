@@ -12,6 +12,7 @@
 #include "extras/menu_builder.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
+#include "texts/spice_netlist.h"
 
 namespace tarvex {
 
@@ -62,7 +63,8 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
   const PartSeries series = cache_.Series();
   const auto q = [](const auto& text) { return QString::fromUtf8(text.data(), std::ssize(text)); };
   menu.AddCopy(QStringLiteral("Copy Values with Units"), &ValuesWithUnits);
-  menu.AddCopy(QStringLiteral("Copy SPICE Netlist"), &SpiceNetlist);
+  menu.AddCopy(QStringLiteral("Copy SPICE Netlist"),
+               [](const Design& d) { return SpiceNetlist(d); });
   menu.AddCopy(q(CopyNetlistCaption(series)),
                [series](const Design& d) { return PartsNetlist(d, series); });
   menu.AddCopy(q(CopyValuesCaption(series)),

@@ -13,6 +13,7 @@
 #include "netlist_circuit.h"
 #include "ngspice_ac.h"
 #include "texts/design_text.h"
+#include "texts/spice_netlist.h"
 #include "texts/parts_text.h"
 
 using namespace tarvex;

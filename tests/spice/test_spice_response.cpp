@@ -13,6 +13,7 @@
 #include "ngspice_ac.h"
 #include "stated_text.h"
 #include "texts/design_text.h"
+#include "texts/spice_netlist.h"
 #include "texts/response_text.h"
 
 using namespace tarvex;
