@@ -1,6 +1,7 @@
 // Real parts checked by a real simulator: ngspice, given the copied netlists rebuilt with loss
 // resistances, probes or parts at the edges of their tolerance, must find the loss, the
 // voltages and currents, and the return losses that the calculation reports.
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 #include <numbers>
@@ -13,8 +14,8 @@
 #include "netlist_circuit.h"
 #include "ngspice_ac.h"
 #include "texts/design_text.h"
-#include "texts/spice_netlist.h"
 #include "texts/parts_text.h"
+#include "texts/spice_netlist.h"
 
 using namespace tarvex;
 
@@ -24,6 +25,19 @@ double ReturnLossDbOf(std::complex<double> vin, double rs) {
   // The source is 1 V: the current through RS is (1 - v(in)) / RS.
   const std::complex<double> zin = vin * rs / (1.0 - vin);
   return -20 * std::log10(std::abs((zin - rs) / (zin + rs)));
+}
+
+// The voltages a text states, in volts: "C1 100 V, L2 1.42 kV" gives 100 and 1420.
+std::vector<double> StatedVolts(const std::string& text) {
+  static const QRegularExpression figure(R"([LC]\d (\d+(?:\.\d+)?) ([m\x{00B5}kM]?)V)");
+  const QString prefixes = QString::fromUtf8("\u00B5m kM");
+  std::vector<double> volts;
+  for (const QRegularExpressionMatch& m : figure.globalMatch(QString::fromStdString(text))) {
+    const QString prefix = m.captured(2);
+    const int power = prefix.isEmpty() ? 0 : 3 * (static_cast<int>(prefixes.indexOf(prefix)) - 2);
+    volts.push_back(m.captured(1).toDouble() * std::pow(10.0, power));
+  }
+  return volts;
 }
 
 // Circuits that share one deck, and the vectors to read from them. Starting ngspice costs far
@@ -140,9 +154,18 @@ class TestSpiceParts : public QObject {
                    QString("coil Q %1: %2 dB, ngspice %3 dB").arg(coil).arg(loss).arg(simulated)));
     }
 
+    // The peak voltages as the card states them at 100 W: √2 · 10 times the rms at 1 W, to
+    // three significant digits.
+    const std::vector<double> peaks = StatedVolts(PeakVoltageText(*design, 100));
+    QCOMPARE(peaks.size(), design->elements.size());
+    auto peak = peaks.begin();
     for (const ElementStress& stress : StressAt(*design, 1)) {
       const double volts = std::abs(*value++);
       const double amps = std::abs(*value++);
+      const double crest = std::numbers::sqrt2 * 10 * volts;
+      QVERIFY2(std::fabs(*peak / crest - 1) <= 0.006,
+               qPrintable(QString("peak %1 V, ngspice %2 V").arg(*peak).arg(crest)));
+      ++peak;
       QVERIFY2(std::fabs(stress.volts / volts - 1) <= 0.005 &&
                    std::fabs(stress.amps / amps - 1) <= 0.005,
                qPrintable(QString("%1: %2 V %3 A, ngspice %4 V %5 A")

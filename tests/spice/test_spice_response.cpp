@@ -1,7 +1,8 @@
 // What the response texts state, checked by a real simulator: the netlist between RS and RL in
 // ngspice passes DC or high frequencies at the stated gain and blocks the other end, gives
 // -3 dB at every stated band edge as written, the stated gain at each dip between bands (and
-// more there than a step either side), and the stated gain at 2F0 and 3F0.
+// more there than a step either side), the stated gain at 2F0 and 3F0, and the stated VSWR at
+// each end of the ranges where the match holds.
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
@@ -13,8 +14,8 @@
 #include "ngspice_ac.h"
 #include "stated_text.h"
 #include "texts/design_text.h"
-#include "texts/spice_netlist.h"
 #include "texts/response_text.h"
+#include "texts/spice_netlist.h"
 
 using namespace tarvex;
 
@@ -110,6 +111,15 @@ class TestSpiceResponse : public QObject {
     }
     hz.push_back(2 * design->f0);
     hz.push_back(3 * design->f0);
+    // The ends of the VSWR ranges, with the limit each is stated for.
+    const QString vswr = QString::fromStdString(VswrText(ladder, plot.closeMatch, plot.looseMatch));
+    const std::vector<double> ends = StatedFrequencies(vswr);
+    std::vector<double> limits;
+    for (const VswrRange* range : {&plot.closeMatch, &plot.looseMatch}) {
+      limits.insert(limits.end(), range->low.has_value() + range->high.has_value(), range->limit);
+    }
+    QCOMPARE(ends.size(), limits.size());
+    hz.insert(hz.end(), ends.begin(), ends.end());
 
     const spice::AcRun run = spice::SimulateAc(SpiceNetlist(*design), 50, rl, hz);
     QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
@@ -135,6 +145,14 @@ class TestSpiceResponse : public QObject {
       QVERIFY2(
           std::fabs(run.points[harmonic + i].gainDb - stated[i]) <= 0.05,
           qPrintable(harmonics + QString(": ngspice %1 dB").arg(run.points[harmonic + i].gainDb)));
+    }
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      const std::complex<double> zin = run.points[harmonic + 2 + i].zin;
+      const double gamma = std::abs((zin - 50.0) / (zin + 50.0));
+      const double simulated = (1 + gamma) / (1 - gamma);
+      QVERIFY2(
+          std::fabs(simulated - limits[i]) <= 0.011,
+          qPrintable(vswr + QString(": ngspice VSWR %1 at %2 Hz").arg(simulated).arg(ends[i])));
     }
   }
 };
