@@ -11,6 +11,7 @@
 #include "analysis/response_plot.h"
 #include "chain_matrix.h"
 #include "designed.h"
+#include "network_rows.h"
 #include "stated_text.h"
 #include "texts/response_text.h"
 
@@ -287,27 +288,12 @@ class TestResponseText : public QObject {
   }
 
   void everyBandHolds_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rs");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      for (const double q : {std::sqrt(3.0) * 1.02, 3.0, 10.0, 100.0, 1000.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RS 50, RL 200, Q %2").arg(n).arg(q)))
-            << n << 50.0 << 200.0 << q;
-      }
-    }
+    AddDesignRows({std::sqrt(3.0) * 1.02, 3.0, 10.0, 100.0, 1000.0}, {0.5, 2.0, 3.0, 40.0, 1000.0});
     // A low-pass between resistances more than 5.83 apart passes DC below -3 dB: its band
     // has a lower edge after all.
     QTest::newRow("network 1, RS 50, RL 1000, Q 5") << 1 << 50.0 << 1000.0 << 5.0;
     QTest::newRow("network 13, RS 1, RL 1000") << 13 << 1.0 << 1000.0 << 0.0;
     QTest::newRow("network 14, RS 1, RL 1000") << 14 << 1.0 << 1000.0 << 0.0;
-    for (const int n : {1, 2, 5, 6}) {
-      for (const double q : {0.5, 2.0, 40.0, 1000.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RS = RL, Q %2").arg(n).arg(q)))
-            << n << 50.0 << 50.0 << q;
-      }
-    }
   }
 
   // Whatever the form, the text is true, as the chain matrices tell sampled densely over the

@@ -12,6 +12,7 @@
 #include "analysis/response.h"
 #include "analysis/tolerance.h"
 #include "designed.h"
+#include "network_rows.h"
 #include "ngspice_ac.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
@@ -29,20 +30,7 @@ class TestSpiceAc : public QObject {
   Q_OBJECT
 
  private slots:
-  void matchAndBandEdges_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rs");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      QTest::newRow(qPrintable(QString("network %1, RS 50, RL 200, Q 3").arg(n)))
-          << n << 50.0 << 200.0 << 3.0;
-    }
-    for (const int n : {1, 2, 5, 6}) {
-      QTest::newRow(qPrintable(QString("network %1, RS 50, RL 50, Q 2").arg(n)))
-          << n << 50.0 << 50.0 << 2.0;
-    }
-  }
+  void matchAndBandEdges_data() { AddDesignRows({3.0}, {2.0}); }
 
   void matchAndBandEdges() {
     QFETCH(int, network);

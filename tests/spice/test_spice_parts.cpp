@@ -12,6 +12,7 @@
 #include "analysis/tolerance.h"
 #include "designed.h"
 #include "netlist_circuit.h"
+#include "network_rows.h"
 #include "ngspice_ac.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
@@ -106,27 +107,9 @@ class TestSpiceParts : public QObject {
   Q_OBJECT
 
  private slots:
-  void realParts_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rs");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    // Every network with RS 50 and RL 200, from just above the minimum Q (1.73) to Q 100, and
-    // the networks that allow RS = RL, from nearly no Q to 100. Networks 13 and 14 have one Q.
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      for (const double q : {1.76, 3.0, 100.0}) {
-        if (n > 12 && q != 3.0) continue;
-        QTest::newRow(qPrintable(QString("network %1, RS 50, RL 200, Q %2").arg(n).arg(q)))
-            << n << 50.0 << 200.0 << q;
-      }
-    }
-    for (const int n : {1, 2, 5, 6}) {
-      for (const double q : {0.01, 2.0, 100.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RS 50, RL 50, Q %2").arg(n).arg(q)))
-            << n << 50.0 << 50.0 << q;
-      }
-    }
-  }
+  // Every network from just above the minimum Q (1.73) to Q 100, and the networks that allow
+  // RS = RL, from nearly no Q to 100.
+  void realParts_data() { AddDesignRows({1.76, 3.0, 100.0}, {0.01, 2.0, 100.0}); }
 
   // The loss of real coils and capacitors within 0.01 dB, the stress at 1 W within 0.5 %, and
   // the return loss of the parts and its least over the tolerance's corners within 0.05 dB.
