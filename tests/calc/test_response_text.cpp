@@ -461,6 +461,8 @@ class TestResponseText : public QObject {
       QVERIFY2(IsBandText(band), qPrintable(what + band));
       QVERIFY2(IsHarmonicsText(Text(HarmonicsText(plot))),
                qPrintable(what + Text(HarmonicsText(plot))));
+      const QString vswr = Text(VswrText(ladder, plot.closeMatch, plot.looseMatch));
+      QVERIFY2(IsVswrText(vswr), qPrintable(what + vswr));
       const QString match = Text(MatchText(ladder, design->f0, plot.band));
       QVERIFY2(match.isEmpty() || StatedFrequencies(match).size() == 1, qPrintable(match));
       for (const auto* points : {&plot.wide, &plot.zoom}) {
