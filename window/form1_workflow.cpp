@@ -60,7 +60,7 @@ void Form1::cmd_GetLC_click() {
     // the value the user sees. A Q too large for the formulas is treated like a missing one.
     const double q = ReadNumber(vQ.Text());
     if (q <= vMinQ.Number() || q > kLargestEntry) {
-      SetText(Control::txt_Q, FormatPattern(vMinQ.Number() * 1.01 + 0.01, "#0.##"));
+      SetText(Control::txt_Q, FormatPattern(vMinQ.Number() * 1.01 + 0.01, kRaisedQPattern));
       vQ = ReadNumber(GetText(Control::txt_Q));
     }
   }
