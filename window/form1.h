@@ -20,9 +20,6 @@ class QPushButton;
 
 namespace tarvex {
 
-// How "Get LC" writes a Q it raises into the Q field: "1.76", or "2." for a whole number.
-inline constexpr std::string_view kRaisedQPattern = "#0.##";
-
 class Announcer;
 class WindowExtras;
 

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 
 #include "calc/num_text.h"
+#include "calc/q_raise.h"
 #include "window/form1.h"
 
 namespace tarvex {
