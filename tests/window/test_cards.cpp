@@ -232,8 +232,8 @@ class TestCards : public QObject {
   void numberFieldDescribesEveryNetwork() {
     StartedForm f;
     const QStringList lines = f.w(Control::txt_Num)->accessibleDescription().split('\n');
-    QCOMPARE(lines.size(), 14);
-    for (int n = 1; n <= 14; ++n) {
+    QCOMPARE(lines.size(), tarvex::kNetworkCount);
+    for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
       QVERIFY2(lines[n - 1].startsWith(QString("%1: ").arg(n)), qPrintable(lines[n - 1]));
     }
     QCOMPARE(lines[0], QString("1: shunt C1, series L2, shunt C3"));
