@@ -329,6 +329,41 @@ class TestTrim : public QObject {
     }
   }
 
+  // Designs no calculation would make, with values from the ends of the range of a double: every
+  // solution found is a positive, normal value, and the lines stay free of "inf" and "nan".
+  void valuesAtTheEndsOfADouble() {
+    const double values[] = {1e-300, 1e-9, 1e300};
+    for (int network = 1; network <= 12; ++network) {
+      const Arrangement& arrangement = NetworkArrangement(network);
+      for (const double rs : values) {
+        for (const double rl : values) {
+          for (const double f0 : values) {
+            for (int k = 0; k < 27; ++k) {
+              Design design{network, rs, rl, f0, "3", "4.22", {}};
+              for (int i = 0, code = k; i < 3; ++i, code /= 3) {
+                design.elements.push_back({arrangement.places[static_cast<std::size_t>(i)],
+                                           values[code % 3], values[code % 3]});
+              }
+              const Trim trim = TrimToMatch(design, PartSeries::E24);
+              for (const TrimPair& pair : trim.pairs) {
+                for (const TrimSolution& s : pair.solutions) {
+                  QVERIFY(std::isnormal(s.trimmed[0]) && s.trimmed[0] > 0);
+                  QVERIFY(std::isnormal(s.trimmed[1]) && s.trimmed[1] > 0);
+                }
+              }
+              for (const std::string& line : TrimLines(design, trim, PartSeries::E24)) {
+                if (line.find("inf") != std::string::npos ||
+                    line.find("nan") != std::string::npos) {
+                  QFAIL(line.c_str());
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+
  private:
   std::vector<Design> designs_;
 };
