@@ -86,8 +86,9 @@ struct Problem {
 };
 
 // Of w = p + jq, of the inner element's kind, and the inner element's t added to it: the real
-// part of the inverse must be the target, p / (p² + s²) with s = q + t, so s² = p (1/target - p);
-// the outer element, of the other kind, then cancels the inverse's imaginary part, -s·target/p.
+// part of the inverse must be the target, p / (p² + s²) with s = q + t, so s² = p (1/target - p).
+// The inverse's imaginary part is then -s·target/p, which the outer element, of the other kind,
+// cancels.
 // The branch is the sign of s. Lenient: a slightly negative s² (the design's own rounding, at
 // the least Q) is taken as zero.
 std::optional<Found> Across(Complex w, double target, int branch, bool lenient) {
