@@ -18,6 +18,7 @@ class CardCache;
 class Descriptions;
 class DisplayView;
 class HoverCard;
+class PartsChoice;
 class QTradeCache;
 
 // Which card comes up where, and when it goes. Resting the pointer on the network-number
@@ -27,9 +28,9 @@ class QTradeCache;
 // the next click, key or wheel. A card never keeps a click from the control under it.
 class CardRouter : public QObject {
  public:
-  CardRouter(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
-             std::vector<QWidget*> chartControls, QPlainTextEdit& display, QTradeCache& qCache,
-             std::vector<QWidget*> qControls);
+  CardRouter(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
+             Descriptions& descriptions, std::vector<QWidget*> chartControls,
+             QPlainTextEdit& display, QTradeCache& qCache, std::vector<QWidget*> qControls);
   ~CardRouter() override;
 
   // The card as it is shown, or nullptr while none is.
@@ -51,6 +52,7 @@ class CardRouter : public QObject {
   std::pair<const draw::Drawing*, QString> CardOf(Source source, qreal dpr);
 
   const DisplayView& view_;
+  const PartsChoice& parts_;
   CardCache& cache_;
   Descriptions& descriptions_;
   std::vector<QWidget*> chartControls_;

@@ -5,11 +5,11 @@
 namespace tarvex {
 
 WindowExtras::WindowExtras(const DisplayView& view, const Controls& controls)
-    : descriptions_(view, cache_, *controls.numberField, *controls.display),
+    : descriptions_(view, parts_, cache_, *controls.numberField, *controls.display),
       qDescription_(view, qCache_, *controls.qField),
-      router_(view, cache_, descriptions_,
+      router_(view, parts_, cache_, descriptions_,
               {controls.numberField, controls.numberLabel, controls.goButton}, *controls.display,
               qCache_, {controls.qField, controls.qLabel}),
-      menu_(view, cache_, descriptions_, *controls.display) {}
+      menu_(view, parts_, descriptions_, *controls.display) {}
 
 }  // namespace tarvex

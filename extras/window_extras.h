@@ -6,6 +6,7 @@
 #include "extras/display_menu.h"
 #include "extras/q_description.h"
 #include "extras/q_trade_cache.h"
+#include "extras/parts_choice.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -16,9 +17,11 @@ class DisplayView;
 
 // What the window offers on top of its eighteen controls, each part in its own class: the
 // cards (CardRouter shows them, CardCache keeps them), the screen-reader descriptions
-// (Descriptions) and the display's context menu (DisplayMenu). They see the window only
-// through the read-only DisplayView it gives them. Nothing here draws or computes before a
-// user first asks for it.
+// (Descriptions), the display's context menu (DisplayMenu) and the series of standard parts
+// chosen there (PartsChoice). They see the window only through the read-only DisplayView it
+// gives them. A click only has the brief description written (the elements and the facts);
+// drawings and the response are worked out when a user, or a listening screen reader, first
+// asks for them.
 class WindowExtras {
  public:
   // The controls the extras attach to.
@@ -36,9 +39,8 @@ class WindowExtras {
   // Brings what depends on the display up to date; called once at the end of every click.
   void Refresh() { descriptions_.Refresh(); }
 
-  const CardRouter& cards() const { return router_; }
-
  private:
+  PartsChoice parts_;
   CardCache cache_;
   QTradeCache qCache_;
   Descriptions descriptions_;

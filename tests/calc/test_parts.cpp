@@ -12,6 +12,7 @@
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "series_rows.h"
 #include "texts/parts_text.h"
 
 using namespace tarvex;
@@ -108,6 +109,10 @@ class TestParts : public QObject {
     QVERIFY(sharp);
     QCOMPARE(Q(HighLossText(*sharp)),
              "only 50 % of the power reaches RL with coil Q 100 and capacitor Q 1000");
+    // The crest of a sine is √2 times its rms: 70.7 V rms across C1 at 100 W is 100 V.
+    QCOMPARE(Q(PeakVoltageText(design, 100)),
+             "peak voltage at 100 W: C1 100 V, L2 267 V, C3 200 V");
+    QCOMPARE(PeakVoltageText(design, 0), std::string());
     QCOMPARE(StressTextAt(design, -100), std::string());
     QCOMPARE(StressTextAt(design, std::numeric_limits<double>::infinity()), std::string());
     QCOMPARE(Q(PartsNetlist(design, PartSeries::E24)),
@@ -126,49 +131,19 @@ class TestParts : public QObject {
     QTest::addColumn<PartSeries>("series");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("values");
-    QTest::addColumn<QString>("copyValues");
-    QTest::addColumn<QString>("copyNetlist");
-    QTest::newRow("E12") << PartSeries::E12
-                         << "E12: C1 3.9 nF, L2 15 " + kMicro +
-                                "H, C3 2.2 nF; return loss 16.4 dB at F0, worst 6.3 dB at " +
-                                kPlusMinus + "10 %"
-                         << "C1 3.9 nF\nL2 15 " + kMicro + "H\nC3 2.2 nF\n"
-                         << "Copy E12 Values"
-                         << "Copy SPICE Netlist of E12 Parts";
-    QTest::newRow("E24") << PartSeries::E24
-                         << "E24: C1 3.9 nF, L2 13 " + kMicro +
-                                "H, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at " +
-                                kPlusMinus + "5 %"
-                         << "C1 3.9 nF\nL2 13 " + kMicro + "H\nC3 2.4 nF\n"
-                         << "Copy E24 Values"
-                         << "Copy SPICE Netlist of E24 Parts";
-    QTest::newRow("E48") << PartSeries::E48
-                         << "E48: C1 3.83 nF, L2 13.3 " + kMicro +
-                                "H, C3 2.37 nF; return loss 29.5 dB at F0, worst 20.1 dB at " +
-                                kPlusMinus + "2 %"
-                         << "C1 3.83 nF\nL2 13.3 " + kMicro + "H\nC3 2.37 nF\n"
-                         << "Copy E48 Values"
-                         << "Copy SPICE Netlist of E48 Parts";
-    QTest::newRow("E96") << PartSeries::E96
-                         << "E96: C1 3.92 nF, L2 13.3 " + kMicro +
-                                "H, C3 2.37 nF; return loss 29.7 dB at F0, worst 23.4 dB at " +
-                                kPlusMinus + "1 %"
-                         << "C1 3.92 nF\nL2 13.3 " + kMicro + "H\nC3 2.37 nF\n"
-                         << "Copy E96 Values"
-                         << "Copy SPICE Netlist of E96 Parts";
+    for (const SeriesRow& row : TypicalSeriesRows()) {
+      QTest::newRow(row.name) << row.series << QString::fromUtf8(row.line)
+                              << QString::fromUtf8(row.values);
+    }
   }
 
   void seriesTexts() {
     QFETCH(PartSeries, series);
     QFETCH(QString, line);
     QFETCH(QString, values);
-    QFETCH(QString, copyValues);
-    QFETCH(QString, copyNetlist);
     const Design design = Typical();
     QCOMPARE(Q(PartsText(design, series)), line);
     QCOMPARE(Q(PartValues(design, series)), values);
-    QCOMPARE(Q(CopyValuesCaption(series)), copyValues);
-    QCOMPARE(Q(CopyNetlistCaption(series)), copyNetlist);
   }
 
   // The loss against the chain matrices, for every network over the grid and each coil Q; a
@@ -289,7 +264,7 @@ class TestParts : public QObject {
     const auto design = Designed(network, rs, rl, f0kHz, q);
     QVERIFY(design);
     QStringList texts{Q(LossText(*design)), Q(HighLossText(*design)), Q(StressText(*design)),
-                      Q(StressTextAt(*design, 100))};
+                      Q(StressTextAt(*design, 100)), Q(PeakVoltageText(*design, 100))};
     for (const PartSeries series : kPartSeries) texts << Q(PartsText(*design, series));
     const QString all = texts.join('\n');
     const QRegularExpression bad("inf|nan|(^|[\\s,:(])-",
