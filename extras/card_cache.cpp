@@ -15,21 +15,24 @@ const draw::Drawing& CardCache::Chart(const QFont& font, const QPalette& palette
 }
 
 const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int network,
-                                     const QFont& font, const QPalette& palette, qreal dpr) {
+                                     const std::optional<NoValues>& why, const QFont& font,
+                                     const QPalette& palette, qreal dpr) {
   if (!design && network == 0) {
     static const draw::Drawing kNone;
     return kNone;
   }
   const Look look{font, palette.cacheKey(), dpr};
   const bool sameDesign = design ? cardDesign_ && SameDesign(*design, *cardDesign_) : !cardDesign_;
-  if (look != cardLook_ || !sameDesign || network != cardNetwork_ ||
+  if (look != cardLook_ || !sameDesign || network != cardNetwork_ || why != cardWhy_ ||
       (design && series_ != cardSeries_)) {
-    card_ = draw::DrawCard(design ? DesignContent(Figures(*design)) : ArrangementContent(network),
-                           font, palette, dpr);
+    card_ =
+        draw::DrawCard(design ? DesignContent(Figures(*design)) : ArrangementContent(network, why),
+                       font, palette, dpr);
     cardLook_ = look;
     cardSeries_ = series_;
     cardDesign_ = design;
     cardNetwork_ = network;
+    cardWhy_ = why;
   }
   return card_;
 }

@@ -23,8 +23,10 @@ class CardCache {
   // The chart of the fourteen networks.
   const draw::Drawing& Chart(const QFont& font, const QPalette& palette, qreal dpr);
 
-  // The display's card: the design's, or without one the network's elements only.
-  const draw::Drawing& Card(const std::optional<Design>& design, int network, const QFont& font,
+  // The display's card: the design's, or without one the network's elements only, with why
+  // "Get LC" computed no values where it computed none.
+  const draw::Drawing& Card(const std::optional<Design>& design, int network,
+                            const std::optional<NoValues>& why, const QFont& font,
                             const QPalette& palette, qreal dpr);
 
   // The design's complete description, with its response.
@@ -53,6 +55,7 @@ class CardCache {
   std::optional<Design> cardDesign_;
   PartSeries cardSeries_ = kDefaultPartSeries;
   int cardNetwork_ = 0;
+  std::optional<NoValues> cardWhy_;
   draw::Drawing card_;
 
   std::optional<Design> textDesign_;

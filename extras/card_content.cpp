@@ -8,6 +8,7 @@
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
 #include "texts/design_text.h"
+#include "texts/no_values_text.h"
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
 #include "texts/smith_text.h"
@@ -92,12 +93,13 @@ QStringList DesignLines(const DesignFigures& figures) {
   return lines;
 }
 
-draw::CardContent ArrangementContent(int network) {
+draw::CardContent ArrangementContent(int network, const std::optional<NoValues>& why) {
   draw::CardContent content;
   content.network = network;
   for (const NetworkElement& e : NetworkArrangement(network).elements()) {
     content.elementLabels.push_back(Q(std::string(e.name)));
   }
+  if (why) content.notes << Q(NoValuesText(*why));
   return content;
 }
 
@@ -126,8 +128,9 @@ QString DesignDescription(const DesignFigures& figures) {
       .join(QLatin1Char('\n'));
 }
 
-QString ArrangementDescription(int network) {
-  return QStringLiteral("Network ") + Q(DescribeArrangement(network));
+QString ArrangementDescription(int network, const std::optional<NoValues>& why) {
+  const QString arrangement = QStringLiteral("Network ") + Q(DescribeArrangement(network));
+  return why ? arrangement + QLatin1Char('\n') + Q(NoValuesText(*why)) : arrangement;
 }
 
 QString ChartDescription() {

@@ -2,8 +2,10 @@
 
 #include <QStringList>
 
+#include "calc/window_ops.h"
 #include "extras/display_view.h"
 #include "texts/design_text.h"
+#include "texts/no_values_text.h"
 
 namespace tarvex {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // A line that ends without a stop runs into the next one when spoken: each gets its own.
 QString Sentences(const QString& text) {
   QStringList sentences;
-  for (QString line : text.split(QStringLiteral("\r\n"))) {
+  for (QString line : text.split(QString::fromLatin1(kLineBreak.data(), std::ssize(kLineBreak)))) {
     line = line.simplified();
     if (line.isEmpty()) continue;
     if (!line.endsWith(QLatin1Char('.')) && !line.endsWith(QLatin1Char('?'))) line += '.';
@@ -25,8 +27,12 @@ QString Sentences(const QString& text) {
 QString SpokenDisplay(const DisplayView& view, std::string_view displayText) {
   const auto design = view.ShownDesign();
   if (!design) {
-    return Sentences(
+    const QString shown = Sentences(
         QString::fromUtf8(displayText.data(), static_cast<qsizetype>(displayText.size())));
+    // Where "Get LC" computed no values, the reader hears why before the instructions.
+    const std::optional<NoValues> why = view.ShownNoValues();
+    return why ? Sentences(QString::fromStdString(NoValuesText(*why))) + QLatin1Char(' ') + shown
+               : shown;
   }
   // The same element texts as "Copy Values with Units" gives, one a line.
   QStringList parts =
