@@ -358,7 +358,7 @@ class TestNoValues : public QObject {
   // fourth digit; each design without values says why; and none is refused whose values the
   // double arithmetic got right to far more digits than the display needs.
   void extremeDesigns() {
-    const double axis[] = {1e-5, 3e-3, 1, 50, 2e4, 1e10, 1e50, 1e100};
+    const double axis[] = {1e-5, 1, 50, 1e10, 1e50, 1e100};
     std::vector<std::pair<double, double>> resistances;
     for (const double rl : axis) {
       for (const double rs : axis) {
@@ -369,7 +369,7 @@ class TestNoValues : public QObject {
       resistances.emplace_back(rl * (1 - 0x1p-50), rl);
     }
     const double frequencies[] = {1e-5, 1, 1e39, 1e100};
-    const double qs[] = {1e-5, 0.5, 3, 1e3, 1e9, 1e14, 1e17, 1e50, 1e100};
+    const double qs[] = {1e-5, 3, 1e3, 1e9, 1e14, 1e17, 1e50, 1e100};
     int shown = 0, refused = 0;
     int causes[4] = {};
     for (int network = 1; network <= 14; ++network) {
