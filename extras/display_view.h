@@ -33,9 +33,11 @@ class DisplayView {
   virtual QPalette CardPalette() const = 0;
 
   // The network whose card the display offers: the shown design's, or the one that "Get LC"
-  // computed no values for, else the chosen one; 0 for none.
-  int ShownNetwork() const {
-    if (const std::optional<Design> design = ShownDesign()) return design->network;
+  // computed no values for, else the chosen one; 0 for none. The second form takes the shown
+  // design that a caller has already read.
+  int ShownNetwork() const { return ShownNetwork(ShownDesign()); }
+  int ShownNetwork(const std::optional<Design>& shown) const {
+    if (shown) return shown->network;
     if (const std::optional<NoValues> why = ShownNoValues()) return why->network;
     return ChosenNetwork();
   }

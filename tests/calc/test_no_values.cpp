@@ -10,6 +10,7 @@
 
 #include "calc/calc_mod.h"
 #include "calc/num_text.h"
+#include "calc/q_raise.h"
 #include "design_grid.h"
 #include "fake_window.h"
 #include "texts/no_values_text.h"
@@ -35,12 +36,9 @@ struct GetLC {
     Num = static_cast<double>(network);
     calc.CheckVals(RS, RL, Num, Freq, MinQ);
     Q = window.text(C::txt_Q);
-    if (network <= 12) {
-      const double typed = ReadNumber(Q.Text());
-      if (typed <= MinQ.Number() || typed > kLargestEntry) {
-        window.text(C::txt_Q) = FormatPattern(MinQ.Number() * 1.01 + 0.01, "#0.##");
-        Q = ReadNumber(window.text(C::txt_Q));
-      }
+    if (network <= 12 && RaisesQ(ReadNumber(Q.Text()), MinQ.Number())) {
+      window.text(C::txt_Q) = RaisedQText(MinQ.Number());
+      Q = ReadNumber(window.text(C::txt_Q));
     }
     window.text(C::txt_Values).clear();
     calc.CalcLC(RS, RL, Freq, Q, Num);

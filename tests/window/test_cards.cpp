@@ -7,6 +7,7 @@
 #include "designed.h"
 #include "extras/card_content.h"
 #include "extras/menu_builder.h"
+#include "series_rows.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ class TestCards : public QObject {
          {"low-pass, passes DC at -1.94 dB", "-3 dB band DC to 1.220 MHz",
           "2F0 -19.68 dB, 3F0 -31.54 dB",
           "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %",
+          "Trim to match at F0, the fixed part from E24 (±5 %):",
+          "L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, C3 2.309 nF to 2.468 nF",
+          "Least trim: L2 and C3 (±3.33 %)",
           "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB",
           "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA (rms, times the square "
           "root of the power in watts)",
@@ -53,6 +57,16 @@ class TestCards : public QObject {
       QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(text));
     }
     QVERIFY(!text.contains("inf") && !text.contains("nan") && !text.contains("No values"));
+    // The trim follows the parts line; the card shows the least trim's pair beside it.
+    const qsizetype parts = lines.indexOf(QRegularExpression("E24: .*"));
+    QVERIFY(lines.value(parts + 1).startsWith("Trim to match at F0"));
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    const QStringList notes =
+        tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true)).notes;
+    QCOMPARE(notes.value(notes.indexOf(lines.value(parts)) + 1),
+             QString::fromUtf8("Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, "
+                               "C3 2.309 nF to 2.468 nF"));
     // The screen reader hears what the card shows.
     QCOMPARE(Description(f), text);
     // The pointer moving on takes the card away.
@@ -200,12 +214,59 @@ class TestCards : public QObject {
       QTest::mouseMove(f.form.get(), QPoint(5, 5));
       QTRY_VERIFY(ShownCard() == nullptr);
     }
-    const auto second = Designed(1, 50, 200, 1000.004, 3);
-    QVERIFY(second);
-    const QString expected =
-        tarvex::DesignDescription(tarvex::FigureOut(*second, tarvex::kDefaultPartSeries, true));
-    QCOMPARE(shown[1], expected);
+    // A window that never showed the first design says of the second what this one said.
+    f.form->hide();
+    StartedForm fresh;
+    fresh.go("1");
+    fresh.enter("50", "200", f0[1]);
+    QVERIFY(fresh.click(Control::cmd_Continue));
+    fresh.type(Control::txt_Q, "3");
+    QVERIFY(fresh.click(Control::cmd_GetLC));
+    const tarvex::HoverCard* card = Hover(Viewport(fresh));
+    QVERIFY(card != nullptr);
+    QCOMPARE(shown[1], card->accessibleDescription());
     QVERIFY2(shown[0] != shown[1], qPrintable(shown[0]));
+  }
+
+  // The card and the description give the Q as the Q field showed it when "Get LC" used it.
+  void qAsTheFieldShowedIt_data() {
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QString>("rl");
+    QTest::addColumn<QString>("q");  // typed before "Get LC"; empty: left as "Continue" wrote it
+    QTest::addColumn<QString>("fact");
+    QTest::newRow("network 13, the Q that RS and RL fix") << "13"
+                                                          << "100"
+                                                          << ""
+                                                          << "Q 1.000";
+    QTest::newRow("network 1, typed with a point") << "1"
+                                                   << "100"
+                                                   << "2."
+                                                   << "Q 2.";
+    QTest::newRow("network 1, raised from 1") << "1"
+                                              << "200"
+                                              << "1"
+                                              << "Q 1.76";
+    QTest::newRow("network 1, typed with blanks") << "1"
+                                                  << "200"
+                                                  << " 3 "
+                                                  << "Q 3";
+  }
+  void qAsTheFieldShowedIt() {
+    QFETCH(QString, network);
+    QFETCH(QString, rl);
+    QFETCH(QString, q);
+    QFETCH(QString, fact);
+    StartedForm f;
+    f.go(network);
+    f.enter("50", rl, "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    if (!q.isEmpty()) f.type(Control::txt_Q, q);
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QVERIFY2(Description(f).split('\n').contains(fact), qPrintable(Description(f)));
+    const tarvex::HoverCard* card = Hover(Viewport(f));
+    QVERIFY(card != nullptr);
+    QVERIFY2(card->accessibleDescription().split('\n').contains(fact),
+             qPrintable(card->accessibleDescription()));
   }
 
   void chartOnTheNumberControls_data() {
@@ -235,8 +296,8 @@ class TestCards : public QObject {
   void numberFieldDescribesEveryNetwork() {
     StartedForm f;
     const QStringList lines = f.w(Control::txt_Num)->accessibleDescription().split('\n');
-    QCOMPARE(lines.size(), 14);
-    for (int n = 1; n <= 14; ++n) {
+    QCOMPARE(lines.size(), tarvex::kNetworkCount);
+    for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
       QVERIFY2(lines[n - 1].startsWith(QString("%1: ").arg(n)), qPrintable(lines[n - 1]));
     }
     QCOMPARE(lines[0], QString("1: shunt C1, series L2, shunt C3"));
@@ -366,40 +427,39 @@ class TestCards : public QObject {
     QTest::addColumn<QString>("series");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("values");
-    QTest::newRow("E12") << QString::fromUtf8("E12 (±10 %)") << "E12"
-                         << QString::fromUtf8(
-                                "E12: C1 3.9 nF, L2 15 µH, C3 2.2 nF; return loss "
-                                "16.4 dB at F0, worst 6.3 dB at ±10 %")
-                         << QString::fromUtf8("C1 3.9 nF\nL2 15 µH\nC3 2.2 nF\n");
-    QTest::newRow("E24") << QString::fromUtf8("E24 (±5 %)") << "E24"
-                         << QString::fromUtf8(
-                                "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss "
-                                "23.8 dB at F0, worst 13.0 dB at ±5 %")
-                         << QString::fromUtf8("C1 3.9 nF\nL2 13 µH\nC3 2.4 nF\n");
-    QTest::newRow("E48") << QString::fromUtf8("E48 (±2 %)") << "E48"
-                         << QString::fromUtf8(
-                                "E48: C1 3.83 nF, L2 13.3 µH, C3 2.37 nF; return "
-                                "loss 29.5 dB at F0, worst 20.1 dB at ±2 %")
-                         << QString::fromUtf8("C1 3.83 nF\nL2 13.3 µH\nC3 2.37 nF\n");
-    QTest::newRow("E96") << QString::fromUtf8("E96 (±1 %)") << "E96"
-                         << QString::fromUtf8(
-                                "E96: C1 3.92 nF, L2 13.3 µH, C3 2.37 nF; return "
-                                "loss 29.7 dB at F0, worst 23.4 dB at ±1 %")
-                         << QString::fromUtf8("C1 3.92 nF\nL2 13.3 µH\nC3 2.37 nF\n");
+    QTest::addColumn<QString>("trim");  // how the first pair's line starts
+    for (const SeriesRow& row : TypicalSeriesRows()) {
+      // C1 stays at the series' part, as the copied values give it; the worked example in full.
+      const QString c1 = QString::fromUtf8(row.values).section('\n', 0, 0);
+      const QString trim = row.series == tarvex::PartSeries::E24
+                               ? QString::fromUtf8(
+                                     "L2 and C3, with C1 3.9 nF: L2 13.15 µH to "
+                                     "13.74 µH, C3 2.309 nF to 2.468 nF")
+                               : "L2 and C3, with " + c1 + ": ";
+      QTest::newRow(row.name) << QString::fromUtf8(row.choice) << row.name
+                              << QString::fromUtf8(row.line) << QString::fromUtf8(row.values)
+                              << trim;
+    }
   }
   void partsSeriesFollowsTheChoice() {
     QFETCH(QString, choice);
     QFETCH(QString, series);
     QFETCH(QString, line);
     QFETCH(QString, values);
+    QFETCH(QString, trim);
     StartedForm f;
     TypicalDesign(f);
-    const QStringList choices{QString::fromUtf8("E12 (±10 %)"), QString::fromUtf8("E24 (±5 %)"),
-                              QString::fromUtf8("E48 (±2 %)"), QString::fromUtf8("E96 (±1 %)")};
+    QStringList choices;
+    for (const SeriesRow& row : TypicalSeriesRows()) choices << QString::fromUtf8(row.choice);
     QCOMPARE(SeriesMenu([&] { RightClickDisplay(f); }, choice), choices);
     QCOMPARE(CheckedSeries([&] { RightClickDisplay(f); }), choice);
 
-    QVERIFY2(Description(f).split('\n').contains(line), qPrintable(Description(f)));
+    const QStringList described = Description(f).split('\n');
+    const qsizetype at = described.indexOf(line);
+    QVERIFY2(at > 0, qPrintable(Description(f)));
+    // The trim follows the series: its header names the choice, its fixed part is the series'.
+    QCOMPARE(described.value(at + 1), "Trim to match at F0, the fixed part from " + choice + ":");
+    QVERIFY2(described.value(at + 2).startsWith(trim), qPrintable(described.value(at + 2)));
     // The card, by What's This on the display, says the same.
     f.w(Control::txt_Values)->setFocus();
     QTest::keyClick(f.w(Control::txt_Values), Qt::Key_F1, Qt::ShiftModifier);
