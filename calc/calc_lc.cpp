@@ -59,12 +59,15 @@ std::optional<NoValues> WhyNotShown(const Result& r, int network, const Entries&
     why.digits = std::max(0.0, -std::log10(worst * kRounding));
     return why;
   }
-  const bool totalUsable = !r.totQ || std::isfinite(r.totQ->Number());
-  for (const Shown& s : r.elements) {
-    if (std::isnan(s.value) || s.value < 0 || !totalUsable) {
-      why.cause = NoValues::Cause::NoSolution;
-      return why;
-    }
+  // Where no difference lost its digits, a value that is not a number or negative comes from
+  // entries outside the formulas' reach (a Q below the minimum).
+  const bool noSolution =
+      std::any_of(r.elements.begin(), r.elements.end(),
+                  [](const Shown& s) { return std::isnan(s.value) || s.value < 0; }) ||
+      (r.totQ && !std::isfinite(r.totQ->Number()));
+  if (noSolution) {
+    why.cause = NoValues::Cause::NoSolution;
+    return why;
   }
   // Below its normal range single precision keeps fewer digits than the display shows, down to
   // none at all; above it there is only infinity.
