@@ -76,6 +76,7 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
 
   // What the display shows (form1_shown.cpp).
   std::optional<Design> ShownDesign() const override;
+  std::optional<NoValues> ShownNoValues() const override;
   int ChosenNetwork() const override;
   std::optional<CheckedEntries> CheckedForQ() const override;
   std::string QFieldText() const override;
