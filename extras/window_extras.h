@@ -4,9 +4,9 @@
 #include "extras/card_router.h"
 #include "extras/descriptions.h"
 #include "extras/display_menu.h"
+#include "extras/parts_choice.h"
 #include "extras/q_description.h"
 #include "extras/q_trade_cache.h"
-#include "extras/parts_choice.h"
 
 class QPlainTextEdit;
 class QWidget;
