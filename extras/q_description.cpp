@@ -26,6 +26,15 @@ void QDescription::Write() {
   field_.setAccessibleDescription(entries ? cache_.Text(*entries) : QString());
 }
 
+void QDescription::Refresh() {
+  if (!field_.hasFocus() || view_.CheckedForQ() == written_) return;
+  if (Announcer::Listening()) {
+    Write();
+  } else {
+    soon_->start();
+  }
+}
+
 bool QDescription::eventFilter(QObject* watched, QEvent* event) {
   // The focus arrives here before the announcer hands the field its prompt, which then goes
   // before the description written now.

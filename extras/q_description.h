@@ -24,6 +24,10 @@ class QDescription : public QObject {
   // Brings the description up to date with the last check, now.
   void Write();
 
+  // Called at the end of every click: a check that leaves the focus in the field (no focus
+  // arrives, so nothing else would) brings its description up to date too.
+  void Refresh();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

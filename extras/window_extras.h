@@ -37,7 +37,10 @@ class WindowExtras {
   WindowExtras(const DisplayView& view, const Controls& controls);
 
   // Brings what depends on the display up to date; called once at the end of every click.
-  void Refresh() { descriptions_.Refresh(); }
+  void Refresh() {
+    descriptions_.Refresh();
+    qDescription_.Refresh();
+  }
 
  private:
   PartsChoice parts_;

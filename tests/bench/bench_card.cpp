@@ -56,7 +56,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   tarvex::Form1 form;
   form.Form_Load();
-  [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&form);
+  form.activateWindow();
+  [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&form);
   // No hover comes sooner than the toolkit's rest time after the pointer arrives; the window
   // has long finished its first paint by then.
   QTest::qWait(700);
@@ -81,11 +82,15 @@ int main(int argc, char* argv[]) {
     form.SetText(Control::txt_RL, std::to_string(150 + i));
     const auto start = std::chrono::steady_clock::now();
     form.cmd_NewLC_Click();
-    while (form.widget(Control::txt_Q)->accessibleDescription().isEmpty() ||
-           !form.widget(Control::txt_Q)
-                ->accessibleDescription()
-                .contains(QString("RL %1 ").arg(150 + i))) {
-      QApplication::processEvents();
+    const QString expected = QString("RL %1 ").arg(150 + i);
+    const auto ready = [&] {
+      return form.widget(Control::txt_Q)->accessibleDescription().contains(expected);
+    };
+    // Bounded, so that a window that never gets the focus ends the run instead of hanging it.
+    for (int spin = 0; spin < 100000 && !ready(); ++spin) QApplication::processEvents();
+    if (!ready()) {
+      std::printf("the Q field's description never came\n");
+      return 1;
     }
     described.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
