@@ -115,7 +115,7 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
       to << Q(line);
     }
   }
-  content.curve = *figures.response;
+  content.plot = draw::GainPlotContent{*figures.response, std::nullopt};
   content.smith = draw::SmithPaths{
       *figures.smith, PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
   return content;
