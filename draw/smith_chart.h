@@ -50,6 +50,7 @@ struct SmithCloseUp {
   std::vector<SmithCurve> ideal;  // within the square; each named where it has room
   std::vector<QPolygonF> parts;   // within the square
   std::optional<QPointF> load;    // RL's mark, when in the square
+  std::optional<QPointF> centre;  // the match's ring, when in the square
 };
 
 // The Smith chart in logical pixels from the block's top left corner: a square holding the unit

@@ -55,6 +55,10 @@ void PaintCloseUp(QPainter& p, const SmithCloseUp& up, qreal markRadius, const I
     p.drawEllipse(*up.load, markRadius, markRadius);
     p.setBrush(Qt::NoBrush);
   }
+  if (up.centre) {
+    p.setPen(QPen(ink.text, 1.5));
+    p.drawEllipse(*up.centre, markRadius, markRadius);
+  }
   p.restore();
   p.setPen(ink.text);
   p.drawText(up.scale.rect, Qt::AlignCenter, up.scale.text);

@@ -12,8 +12,10 @@ namespace {
 // a smooth arc.
 constexpr double kMostMagnified = 1e7;
 
-// The magnification shown: the largest of 1, 2 and 5 times a power of ten that is not more.
+// The magnification shown: a whole number below ten, above it the largest of 1, 2 and 5 times a
+// power of ten that is not more.
 double RoundMagnification(double m) {
+  if (m < 10) return std::floor(m);
   const double power = std::pow(10.0, std::floor(std::log10(m)));
   for (const double step : {5.0, 2.0}) {
     if (m >= step * power) return step * power;
@@ -75,7 +77,7 @@ std::optional<Focus> FocusOn(const SmithLayout& l, const SmithPath& ideal, qreal
     }
     focus.at = Complex((left + right) / 2, (bottom + top) / 2);
     const double extent = std::max(right - left, top - bottom) * l.radius;
-    focus.magnification = 0.5 * side / std::max(extent, 1 / kMostMagnified);
+    focus.magnification = 0.75 * side / std::max(extent, 1 / kMostMagnified);
   } else if (hidden) {
     focus.at = *hidden;
     const double fromRim = (1 - std::abs(*hidden)) * l.radius;
@@ -83,8 +85,10 @@ std::optional<Focus> FocusOn(const SmithLayout& l, const SmithPath& ideal, qreal
   } else {
     return std::nullopt;
   }
-  if (!std::isfinite(focus.magnification) || focus.magnification < 3) return std::nullopt;
+  if (!std::isfinite(focus.magnification)) return std::nullopt;
   focus.magnification = RoundMagnification(std::min(focus.magnification, kMostMagnified));
+  // Twice as large is the least that shows more than the chart does.
+  if (focus.magnification < 2) return std::nullopt;
   return focus;
 }
 
@@ -194,7 +198,7 @@ void AddCloseUp(SmithLayout& l, const SmithPath& ideal, const std::optional<Smit
                 const QFontMetricsF& fm, const TextSpacing& s) {
   const qreal side = std::round(0.42 * l.size.width());
   if (side < 5 * s.line) return;
-  const std::optional<Focus> focus = FocusOn(l, ideal, 2 * s.gap, side);
+  const std::optional<Focus> focus = FocusOn(l, ideal, 4 * s.gap + 4, side);
   if (!focus) return;
   SmithCloseUp up;
   up.magnification = focus->magnification;
@@ -229,6 +233,12 @@ void AddCloseUp(SmithLayout& l, const SmithPath& ideal, const std::optional<Smit
   if (inside.contains(load)) {
     up.load = load;
     taken.rects.push_back(QRectF(load - QPointF(l.markRadius, l.markRadius),
+                                 QSizeF(2 * l.markRadius, 2 * l.markRadius)));
+  }
+  const QPointF centre = map({0, 0});
+  if (inside.contains(centre)) {
+    up.centre = centre;
+    taken.rects.push_back(QRectF(centre - QPointF(l.markRadius, l.markRadius),
                                  QSizeF(2 * l.markRadius, 2 * l.markRadius)));
   }
   for (const SmithArc& arc : ideal.arcs) {

@@ -166,7 +166,9 @@ void PlaceLabels(SmithLayout& l, const QFontMetricsF& fm, const TextSpacing& s) 
       if (!c.arrow.isEmpty()) taken.rects.push_back(c.arrow.boundingRect());
     }
   }
-  // The names first, since they say what the paths are; the resistances take the room left.
+  // The resistances first, each on its own stretch of the axis; the names then find the nearest
+  // room left, however far they must look for it.
+  PlaceGridLabels(l, taken, fm, s);
   for (SmithCurve& curve : l.ideal) {
     curve.label.rect =
         Spot(LabelSize(curve.label.text, fm, s), AlongCurve(curve, l.centre), taken, s);
@@ -180,8 +182,6 @@ void PlaceLabels(SmithLayout& l, const QFontMetricsF& fm, const TextSpacing& s) 
   }
   l.loadLabel.text = QStringLiteral("RL");
   l.loadLabel.rect = Spot(LabelSize(l.loadLabel.text, fm, s), {{l.load, leaving}}, taken, s);
-  taken.rects.push_back(l.loadLabel.rect);
-  PlaceGridLabels(l, taken, fm, s);
 }
 
 }  // namespace tarvex::draw::smith
