@@ -130,7 +130,7 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
     if (!(point.hz >= panel.lowHz && point.hz <= panel.highHz)) continue;
     Marker marker;
     marker.at = panel.Map(point.hz, point.gainDb);
-    marker.text = name + QStringLiteral(" ") + QString::fromStdString(DecibelText(point.gainDb));
+    marker.text = QString::fromStdString(HarmonicText(name.toStdString(), point.gainDb));
     markers.push_back(marker);
   }
   if (markers.empty()) return;

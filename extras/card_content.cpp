@@ -27,12 +27,11 @@ struct Section {
   Lines card;  // nullptr: the same lines as the description; a section with none returns {}
 };
 
-// The -3 dB band, and where a design of extreme Q no longer matches at F0 itself, the frequency
-// where it does.
+// Every -3 dB band, and where a design of extreme Q no longer matches at F0 itself, the
+// frequency where it does.
 std::vector<std::string> BandLines(const DesignFigures& f) {
-  const Band& band = f.response->band;
-  std::vector<std::string> lines{BandText(f.ladder, f.design.f0, band)};
-  if (std::string match = MatchText(f.ladder, f.design.f0, band); !match.empty()) {
+  std::vector<std::string> lines{BandText(f.ladder, f.design.f0, f.response->passbands)};
+  if (std::string match = MatchText(f.ladder, f.design.f0, f.response->band); !match.empty()) {
     lines.push_back(std::move(match));
   }
   return lines;
@@ -62,12 +61,12 @@ constexpr double kCardPowerWatts = 100;
 constexpr std::array kSections{
     Section{false, [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
     Section{true, [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
-            [](const DesignFigures& f) { return std::vector{CharacterCardText(f.ladder)}; }},
+            [](const DesignFigures& f) {
+              return std::vector{CharacterText(f.ladder, Wording::Sentence)};
+            }},
     Section{true, &BandLines, nullptr},
-    Section{
-        true,
-        [](const DesignFigures& f) { return std::vector{HarmonicsText(f.ladder, f.design.f0)}; },
-        nullptr},
+    Section{true, [](const DesignFigures& f) { return std::vector{HarmonicsText(*f.response)}; },
+            nullptr},
     Section{true, [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
             nullptr},
     Section{true, &LossLines, [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
