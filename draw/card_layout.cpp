@@ -30,24 +30,25 @@ qreal BottomOf(const std::vector<TextLine>& lines, qreal otherwise) {
   return lines.empty() ? otherwise : lines.back().rect.bottom();
 }
 
-// The Smith chart stands beside the gain plot, as tall as it; the plot takes the rest of the
-// width the card has, at least what it needs.
+// The gain plot under the drawing and its facts, as wide as they are or as it needs; the Smith
+// chart on the right of all three, from the card's top to the plot's bottom, so that it is large
+// while the card stays no taller than the plot makes it.
 void LayOutPlots(CardLayout& card, const CardContent& content, const QFontMetricsF& metrics,
                  qreal top, qreal width) {
   const TextSpacing s = SpacingOf(metrics);
-  const qreal height = kSmithChartUnits * s.unit;
-  if (content.smith) {
-    card.smith = LayOutSmithChart(content.smith->ideal, content.smith->parts, metrics, height);
-  }
-  const qreal besideSmith = card.smith ? card.smith->size.width() + s.pad : 0;
+  const qreal height = kGainPlotUnits * s.unit;
+  qreal right = width;
   if (content.plot) {
-    const QSizeF size(
-        std::max(width - 2 * s.pad - besideSmith, GainPlotWidth(*content.plot, metrics)), height);
+    const QSizeF size(std::max(width - 2 * s.pad, GainPlotWidth(*content.plot, metrics)), height);
     card.plot = LayOutGainPlot(*content.plot, metrics, size);
     card.plotAt = QPointF(s.pad, top);
+    right = std::max(right, card.plotAt.x() + size.width() + s.pad);
   }
-  card.smithAt =
-      QPointF(card.plot ? card.plotAt.x() + card.plot->size.width() + s.pad : s.pad, top);
+  if (content.smith) {
+    const qreal side = card.plot ? top + height - s.pad : kSmithChartUnits * s.unit;
+    card.smith = LayOutSmithChart(content.smith->ideal, content.smith->parts, metrics, side);
+    card.smithAt = QPointF(right, card.plot ? s.pad : top);
+  }
 }
 
 }  // namespace
@@ -67,17 +68,16 @@ std::optional<CardLayout> LayOutCard(const CardContent& content, const QFontMetr
   qreal bottom = std::ceil(std::max(drawing.height(), BottomOf(card.facts, 0) + s.pad));
 
   LayOutPlots(card, content, metrics, bottom, width);
-  qreal plotsRight = 0;
   if (card.plot) {
-    plotsRight = card.plotAt.x() + card.plot->size.width() + s.pad;
+    width = std::max(width, card.plotAt.x() + card.plot->size.width() + s.pad);
     bottom = std::max(bottom, card.plotAt.y() + card.plot->size.height() + s.pad);
   }
   if (card.smith) {
-    plotsRight = card.smithAt.x() + card.smith->size.width() + s.pad;
+    width = std::max(width, card.smithAt.x() + card.smith->size.width() + s.pad);
     bottom = std::max(bottom, card.smithAt.y() + card.smith->size.height() + s.pad);
   }
   card.notes = Lines(content.notes, QPointF(s.pad, bottom), metrics);
-  width = std::max({width, plotsRight, RightOf(card.notes, 0) + s.pad});
+  width = std::max(width, RightOf(card.notes, 0) + s.pad);
   bottom = card.notes.empty() ? bottom : BottomOf(card.notes, bottom) + s.pad;
   card.size = QSizeF(std::ceil(width), std::ceil(bottom));
   return card;

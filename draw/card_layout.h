@@ -25,9 +25,9 @@ struct TextLine {
 };
 
 // A card's arrangement in logical pixels from its top left corner: the schematic at the corner,
-// the facts beside it, the gain plot and the Smith chart side by side below them, and the notes
-// across the card under the plots. Each plot is laid out in its own coordinates, placed at its
-// corner.
+// the facts beside it, the gain plot below them, the Smith chart on the right of all three, and
+// the notes across the card under the plots. Each plot is laid out in its own coordinates, placed
+// at its corner.
 struct CardLayout {
   QSizeF size;  // whole logical pixels
   SchematicLayout schematic;
@@ -38,6 +38,10 @@ struct CardLayout {
   QPointF smithAt;
   std::vector<TextLine> notes;
 };
+
+// The gain plot stands this many label-font heights tall: with the drawing above it, the card
+// then fits below or above the display field on a 1024 by 768 screen.
+inline constexpr qreal kGainPlotUnits = 13;
 
 // Lays out a card with the metrics its text will be painted with (CanvasMetrics); nothing for a
 // network outside 1 to 14.

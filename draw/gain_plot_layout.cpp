@@ -3,7 +3,6 @@
 
 #include "draw/gain_plot.h"
 #include "draw/spacing.h"
-#include "texts/eng_units.h"
 
 namespace tarvex::draw {
 namespace {
@@ -19,8 +18,6 @@ double UsableF0(double f0) {
                       std::isnormal(f0 / 10);
   return usable ? f0 : 1;
 }
-
-QString HzText(double hz) { return QString::fromStdString(PartText(hz, "Hz")); }
 
 bool HasZoom(const ResponsePlot& curve) {
   return curve.zoom.size() >= 2 && curve.zoom.front().hz < curve.zoom.back().hz &&
@@ -43,7 +40,7 @@ double WideFloorDb(const ResponsePlot& curve) {
 QString OffsetText(double hz, double f0) {
   const double offset = hz - f0;
   return QStringLiteral("F0") + (offset < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-         HzText(std::fabs(offset));
+         FrequencyText(std::fabs(offset));
 }
 
 PlotPanel LayOutZoom(const GainPlotContent& content, const QRectF& area, const QFontMetricsF& fm) {

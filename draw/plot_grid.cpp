@@ -3,12 +3,9 @@
 
 #include "draw/plot_panel.h"
 #include "draw/spacing.h"
-#include "texts/eng_units.h"
 
 namespace tarvex::draw {
 namespace {
-
-QString HzText(double hz) { return QString::fromStdString(PartText(hz, "Hz")); }
 
 // A frequency of the grid: m times a power of ten.
 struct GridLine {
@@ -43,7 +40,7 @@ void AddFrequencyGrid(PlotPanel& panel, double f0, const QFontMetricsF& fm) {
         [&](const AxisTick& t) { return r.adjusted(-apart, 0, apart, 0).intersects(t.label); });
   };
   const auto label = [&](double hz) {
-    AxisTick tick = FrequencyTick(panel, panel.Map(hz, 0).x(), HzText(hz), fm);
+    AxisTick tick = FrequencyTick(panel, panel.Map(hz, 0).x(), FrequencyText(hz), fm);
     if (fits(tick.label)) panel.frequencyTicks.push_back(tick);
   };
   // The powers of ten give the scale; F0 is the figure a reader looks for first after them.

@@ -5,6 +5,7 @@
 
 #include "draw/geometry.h"
 #include "draw/plot_panel.h"
+#include "draw/qt_text.h"
 #include "draw/spacing.h"
 #include "texts/response_text.h"
 
@@ -100,6 +101,50 @@ struct Strictness {
   bool offTheCurve;
 };
 
+// Whether a figure may stand at r beside the figures already placed before it (`chosen`, in the
+// order of their rings): off every ring (a ring drawn over a figure hides a character of it,
+// "3F0" reading "F0"), off the range's name, and as strictly as asked off the curve, nearer its
+// own ring and after the figures before it.
+bool Fits(const PlotPanel& panel, const std::vector<Marker>& markers, std::size_t i,
+          const QRectF& r, const std::vector<QRectF>& chosen, const Strictness& how) {
+  const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
+  for (std::size_t j = 0; j < markers.size(); ++j) {
+    if (DistanceTo(r, markers[j].at) < ringReach) return false;
+    if (j != i && how.ownRing && !Owns(r, markers[i].at, markers[j].at)) return false;
+  }
+  if ((panel.vswr2 && panel.vswr2->label.intersects(r)) ||
+      (how.offTheCurve && CrossesTheCurve(panel, r))) {
+    return false;
+  }
+  for (const QRectF& before : chosen) {
+    if (before.adjusted(-1, -1, 1, 1).intersects(r)) return false;
+    if (how.inOrder && !(before.right() <= r.left() || before.bottom() <= r.top())) return false;
+  }
+  return true;
+}
+
+// The spots of least total rank for one or two figures that fit as strictly as asked: a search
+// over both lists, short as they are; empty when none do.
+std::vector<QRectF> BestPlaces(const PlotPanel& panel, const std::vector<Marker>& markers,
+                               const std::vector<std::vector<Spot>>& spots, const Strictness& how) {
+  std::vector<QRectF> best;
+  int bestRank = 0;
+  for (const Spot& first : spots[0]) {
+    if (!best.empty() && first.rank >= bestRank) break;
+    if (!Fits(panel, markers, 0, first.rect, {}, how)) continue;
+    if (markers.size() == 1) return {first.rect};
+    for (const Spot& second : spots[1]) {
+      if (!best.empty() && first.rank + second.rank >= bestRank) break;
+      if (Fits(panel, markers, 1, second.rect, {first.rect}, how)) {
+        best = {first.rect, second.rect};
+        bestRank = first.rank + second.rank;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void AddRange(PlotPanel& panel, const FrequencyRange& range, const QFontMetricsF& fm) {
@@ -130,20 +175,11 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
     if (!(point.hz >= panel.lowHz && point.hz <= panel.highHz)) continue;
     Marker marker;
     marker.at = panel.Map(point.hz, point.gainDb);
-    marker.text = QString::fromStdString(HarmonicText(name.toStdString(), point.gainDb));
+    marker.text = ToQString(HarmonicText(name.toStdString(), point.gainDb));
     markers.push_back(marker);
   }
   if (markers.empty()) return;
-  // Every ring first: a figure must keep off all of them, not only its own, or a ring drawn over
-  // a figure hides a character of it ("3F0" reading "F0").
-  const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
-  const auto free = [&](const QRectF& r, bool offTheCurve) {
-    const bool onARing = std::any_of(markers.begin(), markers.end(), [&](const Marker& m) {
-      return DistanceTo(r, m.at) < ringReach;
-    });
-    return !onARing && !(panel.vswr2 && panel.vswr2->label.intersects(r)) &&
-           !(offTheCurve && CrossesTheCurve(panel, r));
-  };
+  markers.resize(std::min<std::size_t>(markers.size(), 2));
   std::vector<std::vector<Spot>> spots;
   for (std::size_t i = 0; i < markers.size(); ++i) {
     const QSizeF size(TextWidth(fm, markers[i].text), s.line);
@@ -151,44 +187,12 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
     // in the order of their rings.
     spots.push_back(SpotsAround(markers[i].at, size, i == 0 && markers.size() > 1, panel, s.gap));
   }
-  const auto fitsWith = [&](std::size_t i, const QRectF& r, const std::vector<QRectF>& chosen,
-                            const Strictness& how) {
-    if (!free(r, how.offTheCurve)) return false;
-    for (std::size_t j = 0; j < markers.size(); ++j) {
-      if (j != i && how.ownRing && !Owns(r, markers[i].at, markers[j].at)) return false;
-    }
-    for (std::size_t j = 0; j < chosen.size(); ++j) {
-      if (chosen[j].adjusted(-1, -1, 1, 1).intersects(r)) return false;
-      const bool before = chosen[j].right() <= r.left() || chosen[j].bottom() <= r.top();
-      if (how.inOrder && !before) return false;
-    }
-    return true;
-  };
-  // The pair of spots of least total rank that keeps every rule: a search over both lists, short
-  // as they are.
   for (const Strictness how : {Strictness{true, true, true}, Strictness{false, true, true},
                                Strictness{false, false, true}, Strictness{false, false, false}}) {
-    std::vector<QRectF> best;
-    int bestRank = 0;
-    for (const Spot& first : spots[0]) {
-      if (!best.empty() && first.rank >= bestRank) break;
-      if (!fitsWith(0, first.rect, {}, how)) continue;
-      if (markers.size() == 1) {
-        best = {first.rect};
-        break;
-      }
-      for (const Spot& second : spots[1]) {
-        if (!best.empty() && first.rank + second.rank >= bestRank) break;
-        if (fitsWith(1, second.rect, {first.rect}, how)) {
-          best = {first.rect, second.rect};
-          bestRank = first.rank + second.rank;
-          break;
-        }
-      }
-    }
-    if (best.size() < std::min<std::size_t>(markers.size(), 2)) continue;
-    for (std::size_t i = 0; i < best.size(); ++i) {
-      markers[i].label = best[i];
+    const std::vector<QRectF> places = BestPlaces(panel, markers, spots, how);
+    if (places.size() < markers.size()) continue;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      markers[i].label = places[i];
       panel.markers.push_back(markers[i]);
     }
     return;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "draw/geometry.h"
+#include "draw/qt_text.h"
 #include "draw/spacing.h"
+#include "texts/eng_units.h"
 
 namespace tarvex::draw {
 namespace {
@@ -14,6 +16,8 @@ QString GainLabel(double db) {
 }
 
 }  // namespace
+
+QString FrequencyText(double hz) { return ToQString(PartText(hz, "Hz")); }
 
 qreal TextWidth(const QFontMetricsF& fm, const QString& text) {
   return std::ceil(fm.horizontalAdvance(text));

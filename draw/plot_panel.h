@@ -107,13 +107,16 @@ void AddBand(PlotPanel& panel, const Band& band);
 // A point that is not a number ends a run too.
 void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points);
 
-// Each point within the frequency span marked, its name and gain ("2F0 -19.68 dB") beside its
-// ring inside the frame: clear of the curve, of every ring and of the range's name, nearer its
-// own ring than any other (by its edge or its middle), and in the order of the points (the first
-// one's figure left of or above the second's).
+// The first two points within the frequency span marked, each with its figure
+// ("2F0 -19.68 dB") beside its ring inside the frame: clear of the curve, of every ring and of
+// the range's name, nearer its own ring than any other (by its edge or its middle), and in the
+// order of the points (the first one's figure left of or above the second's).
 void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint>>& points,
                 const QFontMetricsF& fm);
 
 qreal TextWidth(const QFontMetricsF& fm, const QString& text);
+
+// A frequency as the plot's labels give it: "159.2 kHz".
+QString FrequencyText(double hz);
 
 }  // namespace tarvex::draw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/qt_text.h"
 #include "draw/spacing.h"
 
 namespace tarvex::draw {
@@ -76,7 +77,7 @@ Column MakeColumn(Symbol symbol, bool across, const QString& text, bool stretche
 
 QString ElementText(const NetworkElement& e, std::span<const QString> labels, std::size_t i) {
   if (i < labels.size() && !labels[i].isEmpty()) return labels[i];
-  return QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()));
+  return ToQString(e.name);
 }
 
 // The label row above the top line clears the tallest symbol on that line, the capacitor.

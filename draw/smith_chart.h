@@ -18,9 +18,9 @@
 
 namespace tarvex::draw {
 
-// The chart wants a square of about this many label-font heights: every grid label, element name
-// and arrow then has room, and a close-up fits in a corner. The gain plot beside it on the card
-// stands as tall.
+// The chart wants a square of about this many label-font heights, about what the card gives it
+// beside its drawing and gain plot: every grid label, element name and arrow then has room, and a
+// close-up fits in a corner.
 inline constexpr qreal kSmithChartUnits = 17;
 
 struct SmithLabel {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "draw/qt_text.h"
 #include "draw/smith_chart.h"
 #include "draw/smith_parts.h"
 
@@ -92,8 +93,7 @@ std::vector<SmithCurve> Curves(const SmithLayout& l, const SmithPath& path, bool
     if (i > 0 && Retraces(arc, path.arcs[i - 1])) line = Beside(line, s.gap + 1, l.centre);
     SmithCurve curve = smith::CurveThrough(line, s);
     if (named) {
-      curve.label.text = QString::fromUtf8(arc.element.name.data(),
-                                           static_cast<qsizetype>(arc.element.name.size()));
+      curve.label.text = ToQString(arc.element.name);
     }
     curves.push_back(std::move(curve));
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "draw/qt_text.h"
 #include "draw/smith_parts.h"
 
 namespace tarvex::draw::smith {
@@ -251,8 +252,7 @@ void AddCloseUp(SmithLayout& l, const SmithPath& ideal, const std::optional<Smit
       up.ideal.push_back(CurveThrough(runs[k], s));
       // The longest run in view carries the name.
       if (k == 0) {
-        up.ideal.back().label.text = QString::fromUtf8(
-            arc.element.name.data(), static_cast<qsizetype>(arc.element.name.size()));
+        up.ideal.back().label.text = ToQString(arc.element.name);
       }
     }
   }

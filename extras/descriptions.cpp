@@ -8,12 +8,17 @@
 #include "extras/card_cache.h"
 #include "extras/card_content.h"
 #include "extras/display_view.h"
+#include "extras/parts_choice.h"
 
 namespace tarvex {
 
-Descriptions::Descriptions(const DisplayView& view, CardCache& cache, QWidget& numberField,
-                           QWidget& display)
-    : view_(view), cache_(cache), display_(display), completeSoon_(new QTimer(this)) {
+Descriptions::Descriptions(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
+                           QWidget& numberField, QWidget& display)
+    : view_(view),
+      parts_(parts),
+      cache_(cache),
+      display_(display),
+      completeSoon_(new QTimer(this)) {
   numberField.setAccessibleDescription(ChartDescription());
   display.installEventFilter(this);
   completeSoon_->setSingleShot(true);
@@ -23,12 +28,12 @@ Descriptions::Descriptions(const DisplayView& view, CardCache& cache, QWidget& n
 
 void Descriptions::Refresh() {
   std::optional<Design> design = view_.ShownDesign();
-  const int network = design ? design->network : view_.ChosenNetwork();
+  const int network = view_.ShownNetwork(design);
   const bool same = design ? design_ && SameDesign(*design, *design_) : !design_;
   if (same && network == network_) return;
   QString brief;
   if (design) {
-    brief = DesignDescription(FigureOut(*design, kDefaultPartSeries, false));
+    brief = DesignDescription(FigureOut(*design, parts_.Series(), false));
   } else if (network != 0) {
     brief = ArrangementDescription(network);
   }
@@ -45,7 +50,7 @@ void Descriptions::Complete() {
   const std::optional<Design> design = view_.ShownDesign();
   if (!design) return;
   if (complete_ && design_ && SameDesign(*design, *design_)) return;
-  display_.setAccessibleDescription(cache_.DesignText(*design));
+  display_.setAccessibleDescription(cache_.DesignText(*design, parts_.Series()));
   design_ = design;
   network_ = design->network;
   complete_ = true;

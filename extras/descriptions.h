@@ -12,6 +12,7 @@ namespace tarvex {
 
 class CardCache;
 class DisplayView;
+class PartsChoice;
 
 // What a screen reader hears of the cards: the chart's lines on the network-number field, and
 // on the display a description that follows what it shows. At the end of each click the
@@ -21,7 +22,8 @@ class DisplayView;
 // listens, as soon as the click is over.
 class Descriptions : public QObject {
  public:
-  Descriptions(const DisplayView& view, CardCache& cache, QWidget& numberField, QWidget& display);
+  Descriptions(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
+               QWidget& numberField, QWidget& display);
 
   // Brings the display's description up to date; called once at the end of every click.
   void Refresh();
@@ -37,6 +39,7 @@ class Descriptions : public QObject {
 
  private:
   const DisplayView& view_;
+  const PartsChoice& parts_;
   CardCache& cache_;
   QWidget& display_;
   // What the description was written for: a design, or the network chosen before one.

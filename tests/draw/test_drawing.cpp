@@ -122,9 +122,9 @@ class TestDrawing : public QObject {
         << Arrangement(7, {"L1 1.000 µH"}, facts);
   }
 
-  // The facts beside the drawing, level with its labels; the plot and the Smith chart side by
-  // side below both, equally tall; the notes under them; nothing over anything else, all within
-  // the card.
+  // The facts beside the drawing, level with its labels; the plot below both; the Smith chart on
+  // the right of all three, down to the plot's bottom; the notes under them; nothing over anything
+  // else, all within the card.
   void cardArrangement() {
     QFETCH(CardContent, content);
     const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), 1);
@@ -147,14 +147,17 @@ class TestDrawing : public QObject {
     if (card->plot && card->smith) {
       const QRectF plot(card->plotAt, card->plot->size);
       const QRectF smith(card->smithAt, card->smith->size);
-      QCOMPARE(smith.top(), plot.top());
-      QVERIFY(std::abs(smith.height() - plot.height()) <= 1);  // the chart's square has an odd side
-      QVERIFY(smith.left() > plot.right());
-      for (const TextLine& line : card->facts) QVERIFY(plot.top() >= line.rect.bottom());
       QVERIFY(plot.top() >= drawing.bottom());
+      for (const TextLine& line : card->facts) {
+        QVERIFY(plot.top() >= line.rect.bottom() && smith.left() >= line.rect.right());
+      }
+      QVERIFY(smith.left() >= plot.right() && smith.left() >= drawing.right());
+      // From the card's top to the plot's bottom: larger than the plot is tall.
+      QVERIFY(smith.top() < drawing.top() + drawing.height() / 4);
+      QVERIFY(std::abs(smith.bottom() - plot.bottom()) <= 1);
       blocks.push_back({"plot", plot});
       blocks.push_back({"Smith chart", smith});
-      plotsBottom = smith.bottom();
+      plotsBottom = std::max(smith.bottom(), plot.bottom());
     }
     for (const TextLine& line : card->notes) {
       QVERIFY(line.rect.top() >= plotsBottom);
