@@ -18,7 +18,8 @@ using namespace tarvex::draw;
 // render_card PICTURE.png [light|dark|contrast] NETWORK RS RL Q [F0kHz]: the display's card of a
 // design as the window shows it, at the window's font, and beside it, where the card is larger
 // than an 800×600 screen, PICTURE-800x600.png: the card made smaller to fit that screen, as the
-// card window does. TARVEX_DPR=2 renders for a screen of twice the pixel density.
+// card window does. TARVEX_VSWR2=LOW:HIGH adds a VSWR-2 range to the plot. TARVEX_DPR=2 renders for
+// a screen of twice the pixel density.
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 7) {
@@ -39,9 +40,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no design\n");
     return 1;
   }
-  const Drawing card =
-      DrawCard(tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true)),
-               WindowFont(), palette, dpr);
+  CardContent content =
+      tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true));
+  // TARVEX_VSWR2=LOW:HIGH (hertz, either empty for an open end) draws that range on the plot.
+  const QByteArray range = qgetenv("TARVEX_VSWR2");
+  if (!range.isEmpty() && content.plot) {
+    const QList<QByteArray> ends = range.split(':');
+    FrequencyRange vswr2;
+    if (!ends.value(0).isEmpty()) vswr2.lowHz = ends.value(0).toDouble();
+    if (!ends.value(1).isEmpty()) vswr2.highHz = ends.value(1).toDouble();
+    content.plot->vswr2 = vswr2;
+  }
+  const Drawing card = DrawCard(content, WindowFont(), palette, dpr);
   const QString out = QString::fromLocal8Bit(argv[1]);
   if (!ToImage(card, dpr).save(out)) return 1;
   const qreal scale = std::min({1.0, 798 / card.size.width(), 598 / card.size.height()});
