@@ -143,6 +143,80 @@ std::optional<QLineF> ClippedSegment(QPointF a, QPointF b, const QRectF& r) {
   return QLineF(a + QPointF(dx, dy) * t0, a + QPointF(dx, dy) * t1);
 }
 
+// Where a reflection coefficient lies in the close-up: the spot in the square's middle, the rest
+// magnified about it.
+struct Magnified {
+  Complex spot;
+  double scale;  // pixels per unit of reflection
+  QPointF middle;
+
+  QPointF operator()(Complex gamma) const {
+    const Complex d = gamma - spot;
+    return middle + QPointF(d.real() * scale, -d.imag() * scale);
+  }
+};
+
+// The rim, the axis, the marks and both paths as far as they lie within the square.
+void AddMagnified(SmithCloseUp& up, const SmithPath& ideal, const std::optional<SmithPath>& parts,
+                  const Magnified& map, const TextSpacing& s) {
+  const QRectF inside = up.frame.adjusted(1, 1, -1, -1);
+  // The rim's stretch in view: the angles within a few sides of the spot.
+  const double angle = std::arg(map.spot);
+  const double span = std::min(3.14159, 1.5 * up.frame.width() / map.scale);
+  QPolygonF rim;
+  for (int i = 0; i <= 64; ++i) rim << map(std::polar(1.0, angle - span + 2 * span * i / 64));
+  up.rim = Clipped(rim, inside);
+  up.axis = Clipped(QPolygonF{map({-1, 0}), map({1, 0})}, inside);
+  if (const QPointF load = map(Reflection(ideal.load)); inside.contains(load)) up.load = load;
+  if (const QPointF centre = map({0, 0}); inside.contains(centre)) up.centre = centre;
+  for (const SmithArc& arc : ideal.arcs) {
+    QPolygonF line;
+    for (const Complex& z : arc.points) line << map(Reflection(z));
+    std::vector<QPolygonF> runs = Clipped(line, inside);
+    std::sort(runs.begin(), runs.end(),
+              [](const QPolygonF& a, const QPolygonF& b) { return Diagonal(a) > Diagonal(b); });
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      up.ideal.push_back(CurveThrough(runs[k], s));
+      // The longest run in view carries the name.
+      if (k == 0) up.ideal.back().label.text = ToQString(arc.element.name);
+    }
+  }
+  if (parts) {
+    for (const SmithArc& arc : parts->arcs) {
+      QPolygonF line;
+      for (const Complex& z : arc.points) line << map(Reflection(z));
+      for (const QPolygonF& run : Clipped(line, inside)) up.parts.push_back(run);
+    }
+  }
+}
+
+// The magnification in the square's top left corner, and each named run's name beside it, clear
+// of the marks, the arrowheads and each other.
+void NameMagnified(SmithCloseUp& up, qreal markRadius, const QFontMetricsF& fm,
+                   const TextSpacing& s) {
+  Taken taken;
+  taken.bounds = up.frame.adjusted(2, 2, -2, -2);
+  up.scale.text = MagnificationText(up.magnification);
+  up.scale.rect =
+      QRectF(QPointF(up.frame.left() + 2, up.frame.top() + 1), LabelSize(up.scale.text, fm, s));
+  taken.rects.push_back(up.scale.rect);
+  for (const std::optional<QPointF>& mark : {up.load, up.centre}) {
+    if (mark) {
+      taken.rects.emplace_back(*mark - QPointF(markRadius, markRadius),
+                               QSizeF(2 * markRadius, 2 * markRadius));
+    }
+  }
+  for (const SmithCurve& c : up.ideal) {
+    taken.lines.push_back(&c.line);
+    if (!c.arrow.isEmpty()) taken.rects.push_back(c.arrow.boundingRect());
+  }
+  for (SmithCurve& c : up.ideal) {
+    if (c.label.text.isEmpty()) continue;
+    c.label.rect = Spot(LabelSize(c.label.text, fm, s), AlongCurve(c, up.frame.center()), taken, s);
+    taken.rects.push_back(c.label.rect);
+  }
+}
+
 }  // namespace
 
 std::vector<QPolygonF> Clipped(const QPolygonF& line, const QRectF& r) {
@@ -208,70 +282,9 @@ void AddCloseUp(SmithLayout& l, const SmithPath& ideal, const std::optional<Smit
   up.source = QRectF(std::round(onChart.x() - spot / 2), std::round(onChart.y() - spot / 2),
                      std::ceil(spot), std::ceil(spot));
   up.frame = Corner(l, side, up.source);
-  const double scale = l.radius * up.magnification;
-  const QPointF middle = up.frame.center();
-  const auto map = [&](Complex gamma) {
-    const Complex d = gamma - focus->at;
-    return middle + QPointF(d.real() * scale, -d.imag() * scale);
-  };
-  const QRectF inside = up.frame.adjusted(1, 1, -1, -1);
-
-  // The rim's stretch in view: the angles within a few sides of the spot.
-  const double angle = std::arg(focus->at);
-  const double span = std::min(3.14159, 1.5 * side / scale);
-  QPolygonF rim;
-  for (int i = 0; i <= 64; ++i) rim << map(std::polar(1.0, angle - span + 2 * span * i / 64));
-  up.rim = Clipped(rim, inside);
-  up.axis = Clipped(QPolygonF{map({-1, 0}), map({1, 0})}, inside);
-
-  Taken taken;
-  taken.bounds = up.frame.adjusted(2, 2, -2, -2);
-  up.scale.text = MagnificationText(up.magnification);
-  up.scale.rect =
-      QRectF(QPointF(up.frame.left() + 2, up.frame.top() + 1), LabelSize(up.scale.text, fm, s));
-  taken.rects.push_back(up.scale.rect);
-  const QPointF load = map(Reflection(ideal.load));
-  if (inside.contains(load)) {
-    up.load = load;
-    taken.rects.push_back(QRectF(load - QPointF(l.markRadius, l.markRadius),
-                                 QSizeF(2 * l.markRadius, 2 * l.markRadius)));
-  }
-  const QPointF centre = map({0, 0});
-  if (inside.contains(centre)) {
-    up.centre = centre;
-    taken.rects.push_back(QRectF(centre - QPointF(l.markRadius, l.markRadius),
-                                 QSizeF(2 * l.markRadius, 2 * l.markRadius)));
-  }
-  for (const SmithArc& arc : ideal.arcs) {
-    QPolygonF line;
-    for (const Complex& z : arc.points) line << map(Reflection(z));
-    std::vector<QPolygonF> runs = Clipped(line, inside);
-    std::sort(runs.begin(), runs.end(),
-              [](const QPolygonF& a, const QPolygonF& b) { return Diagonal(a) > Diagonal(b); });
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-      up.ideal.push_back(CurveThrough(runs[k], s));
-      // The longest run in view carries the name.
-      if (k == 0) {
-        up.ideal.back().label.text = ToQString(arc.element.name);
-      }
-    }
-  }
-  if (parts) {
-    for (const SmithArc& arc : parts->arcs) {
-      QPolygonF line;
-      for (const Complex& z : arc.points) line << map(Reflection(z));
-      for (const QPolygonF& run : Clipped(line, inside)) up.parts.push_back(run);
-    }
-  }
-  for (const SmithCurve& c : up.ideal) {
-    taken.lines.push_back(&c.line);
-    if (!c.arrow.isEmpty()) taken.rects.push_back(c.arrow.boundingRect());
-  }
-  for (SmithCurve& c : up.ideal) {
-    if (c.label.text.isEmpty()) continue;
-    c.label.rect = Spot(LabelSize(c.label.text, fm, s), AlongCurve(c, middle), taken, s);
-    taken.rects.push_back(c.label.rect);
-  }
+  const Magnified map{focus->at, l.radius * up.magnification, up.frame.center()};
+  AddMagnified(up, ideal, parts, map, s);
+  NameMagnified(up, l.markRadius, fm, s);
   l.closeUp = std::move(up);
 }
 
