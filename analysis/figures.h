@@ -7,22 +7,25 @@
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
+#include "analysis/trim.h"
 
 namespace tarvex {
 
 // One design with the figures that its card, its description and its copies are made from.
-// The response (the sweep, the band and the harmonics) takes the longest to work out: it is
-// worked out once, here, and every line and picture that needs it reads it from here, as they
-// read the Smith chart's path.
+// The response (the sweep, every passband, the VSWR ranges and the harmonics) takes the
+// longest to work out: it is worked out once, here, and every line and picture that needs it
+// reads it from here, as they read the Smith chart's path.
 struct DesignFigures {
   Design design;
   PartSeries series = kDefaultPartSeries;
   Ladder ladder;                         // the network as designed
   std::optional<ResponsePlot> response;  // empty for the brief description
   std::optional<SmithPath> smith;        // the designed network's path; empty when brief
+  std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
 };
 
-// The figures of a design: with the response and the Smith chart's path, or (brief) without.
+// The figures of a design: with the response, the Smith chart's path and the trim of the
+// series' parts, or (brief) without.
 DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
 
 }  // namespace tarvex

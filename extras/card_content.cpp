@@ -12,6 +12,7 @@
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
 #include "texts/smith_text.h"
+#include "texts/trim_text.h"
 
 namespace tarvex {
 namespace {
@@ -66,6 +67,11 @@ std::vector<std::string> Capitalised(std::vector<std::string> lines) {
 // description, so that the card shows figures to compare with a part's ratings directly.
 constexpr double kCardPowerWatts = 100;
 
+// The crest of each voltage at the card's power, for capacitors' ratings.
+std::vector<std::string> PeakVoltageLines(const DesignFigures& f) {
+  return {PeakVoltageText(f.design, kCardPowerWatts)};
+}
+
 constexpr std::array kSections{
     Section{OnCard::Facts, InBrief::Yes,
             [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
@@ -76,11 +82,24 @@ constexpr std::array kSections{
             }},
     Section{OnCard::Notes, InBrief::No, &BandLines, nullptr},
     Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) {
+              return std::vector{
+                  VswrText(f.ladder, f.response->closeMatch, f.response->looseMatch)};
+            },
+            nullptr},
+    Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{HarmonicsText(*f.response)}; },
             nullptr},
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
             nullptr},
+    // Which two parts to trim; the card names the pair that needs the least.
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) { return TrimLines(f.design, *f.trim, f.series); },
+            [](const DesignFigures& f) {
+              std::string line = TrimCardLine(f.design, *f.trim);
+              return line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)};
+            }},
     Section{OnCard::Notes, InBrief::No, &LossLines,
             [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
     Section{OnCard::Notes, InBrief::No,
@@ -89,6 +108,8 @@ constexpr std::array kSections{
               return std::vector{"Stress " + StressTextAt(f.design, 1),
                                  "Stress " + StressTextAt(f.design, kCardPowerWatts)};
             }},
+    Section{OnCard::Notes, InBrief::No, &PeakVoltageLines,
+            [](const DesignFigures& f) { return Capitalised(PeakVoltageLines(f)); }},
     // The card draws the path; the description says it.
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{SmithPathText(*f.smith)}; },

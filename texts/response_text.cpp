@@ -18,15 +18,23 @@ constexpr double kEdgeToleranceDb = 0.02;
 constexpr int kLeastDigits = 4;
 constexpr int kMostDigits = 17;  // any double reads back from this many
 
-// The fewest significant digits (at least four) for which the frequency that the edge's text
-// reads lies on -3 dB.
-int EdgeDigits(const Ladder& ladder, double hz) {
+// The stated end of a VSWR range, read back from its text, must lie this close to the limit.
+constexpr double kVswrTolerance = 0.01;
+
+// The fewest significant digits (at least four) for which the frequency that a text reads
+// still lies where it should.
+template <typename Holds>
+int DigitsWhere(double hz, Holds holds) {
   int digits = kLeastDigits;
-  while (digits < kMostDigits && !(std::fabs(GainDb(ladder, EngineeringValue(hz, digits)) -
-                                             kPassbandDb) <= kEdgeToleranceDb)) {
-    ++digits;
-  }
+  while (digits < kMostDigits && !holds(EngineeringValue(hz, digits))) ++digits;
   return digits;
+}
+
+// A band edge: the gain there, as written, within 0.02 dB of -3 dB.
+int EdgeDigits(const Ladder& ladder, double hz) {
+  return DigitsWhere(hz, [&](double written) {
+    return std::fabs(GainDb(ladder, written) - kPassbandDb) <= kEdgeToleranceDb;
+  });
 }
 
 std::string Hz(double hz, int digits = kLeastDigits) { return EngineeringText(hz, "Hz", digits); }
@@ -79,6 +87,27 @@ std::vector<Edge> EdgesOf(const Ladder& ladder, const Passbands& passbands) {
     }
   }
   return edges;
+}
+
+// One VSWR range: "935.5 kHz to 1.055 MHz", "DC to 1.1 MHz", "above 935.5 kHz", "every
+// frequency" or "not even at F0".
+std::string RangeText(const Ladder& ladder, const VswrRange& range) {
+  if (!range.atF0) return "not even at F0";
+  if (!range.low && !range.high) return "every frequency";
+  const auto digits = [&](double hz) {
+    return DigitsWhere(hz, [&](double written) {
+      return std::fabs(Vswr(ladder, written) - range.limit) <= kVswrTolerance;
+    });
+  };
+  if (!range.low) return "DC to " + Hz(*range.high, digits(*range.high));
+  if (!range.high) return "above " + Hz(*range.low, digits(*range.low));
+  int lowDigits = digits(*range.low);
+  int highDigits = digits(*range.high);
+  while (Hz(*range.low, lowDigits) == Hz(*range.high, highDigits) &&
+         std::max(lowDigits, highDigits) < kMostDigits) {
+    lowDigits = highDigits = std::max(lowDigits, highDigits) + 1;
+  }
+  return Hz(*range.low, lowDigits) + " to " + Hz(*range.high, highDigits);
 }
 
 }  // namespace
@@ -153,6 +182,11 @@ std::string BandText(const Ladder& ladder, double f0, const Passbands& passbands
 
 std::string BandText(const Ladder& ladder, double f0) {
   return BandText(ladder, f0, EveryPassband(ladder, f0));
+}
+
+std::string VswrText(const Ladder& ladder, const VswrRange& close, const VswrRange& loose) {
+  return "VSWR " + NumberText(close.limit) + " or less: " + RangeText(ladder, close) + "; " +
+         NumberText(loose.limit) + " or less: " + RangeText(ladder, loose);
 }
 
 std::string HarmonicText(std::string_view name, double gainDb) {

@@ -6,6 +6,7 @@
 #include "analysis/band.h"
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
+#include "analysis/vswr.h"
 
 namespace tarvex {
 
@@ -39,6 +40,13 @@ std::string CharacterText(const Ladder& ladder, Wording wording = Wording::Line)
 // frequencies in a row read the same.
 std::string BandText(const Ladder& ladder, double f0, const Passbands& passbands);
 std::string BandText(const Ladder& ladder, double f0);
+
+// How far from F0 the match holds, at the input looking into the network from RS:
+// "VSWR 1.5 or less: 935.5 kHz to 1.055 MHz; 2 or less: 879.2 kHz to 1.091 MHz". Each range
+// reads "A to B", "DC to B", "above A", "every frequency" or "not even at F0", each frequency
+// with as many significant digits (at least four) as it takes for the VSWR at the frequency as
+// written to be within 0.01 of its limit, and the two ends of a range never read the same.
+std::string VswrText(const Ladder& ladder, const VswrRange& close, const VswrRange& loose);
 
 // "2F0 -19.68 dB": the gain at a harmonic of F0, named as the plot names its marker.
 std::string HarmonicText(std::string_view name, double gainDb);

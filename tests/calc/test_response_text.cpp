@@ -11,6 +11,7 @@
 #include "analysis/response_plot.h"
 #include "chain_matrix.h"
 #include "designed.h"
+#include "network_rows.h"
 #include "stated_text.h"
 #include "texts/response_text.h"
 
@@ -30,6 +31,11 @@ Ladder DesignedLadder(int network, double rs, double rl, double q, double f0kHz 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 double ChainDb(const Ladder& ladder, double hz) { return 10 * std::log10(ChainGain(ladder, hz)); }
+
+double ChainVswr(const Ladder& ladder, double hz) {
+  const double gamma = std::pow(10.0, -ChainReturnLossDb(ladder, hz) / 20);
+  return (1 + gamma) / (1 - gamma);
+}
 
 // The passbands and their text against the chain matrices, sampled 1000 times a decade over
 // the whole search (see everyBandHolds).
@@ -282,27 +288,12 @@ class TestResponseText : public QObject {
   }
 
   void everyBandHolds_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rs");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      for (const double q : {std::sqrt(3.0) * 1.02, 3.0, 10.0, 100.0, 1000.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RS 50, RL 200, Q %2").arg(n).arg(q)))
-            << n << 50.0 << 200.0 << q;
-      }
-    }
+    AddDesignRows({std::sqrt(3.0) * 1.02, 3.0, 10.0, 100.0, 1000.0}, {0.5, 2.0, 3.0, 40.0, 1000.0});
     // A low-pass between resistances more than 5.83 apart passes DC below -3 dB: its band
     // has a lower edge after all.
     QTest::newRow("network 1, RS 50, RL 1000, Q 5") << 1 << 50.0 << 1000.0 << 5.0;
     QTest::newRow("network 13, RS 1, RL 1000") << 13 << 1.0 << 1000.0 << 0.0;
     QTest::newRow("network 14, RS 1, RL 1000") << 14 << 1.0 << 1000.0 << 0.0;
-    for (const int n : {1, 2, 5, 6}) {
-      for (const double q : {0.5, 2.0, 40.0, 1000.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RS = RL, Q %2").arg(n).arg(q)))
-            << n << 50.0 << 50.0 << q;
-      }
-    }
   }
 
   // Whatever the form, the text is true, as the chain matrices tell sampled densely over the
@@ -322,6 +313,72 @@ class TestResponseText : public QObject {
     QVERIFY2(IsBandText(text), qPrintable(text));
     QVERIFY(BandHolding(passbands, f0).matched);
     CheckPassbands(ladder, f0, passbands, text);
+  }
+
+  void vswrText_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("both ranges around F0")
+        << 1 << 50.0 << 200.0 << 3.0
+        << "VSWR 1.5 or less: 935.5 kHz to 1.055 MHz; 2 or less: 879.2 kHz to 1.091 MHz";
+    QTest::newRow("L network, close resistances: from DC")
+        << 13 << 50.0 << 51.0 << 0.0
+        << "VSWR 1.5 or less: DC to 4.649 MHz; 2 or less: DC to 6.059 MHz";
+    QTest::newRow("RS = RL, high-pass of low Q: upwards")
+        << 2 << 50.0 << 50.0 << 0.5
+        << "VSWR 1.5 or less: above 654.3 kHz; 2 or less: above 574.4 kHz";
+    QTest::newRow("Q 10^7: the match has left F0")
+        << 1 << 50.0 << 200.0 << 1e7
+        << "VSWR 1.5 or less: not even at F0; 2 or less: not even at F0";
+    QTest::newRow("RS 1, RL 10000, Q 150: five digits")
+        << 1 << 1.0 << 1e4 << 150.0
+        << "VSWR 1.5 or less: 998.64 kHz to 1.00135 MHz; 2 or less: 997.65 kHz to 1.00234 MHz";
+  }
+
+  // Each end, as written, within 0.01 of its VSWR by the chain matrices; inside the range the
+  // VSWR stays within the limit, and just beyond each end it does not.
+  void vswrText() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    QFETCH(QString, text);
+    const Ladder ladder = DesignedLadder(network, rs, rl, q);
+    const ResponsePlot plot = PlotResponse(ladder, 1e6);
+    QCOMPARE(Text(VswrText(ladder, plot.closeMatch, plot.looseMatch)), text);
+    const std::vector<double> stated = StatedFrequencies(text);
+    std::size_t next = 0;
+    for (const VswrRange* range : {&plot.closeMatch, &plot.looseMatch}) {
+      if (!range->atF0) {
+        QVERIFY(ChainVswr(ladder, 1e6) > range->limit);
+        continue;
+      }
+      for (const std::optional<double>& end : {range->low, range->high}) {
+        if (!end) continue;
+        const double written = stated.at(next++);
+        QVERIFY2(std::fabs(ChainVswr(ladder, written) - range->limit) <= 0.01, qPrintable(text));
+        const double beyond = end == range->low ? *end * (1 - 1e-6) : *end * (1 + 1e-6);
+        QVERIFY(ChainVswr(ladder, beyond) > range->limit);
+      }
+      const double low = range->low.value_or(1);
+      const double high = range->high.value_or(1e12);
+      for (int i = 0; i <= 2000; ++i) {
+        const double hz = low * std::pow(high / low, i / 2000.0);
+        if (ChainVswr(ladder, hz) > range->limit * (1 + 1e-9)) QFAIL(qPrintable(text));
+      }
+    }
+    QCOMPARE(next, stated.size());
+  }
+
+  // The range with every frequency in it: RS = RL and a coil of no size.
+  void vswrEveryFrequency() {
+    const Ladder ladder{50, 50, {{NetworkArrangement(5).elements()[0], 1e-30}}};
+    const ResponsePlot plot = PlotResponse(ladder, 1e6);
+    QCOMPARE(Text(VswrText(ladder, plot.closeMatch, plot.looseMatch)),
+             QString("VSWR 1.5 or less: every frequency; 2 or less: every frequency"));
   }
 
   void harmonics() {
@@ -404,6 +461,8 @@ class TestResponseText : public QObject {
       QVERIFY2(IsBandText(band), qPrintable(what + band));
       QVERIFY2(IsHarmonicsText(Text(HarmonicsText(plot))),
                qPrintable(what + Text(HarmonicsText(plot))));
+      const QString vswr = Text(VswrText(ladder, plot.closeMatch, plot.looseMatch));
+      QVERIFY2(IsVswrText(vswr), qPrintable(what + vswr));
       const QString match = Text(MatchText(ladder, design->f0, plot.band));
       QVERIFY2(match.isEmpty() || StatedFrequencies(match).size() == 1, qPrintable(match));
       for (const auto* points : {&plot.wide, &plot.zoom}) {

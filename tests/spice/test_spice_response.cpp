@@ -1,7 +1,8 @@
 // What the response texts state, checked by a real simulator: the netlist between RS and RL in
 // ngspice passes DC or high frequencies at the stated gain and blocks the other end, gives
 // -3 dB at every stated band edge as written, the stated gain at each dip between bands (and
-// more there than a step either side), and the stated gain at 2F0 and 3F0.
+// more there than a step either side), the stated gain at 2F0 and 3F0, and the stated VSWR at
+// each end of the ranges where the match holds.
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
@@ -10,10 +11,12 @@
 #include "analysis/character.h"
 #include "analysis/response_plot.h"
 #include "designed.h"
+#include "network_rows.h"
 #include "ngspice_ac.h"
 #include "stated_text.h"
 #include "texts/design_text.h"
 #include "texts/response_text.h"
+#include "texts/spice_netlist.h"
 
 using namespace tarvex;
 
@@ -37,12 +40,7 @@ class TestSpiceResponse : public QObject {
   Q_OBJECT
 
  private slots:
-  void limits_data() {
-    QTest::addColumn<int>("network");
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      QTest::newRow(qPrintable(QString::fromStdString(DescribeArrangement(n)))) << n;
-    }
-  }
+  void limits_data() { AddNetworkRows(); }
 
   // Four decades either side of F0 the network is a wire or a break: the end it passes sits at
   // the mismatch of 50 and 200 ohms (-1.94 dB), the end it blocks far below.
@@ -66,31 +64,16 @@ class TestSpiceResponse : public QObject {
              qPrintable(what));
   }
 
-  void statedFigures_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      for (const double q : {1.8, 3.0, 30.0, 1000.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RL 200, Q %2").arg(n).arg(q)))
-            << n << 200.0 << q;
-      }
-    }
-    for (const int n : {1, 2, 5, 6}) {
-      for (const double q : {2.0, 3.0, 1000.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RS = RL, Q %2").arg(n).arg(q)))
-            << n << 50.0 << q;
-      }
-    }
-  }
+  void statedFigures_data() { AddDesignRows({1.8, 3.0, 30.0, 1000.0}, {2.0, 3.0, 1000.0}); }
 
   // The figures as the texts print them, not as the calculation holds them: a user who types
   // a stated edge into a simulator finds -3 dB there.
   void statedFigures() {
     QFETCH(int, network);
+    QFETCH(double, rs);
     QFETCH(double, rl);
     QFETCH(double, q);
-    const auto design = Designed(network, 50, rl, 1000, q);
+    const auto design = Designed(network, rs, rl, 1000, q);
     QVERIFY(design);
     const Ladder ladder = HeldLadder(*design);
     const ResponsePlot plot = PlotResponse(ladder, design->f0);
@@ -109,8 +92,17 @@ class TestSpiceResponse : public QObject {
     }
     hz.push_back(2 * design->f0);
     hz.push_back(3 * design->f0);
+    // The ends of the VSWR ranges, with the limit each is stated for.
+    const QString vswr = QString::fromStdString(VswrText(ladder, plot.closeMatch, plot.looseMatch));
+    const std::vector<double> ends = StatedFrequencies(vswr);
+    std::vector<double> limits;
+    for (const VswrRange* range : {&plot.closeMatch, &plot.looseMatch}) {
+      limits.insert(limits.end(), range->low.has_value() + range->high.has_value(), range->limit);
+    }
+    QCOMPARE(ends.size(), limits.size());
+    hz.insert(hz.end(), ends.begin(), ends.end());
 
-    const spice::AcRun run = spice::SimulateAc(SpiceNetlist(*design), 50, rl, hz);
+    const spice::AcRun run = spice::SimulateAc(SpiceNetlist(*design), rs, rl, hz);
     QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
     for (std::size_t i = 0; i < edges; ++i) {
       QVERIFY2(std::fabs(run.points[i].gainDb + 3) <= 0.05,
@@ -134,6 +126,14 @@ class TestSpiceResponse : public QObject {
       QVERIFY2(
           std::fabs(run.points[harmonic + i].gainDb - stated[i]) <= 0.05,
           qPrintable(harmonics + QString(": ngspice %1 dB").arg(run.points[harmonic + i].gainDb)));
+    }
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      const std::complex<double> zin = run.points[harmonic + 2 + i].zin;
+      const double gamma = std::abs((zin - rs) / (zin + rs));
+      const double simulated = (1 + gamma) / (1 - gamma);
+      QVERIFY2(
+          std::fabs(simulated - limits[i]) <= 0.011,
+          qPrintable(vswr + QString(": ngspice VSWR %1 at %2 Hz").arg(simulated).arg(ends[i])));
     }
   }
 };

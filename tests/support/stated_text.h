@@ -40,6 +40,15 @@ inline bool IsBandText(const QString& text) {
   return form.match(text).hasMatch();
 }
 
+inline bool IsVswrText(const QString& text) {
+  const QString f = kFrequency;
+  const QString range =
+      "(?:" + f + " to " + f + "|DC to " + f + "|above " + f + "|every frequency|not even at F0)";
+  return QRegularExpression("^VSWR 1\\.5 or less: " + range + "; 2 or less: " + range + "$")
+      .match(text)
+      .hasMatch();
+}
+
 inline bool IsCharacterText(const QString& text) {
   const QRegularExpression form("^(?:low-pass, (?:passes )?DC " + kDecibels +
                                 "|high-pass, (?:passes )?high frequencies " + kDecibels +
