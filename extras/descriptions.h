@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/design.h"
+#include "calc/no_values.h"
 
 class QTimer;
 class QWidget;
@@ -45,6 +46,7 @@ class Descriptions : public QObject {
   // What the description was written for: a design, or the network chosen before one.
   std::optional<Design> design_;
   int network_ = -1;
+  std::optional<NoValues> why_;  // why a design chosen has no values, while the display says so
   bool complete_ = false;
   QTimer* completeSoon_;
 };
