@@ -20,8 +20,12 @@ namespace tarvex {
 // the font, palette and pixel density it was drawn for.
 class CardCache {
  public:
-  // The chart of the fourteen networks.
-  const draw::Drawing& Chart(const QFont& font, const QPalette& palette, qreal dpr);
+  // The chart of the fourteen networks; with a shown design, with their comparison too.
+  const draw::Drawing& Chart(const std::optional<Design>& design, const QFont& font,
+                             const QPalette& palette, qreal dpr);
+
+  // The fourteen networks designed with the design's values, with the chosen series' parts.
+  const Comparison& Compared(const Design& design);
 
   // The display's card: the design's, or without one the network's elements only.
   const draw::Drawing& Card(const std::optional<Design>& design, int network, const QFont& font,
@@ -47,7 +51,11 @@ class CardCache {
   };
 
   std::optional<Look> chartLook_;
+  std::optional<Design> chartDesign_;
+  PartSeries chartSeries_ = kDefaultPartSeries;
   draw::Drawing chart_;
+
+  std::optional<Comparison> comparison_;
 
   std::optional<Look> cardLook_;
   std::optional<Design> cardDesign_;

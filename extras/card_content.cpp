@@ -7,6 +7,7 @@
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
+#include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
@@ -134,6 +135,24 @@ QString ChartDescription() {
   QStringList lines;
   for (int n = 1; n <= kNetworkCount; ++n) lines << Q(DescribeArrangement(n));
   return lines.join(QLatin1Char('\n'));
+}
+
+QString ChartDescription(const Comparison& comparison) {
+  QStringList lines{ChartDescription()};
+  for (const std::string& line : ComparisonLines(comparison)) lines << Q(line);
+  return lines.join(QLatin1Char('\n'));
+}
+
+draw::ChartFigures ChartContent(const Comparison& comparison) {
+  draw::ChartFigures figures{Q(ComparisonTitle(comparison)), Q(ComparisonLegend(comparison)), {}};
+  const BestNetworks best = BestOf(comparison);
+  for (std::size_t i = 0; i < comparison.networks.size(); ++i) {
+    for (const FigureLine& line : ChartLines(TextsOf(comparison.networks[i]), best)) {
+      draw::ChartLine& drawn = figures.lines.at(i).emplace_back();
+      for (const FigureRun& run : line) drawn.push_back({Q(run.text), run.best});
+    }
+  }
+  return figures;
 }
 
 }  // namespace tarvex

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "analysis/comparison.h"
 #include "analysis/figures.h"
 #include "draw/cards.h"
+#include "draw/chart.h"
 
 namespace tarvex {
 
@@ -32,5 +34,12 @@ QString ArrangementDescription(int network);
 
 // One line per network for the network-number field: "7: series L1, shunt C2, series C3".
 QString ChartDescription();
+
+// Once a result is shown: the same fourteen lines, then the comparison of the fourteen networks
+// with its values, one line per network and the best of each figure.
+QString ChartDescription(const Comparison& comparison);
+
+// What the chart shows of the comparison: its title and legend, and each network's figures.
+draw::ChartFigures ChartContent(const Comparison& comparison);
 
 }  // namespace tarvex

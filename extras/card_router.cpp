@@ -165,8 +165,13 @@ void CardRouter::HandleAppEvent(QEvent* event) {
 std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal dpr) {
   const QFont font = view_.CardFont();
   const QPalette palette = view_.CardPalette();
-  if (source == Source::Chart) return {&cache_.Chart(font, palette, dpr), ChartDescription()};
   const std::optional<Design> design = view_.ShownDesign();
+  if (source == Source::Chart) {
+    const draw::Drawing& chart = cache_.Chart(design, font, palette, dpr);
+    // The field's description says what its card shows.
+    descriptions_.CompleteChart();
+    return {&chart, design ? ChartDescription(cache_.Compared(*design)) : ChartDescription()};
+  }
   const int network = design ? design->network : view_.ChosenNetwork();
   if (network == 0) return {nullptr, QString()};
   const draw::Drawing& drawing = cache_.Card(design, network, font, palette, dpr);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/design.h"
+#include "analysis/part_series.h"
 
 class QTimer;
 class QWidget;
@@ -18,7 +19,9 @@ class DisplayView;
 // display gets the brief description (the elements and the facts, no response); the complete
 // one, with the lines that need the response, is filled in when something first asks for it
 // (the focus entering the display, a card, the menu) or, while an assistive technology
-// listens, as soon as the click is over.
+// listens, as soon as the click is over. The network-number field's lines gain the comparison of
+// the fourteen networks in the same way: when the field takes the focus, a card or the menu asks
+// for it, or a listening reader may soon read it.
 class Descriptions : public QObject {
  public:
   Descriptions(const DisplayView& view, CardCache& cache, QWidget& numberField, QWidget& display);
@@ -32,18 +35,25 @@ class Descriptions : public QObject {
   // Writes the complete description again where it was complete: the card's choices changed.
   void Rewrite();
 
+  // Gives the network-number field the comparison of the networks for the shown design.
+  void CompleteChart();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   const DisplayView& view_;
   CardCache& cache_;
+  QWidget& numberField_;
   QWidget& display_;
   // What the description was written for: a design, or the network chosen before one.
   std::optional<Design> design_;
   int network_ = -1;
   bool complete_ = false;
   QTimer* completeSoon_;
+  // The design whose comparison the network-number field's description holds, and its series.
+  std::optional<Design> chartDesign_;
+  PartSeries chartSeries_ = kDefaultPartSeries;
 };
 
 }  // namespace tarvex

@@ -10,6 +10,7 @@
 #include "extras/descriptions.h"
 #include "extras/display_view.h"
 #include "extras/menu_builder.h"
+#include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
 
@@ -67,6 +68,10 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
                [series](const Design& d) { return PartsNetlist(d, series); });
   menu.AddCopy(q(CopyValuesCaption(series)),
                [series](const Design& d) { return PartValues(d, series); });
+  // Worked out when chosen (the menu is modal, so with the series checked below), and kept for
+  // the chart's card and the network-number field's description.
+  menu.AddCopy(QStringLiteral("Copy Comparison of the 14 Networks"),
+               [this](const Design& d) { return ComparisonTable(cache_.Compared(d)); });
   QStringList choices;
   int chosen = 0;
   for (std::size_t i = 0; i < kPartSeries.size(); ++i) {

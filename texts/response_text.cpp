@@ -66,6 +66,18 @@ std::string CharacterText(const Ladder& ladder) {
   return "band-pass, blocks DC and high frequencies";
 }
 
+std::string CharacterWord(Character character) {
+  switch (character) {
+    case Character::LowPass:
+      return "low-pass";
+    case Character::HighPass:
+      return "high-pass";
+    case Character::BandPass:
+      break;
+  }
+  return "band-pass";
+}
+
 std::string CharacterCardText(const Ladder& ladder) {
   switch (CharacterOf(ladder)) {
     case Character::LowPass:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/band.h"
+#include "analysis/character.h"
 #include "analysis/response.h"
 
 namespace tarvex {
@@ -21,6 +22,9 @@ std::string CharacterText(const Ladder& ladder);
 // blocks high frequencies", "High-pass: passes high frequencies at -1.94 dB, blocks DC",
 // "Band-pass: blocks DC and high frequencies".
 std::string CharacterCardText(const Ladder& ladder);
+
+// The word alone, for a table or a row of figures: "low-pass", "high-pass", "band-pass".
+std::string CharacterWord(Character character);
 
 // Exactly one of "-3 dB band 683.1 kHz to 1.406 MHz, loaded Q 1.38" (loaded Q = F0 / width,
 // three significant digits), "-3 dB band DC to 1.220 MHz", "-3 dB band above 712.4 kHz" and
