@@ -36,23 +36,24 @@ QStringList Pieces(const QString& text, const QStringList& separators) {
 // Places lines of runs from `top` down within `width`, starting a new line wherever the next
 // piece of a run would pass the right edge. Returns the y below the last line.
 qreal PlaceLines(const std::vector<ChartLine>& lines, const QFontMetricsF& metrics,
-                 const QStringList& separators, QPointF at, qreal width, qreal lineHeight,
-                 std::vector<PlacedRun>& placed) {
+                 const QFontMetricsF& bestMetrics, const QStringList& separators, QPointF at,
+                 qreal width, qreal lineHeight, std::vector<PlacedRun>& placed) {
   qreal y = at.y();
   for (const ChartLine& line : lines) {
     qreal x = at.x();
     for (const ChartRun& run : line) {
       const qreal room = run.best ? kFrameRoom : 0;
+      const QFontMetricsF& m = run.best ? bestMetrics : metrics;
       QString text;
       const auto flush = [&] {
         if (text.isEmpty()) return;
-        const qreal w = std::ceil(metrics.horizontalAdvance(text)) + 2 * room;
+        const qreal w = std::ceil(m.horizontalAdvance(text)) + 2 * room;
         placed.push_back({text, QRectF(x, y, w, lineHeight), run.best});
         x += w;
         text.clear();
       };
       for (const QString& piece : Pieces(run.text, separators)) {
-        const qreal wanted = metrics.horizontalAdvance(text + piece) + 2 * room;
+        const qreal wanted = m.horizontalAdvance(text + piece) + 2 * room;
         if (x + wanted > at.x() + width && (x > at.x() || !text.isEmpty())) {
           flush();
           if (x > at.x()) {
@@ -96,10 +97,10 @@ ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numbe
     const qreal titleHeight = std::ceil(numberMetrics.lineSpacing()) + 2;
     const qreal width = chartWidth - 2 * pad;
     const QStringList blanks{QStringLiteral(" ")};
-    qreal y = PlaceLines({{{figures->title, false}}}, numberMetrics, blanks, QPointF(pad, pad / 2),
-                         width, titleHeight, layout.title);
-    y = PlaceLines({{{figures->legend, false}}}, metrics, blanks, QPointF(pad, y), width,
-                   lineHeight, layout.legend);
+    qreal y = PlaceLines({{{figures->title, false}}}, numberMetrics, numberMetrics, blanks,
+                         QPointF(pad, pad / 2), width, titleHeight, layout.title);
+    y = PlaceLines({{{figures->legend, false}}}, metrics, numberMetrics, blanks, QPointF(pad, y),
+                   width, lineHeight, layout.legend);
     gridTop = std::ceil(y + pad / 2);
   }
   qreal cellHeight = schematicHeight;
@@ -107,7 +108,7 @@ ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numbe
     for (int i = 0; i < kNetworkCount; ++i) {
       std::vector<PlacedRun> runs;
       const qreal bottom =
-          PlaceLines(figures->lines[static_cast<std::size_t>(i)], metrics,
+          PlaceLines(figures->lines[static_cast<std::size_t>(i)], metrics, numberMetrics,
                      {QStringLiteral(", "), QStringLiteral("; ")},
                      QPointF(1 + pad / 2, 1 + schematicHeight), cellWidth - pad, lineHeight, runs);
       cellHeight = std::max(cellHeight, std::ceil(bottom + pad / 2));
@@ -158,7 +159,6 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const Ink& ink, co
     PaintSchematic(painter, layout.schematics[static_cast<std::size_t>(i)], ink, labelFont);
     painter.restore();
 
-    painter.setFont(labelFont);
     for (const PlacedRun& run : cell.runs) {
       if (run.best) {
         const qreal half = kFrameStroke / 2;
@@ -167,6 +167,7 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const Ink& ink, co
         painter.drawRect(run.box.adjusted(half, half, -half, -half));
       }
       const qreal room = run.best ? kFrameRoom : 0;
+      painter.setFont(run.best ? font : labelFont);
       painter.setPen(ink.text);
       painter.drawText(run.box.adjusted(room, 0, -room, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        run.text);

@@ -58,12 +58,13 @@ struct ChartLayout {
 // Lays the fourteen networks out in a grid, each with its number; with figures, the heading
 // above the grid and each network's lines under its drawing, wrapped at ", " and "; " (the
 // heading at blanks) where they would leave the cell. `metrics` measures the labels and the
-// figures, `numberMetrics` the numbers and the title.
+// figures, `numberMetrics` the numbers, the title and the best figures, which are bold.
 ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numberMetrics,
                         const ChartFigures* figures);
 
-// Paints the layout: the title and the numbers in `font`, everything else in `labelFont`; best
-// runs framed in the accent, which stands out from the background in every palette.
+// Paints the layout: the title, the numbers and the best figures in `font`, everything else in
+// `labelFont`; best figures framed in the accent, which stands out from the background in every
+// palette, with their text in the text's colour so that they read as well as the rest.
 void PaintChart(QPainter& painter, const ChartLayout& layout, const Ink& ink, const QFont& font,
                 const QFont& labelFont);
 
