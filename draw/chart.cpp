@@ -34,36 +34,42 @@ QStringList Pieces(const QString& text, const QStringList& separators) {
 }
 
 // Places lines of runs from `top` down within `width`, starting a new line wherever the next
-// piece of a run would pass the right edge. Returns the y below the last line.
+// piece of a run would pass the right edge. Returns the y below the last line. A run that fits
+// is measured once; one that does not is measured a piece at a time, which the break needs.
 qreal PlaceLines(const std::vector<ChartLine>& lines, const QFontMetricsF& metrics,
                  const QFontMetricsF& bestMetrics, const QStringList& separators, QPointF at,
                  qreal width, qreal lineHeight, std::vector<PlacedRun>& placed) {
+  const qreal right = at.x() + width;
   qreal y = at.y();
   for (const ChartLine& line : lines) {
     qreal x = at.x();
     for (const ChartRun& run : line) {
       const qreal room = run.best ? kFrameRoom : 0;
       const QFontMetricsF& m = run.best ? bestMetrics : metrics;
-      QString text;
-      const auto flush = [&] {
-        if (text.isEmpty()) return;
-        const qreal w = std::ceil(m.horizontalAdvance(text)) + 2 * room;
+      const auto place = [&](const QString& text, qreal advance) {
+        const qreal w = std::ceil(advance) + 2 * room;
         placed.push_back({text, QRectF(x, y, w, lineHeight), run.best});
         x += w;
-        text.clear();
       };
+      if (const qreal advance = m.horizontalAdvance(run.text); x + advance + 2 * room <= right) {
+        place(run.text, advance);
+        continue;
+      }
+      QString text;
+      qreal textWidth = 0;
       for (const QString& piece : Pieces(run.text, separators)) {
-        const qreal wanted = m.horizontalAdvance(text + piece) + 2 * room;
-        if (x + wanted > at.x() + width && (x > at.x() || !text.isEmpty())) {
-          flush();
-          if (x > at.x()) {
-            x = at.x();
-            y += lineHeight;
-          }
+        const qreal pieceWidth = m.horizontalAdvance(piece);
+        if (x + textWidth + pieceWidth + 2 * room > right && (x > at.x() || !text.isEmpty())) {
+          if (!text.isEmpty()) place(text, m.horizontalAdvance(text));
+          text.clear();
+          textWidth = 0;
+          x = at.x();
+          y += lineHeight;
         }
         text += piece;
+        textWidth += pieceWidth;
       }
-      flush();
+      if (!text.isEmpty()) place(text, m.horizontalAdvance(text));
     }
     y += lineHeight;
   }
