@@ -11,6 +11,7 @@
 #include "analysis/tolerance.h"
 #include "calc/calc_mod.h"
 #include "calc/num_text.h"
+#include "calc/q_raise.h"
 #include "calc/q_rules.h"
 
 namespace tarvex {
@@ -78,8 +79,8 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
   const double minQ = MinimumQ(shown.rs, shown.rl);
   std::string qText = arrangement.hasTotalQ() ? shown.q : FixedQText(minQ);
   NumOrText Q = qText;
-  if (std::optional<std::string> raised = RaisedQText(network, qText, minQ)) {
-    qText = *raised;
+  if (arrangement.hasTotalQ() && RaisesQ(ReadNumber(qText), minQ)) {
+    qText = RaisedQText(minQ);
     Q = ReadNumber(qText);
   }
 

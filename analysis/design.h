@@ -23,7 +23,7 @@ struct Design {
   double rs = 0;       // ohms
   double rl = 0;       // ohms
   double f0 = 0;       // Hz
-  std::string q;       // the Q used, as the Q field shows it
+  std::string q;       // the Q used, as the Q field showed it when "Get LC" used it
   std::string totalQ;  // as the display shows it ("4.22"); empty for networks 13 and 14
   std::vector<DesignedElement> elements;  // source side first
 };

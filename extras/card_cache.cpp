@@ -5,30 +5,31 @@
 
 namespace tarvex {
 
-const draw::Drawing& CardCache::Chart(const std::optional<Design>& design, const QFont& font,
-                                      const QPalette& palette, qreal dpr) {
+const draw::Drawing& CardCache::Chart(const std::optional<Design>& design, PartSeries series,
+                                      const QFont& font, const QPalette& palette, qreal dpr) {
   const Look look{font, palette.cacheKey(), dpr};
   const bool sameDesign =
       design ? chartDesign_ && SameDesign(*design, *chartDesign_) : !chartDesign_;
-  if (look != chartLook_ || !sameDesign || (design && series_ != chartSeries_)) {
-    chart_ = design ? draw::DrawChart(font, palette, dpr, ChartContent(Compared(*design)))
+  if (look != chartLook_ || !sameDesign || (design && series != chartSeries_)) {
+    chart_ = design ? draw::DrawChart(font, palette, dpr, ChartContent(Compared(*design, series)))
                     : draw::DrawChart(font, palette, dpr);
     chartLook_ = look;
     chartDesign_ = design;
-    chartSeries_ = series_;
+    chartSeries_ = series;
   }
   return chart_;
 }
 
-const Comparison& CardCache::Compared(const Design& design) {
-  if (!comparison_ || !SameDesign(design, comparison_->shown) || comparison_->series != series_) {
-    comparison_ = CompareNetworks(design, series_);
+const Comparison& CardCache::Compared(const Design& design, PartSeries series) {
+  if (!comparison_ || !SameDesign(design, comparison_->shown) || comparison_->series != series) {
+    comparison_ = CompareNetworks(design, series);
   }
   return *comparison_;
 }
 
 const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int network,
-                                     const QFont& font, const QPalette& palette, qreal dpr) {
+                                     PartSeries series, const QFont& font, const QPalette& palette,
+                                     qreal dpr) {
   if (!design && network == 0) {
     static const draw::Drawing kNone;
     return kNone;
@@ -36,29 +37,30 @@ const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int ne
   const Look look{font, palette.cacheKey(), dpr};
   const bool sameDesign = design ? cardDesign_ && SameDesign(*design, *cardDesign_) : !cardDesign_;
   if (look != cardLook_ || !sameDesign || network != cardNetwork_ ||
-      (design && series_ != cardSeries_)) {
-    card_ = draw::DrawCard(design ? DesignContent(Figures(*design)) : ArrangementContent(network),
-                           font, palette, dpr);
+      (design && series != cardSeries_)) {
+    card_ = draw::DrawCard(
+        design ? DesignContent(Figures(*design, series)) : ArrangementContent(network), font,
+        palette, dpr);
     cardLook_ = look;
-    cardSeries_ = series_;
+    cardSeries_ = series;
     cardDesign_ = design;
     cardNetwork_ = network;
   }
   return card_;
 }
 
-const QString& CardCache::DesignText(const Design& design) {
-  if (!textDesign_ || !SameDesign(design, *textDesign_) || series_ != textSeries_) {
-    text_ = DesignDescription(Figures(design));
+const QString& CardCache::DesignText(const Design& design, PartSeries series) {
+  if (!textDesign_ || !SameDesign(design, *textDesign_) || series != textSeries_) {
+    text_ = DesignDescription(Figures(design, series));
     textDesign_ = design;
-    textSeries_ = series_;
+    textSeries_ = series;
   }
   return text_;
 }
 
-const DesignFigures& CardCache::Figures(const Design& design) {
-  if (!figures_ || !SameDesign(design, figures_->design) || figures_->series != series_) {
-    figures_ = FigureOut(design, series_, true);
+const DesignFigures& CardCache::Figures(const Design& design, PartSeries series) {
+  if (!figures_ || !SameDesign(design, figures_->design) || figures_->series != series) {
+    figures_ = FigureOut(design, series, true);
   }
   return *figures_;
 }

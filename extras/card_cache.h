@@ -20,28 +20,23 @@ namespace tarvex {
 // the font, palette and pixel density it was drawn for.
 class CardCache {
  public:
-  // The chart of the fourteen networks; with a shown design, with their comparison too.
-  const draw::Drawing& Chart(const std::optional<Design>& design, const QFont& font,
-                             const QPalette& palette, qreal dpr);
+  // The chart of the fourteen networks; with a shown design, with their comparison too, its
+  // parts from the series.
+  const draw::Drawing& Chart(const std::optional<Design>& design, PartSeries series,
+                             const QFont& font, const QPalette& palette, qreal dpr);
 
-  // The fourteen networks designed with the design's values, with the chosen series' parts.
-  const Comparison& Compared(const Design& design);
+  // The fourteen networks designed with the design's values, their parts from the series.
+  const Comparison& Compared(const Design& design, PartSeries series);
 
-  // The display's card: the design's, or without one the network's elements only.
-  const draw::Drawing& Card(const std::optional<Design>& design, int network, const QFont& font,
-                            const QPalette& palette, qreal dpr);
+  // The display's card: the design's with its parts from the series, or without a design the
+  // network's elements only.
+  const draw::Drawing& Card(const std::optional<Design>& design, int network, PartSeries series,
+                            const QFont& font, const QPalette& palette, qreal dpr);
 
-  // The design's complete description, with its response.
-  const QString& DesignText(const Design& design);
-
-  // The series of standard parts that the design's card and description offer. The choice lasts
-  // while the program runs and is kept nowhere else.
-  PartSeries Series() const { return series_; }
-  void SetSeries(PartSeries series) { series_ = series; }
+  // The design's complete description, with its response and its parts from the series.
+  const QString& DesignText(const Design& design, PartSeries series);
 
  private:
-  PartSeries series_ = kDefaultPartSeries;
-
   // How a drawing looks, apart from what it shows.
   struct Look {
     QFont font;
@@ -68,7 +63,7 @@ class CardCache {
   QString text_;
 
   // The figures of the last design asked for, worked out once for its card and its description.
-  const DesignFigures& Figures(const Design& design);
+  const DesignFigures& Figures(const Design& design, PartSeries series);
   std::optional<DesignFigures> figures_;
 };
 

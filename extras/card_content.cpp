@@ -7,6 +7,7 @@
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
+#include "draw/qt_text.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
@@ -16,14 +17,21 @@
 namespace tarvex {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 using Lines = std::vector<std::string> (*)(const DesignFigures& figures);
+
+// Where a section's lines go on the card: beside the drawing with the design's facts, or under
+// the plots with the notes.
+enum class OnCard { Facts, Notes };
+
+// Whether a section is in the brief description that each click writes. The brief one is made
+// without the response, so only a section that needs none can be in it.
+enum class InBrief { Yes, No };
 
 // One section of a design's lines, in the order the card and the description give them. The
 // card may say a section in words of its own, or leave it to a picture (no card lines).
 struct Section {
-  bool needsResponse;  // left out of the brief description that each click writes
+  OnCard place;
+  InBrief brief;
   Lines description;
   Lines card;  // nullptr: the same lines as the description; a section with none returns {}
 };
@@ -61,43 +69,51 @@ std::vector<std::string> Capitalised(std::vector<std::string> lines) {
 constexpr double kCardPowerWatts = 100;
 
 constexpr std::array kSections{
-    Section{false, [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
-    Section{true, [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
+    Section{OnCard::Facts, InBrief::Yes,
+            [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
             [](const DesignFigures& f) { return std::vector{CharacterCardText(f.ladder)}; }},
-    Section{true, &BandLines, nullptr},
+    Section{OnCard::Notes, InBrief::No, &BandLines, nullptr},
     Section{
-        true,
+        OnCard::Notes, InBrief::No,
         [](const DesignFigures& f) { return std::vector{HarmonicsText(f.ladder, f.design.f0)}; },
         nullptr},
-    Section{true, [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
             nullptr},
-    Section{true, &LossLines, [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
-    Section{true, [](const DesignFigures& f) { return std::vector{StressText(f.design)}; },
+    Section{OnCard::Notes, InBrief::No, &LossLines,
+            [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) { return std::vector{StressText(f.design)}; },
             [](const DesignFigures& f) {
               return std::vector{"Stress " + StressTextAt(f.design, 1),
                                  "Stress " + StressTextAt(f.design, kCardPowerWatts)};
             }},
     // The card draws the path; the description says it.
-    Section{true, [](const DesignFigures& f) { return std::vector{SmithPathText(*f.smith)}; },
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) { return std::vector{SmithPathText(*f.smith)}; },
             [](const DesignFigures&) { return std::vector<std::string>{}; }},
 };
 
-}  // namespace
-
+// The lines read after the elements, section by section: from brief figures (without the
+// response) only the brief sections, from complete figures all of them.
 QStringList DesignLines(const DesignFigures& figures) {
   QStringList lines;
   for (const Section& section : kSections) {
-    if (section.needsResponse && !figures.response) continue;
-    for (const std::string& line : section.description(figures)) lines << Q(line);
+    if (section.brief == InBrief::No && !figures.response) continue;
+    for (const std::string& line : section.description(figures)) lines << ToQString(line);
   }
   return lines;
 }
+
+}  // namespace
 
 draw::CardContent ArrangementContent(int network) {
   draw::CardContent content;
   content.network = network;
   for (const NetworkElement& e : NetworkArrangement(network).elements()) {
-    content.elementLabels.push_back(Q(std::string(e.name)));
+    content.elementLabels.push_back(ToQString(std::string(e.name)));
   }
   return content;
 }
@@ -107,13 +123,13 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
   draw::CardContent content;
   content.network = design.network;
   for (const DesignedElement& e : design.elements) {
-    content.elementLabels.push_back(Q(std::string(e.element.name) + " " + ShownText(e)));
+    content.elementLabels.push_back(ToQString(std::string(e.element.name) + " " + ShownText(e)));
   }
   if (!figures.response) return content;
   for (const Section& section : kSections) {
-    QStringList& to = section.needsResponse ? content.notes : content.facts;
+    QStringList& to = section.place == OnCard::Notes ? content.notes : content.facts;
     for (const std::string& line : (section.card ? section.card : section.description)(figures)) {
-      to << Q(line);
+      to << ToQString(line);
     }
   }
   content.curve = *figures.response;
@@ -123,33 +139,34 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
 }
 
 QString DesignDescription(const DesignFigures& figures) {
-  return (QStringList{Q(ElementsDescription(figures.design))} + DesignLines(figures))
+  return (QStringList{ToQString(ElementsDescription(figures.design))} + DesignLines(figures))
       .join(QLatin1Char('\n'));
 }
 
 QString ArrangementDescription(int network) {
-  return QStringLiteral("Network ") + Q(DescribeArrangement(network));
+  return QStringLiteral("Network ") + ToQString(DescribeArrangement(network));
 }
 
 QString ChartDescription() {
   QStringList lines;
-  for (int n = 1; n <= kNetworkCount; ++n) lines << Q(DescribeArrangement(n));
+  for (int n = 1; n <= kNetworkCount; ++n) lines << ToQString(DescribeArrangement(n));
   return lines.join(QLatin1Char('\n'));
 }
 
 QString ChartDescription(const Comparison& comparison) {
   QStringList lines{ChartDescription()};
-  for (const std::string& line : ComparisonLines(comparison)) lines << Q(line);
+  for (const std::string& line : ComparisonLines(comparison)) lines << ToQString(line);
   return lines.join(QLatin1Char('\n'));
 }
 
 draw::ChartFigures ChartContent(const Comparison& comparison) {
-  draw::ChartFigures figures{Q(ComparisonTitle(comparison)), Q(ComparisonLegend(comparison)), {}};
+  draw::ChartFigures figures{
+      ToQString(ComparisonTitle(comparison)), ToQString(ComparisonLegend(comparison)), {}};
   const BestNetworks best = BestOf(comparison);
   for (std::size_t i = 0; i < comparison.networks.size(); ++i) {
     for (const FigureLine& line : ChartLines(TextsOf(comparison.networks[i]), best)) {
       draw::ChartLine& drawn = figures.lines.at(i).emplace_back();
-      for (const FigureRun& run : line) drawn.push_back({Q(run.text), run.best});
+      for (const FigureRun& run : line) drawn.push_back({ToQString(run.text), run.best});
     }
   }
   return figures;

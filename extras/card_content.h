@@ -17,10 +17,6 @@ namespace tarvex {
 // one more section in kSections (card_content.cpp); a new picture on the card is one more part
 // of DesignContent.
 
-// The lines read after the elements, section by section: without a response only the sections
-// that need none (the facts); with it, also the response, the parts and the Smith chart.
-QStringList DesignLines(const DesignFigures& figures);
-
 // The chosen network drawn with its element names only: before a result.
 draw::CardContent ArrangementContent(int network);
 
@@ -28,7 +24,8 @@ draw::CardContent ArrangementContent(int network);
 // the figures with their response.
 draw::CardContent DesignContent(const DesignFigures& figures);
 
-// The display's accessible description: the elements with their values, then DesignLines.
+// The display's accessible description: the elements with their values, then the lines of each
+// section; from brief figures (FigureOut without the response) only the facts.
 QString DesignDescription(const DesignFigures& figures);
 QString ArrangementDescription(int network);
 

@@ -13,6 +13,8 @@
 #include "extras/descriptions.h"
 #include "extras/display_view.h"
 #include "extras/hover_card.h"
+#include "extras/key_chord.h"
+#include "extras/parts_choice.h"
 
 namespace tarvex {
 namespace {
@@ -25,16 +27,13 @@ qreal DensityAt(const QPoint& point, const QWidget& fallback) {
   return fallback.devicePixelRatioF();
 }
 
-bool IsKey(QEvent* event, int key, Qt::KeyboardModifiers modifiers) {
-  const auto* k = static_cast<QKeyEvent*>(event);
-  return k->key() == key && (k->modifiers() & ~Qt::KeypadModifier) == modifiers;
-}
-
 }  // namespace
 
-CardRouter::CardRouter(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
-                       std::vector<QWidget*> chartControls, QPlainTextEdit& display)
+CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
+                       Descriptions& descriptions, std::vector<QWidget*> chartControls,
+                       QPlainTextEdit& display)
     : view_(view),
+      parts_(parts),
       cache_(cache),
       descriptions_(descriptions),
       chartControls_(std::move(chartControls)),
@@ -113,7 +112,7 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       ShowCard(source, widget, static_cast<QHelpEvent*>(event)->globalPos(), true);
       return true;
     case QEvent::KeyPress:
-      if (IsKey(event, Qt::Key_F1, Qt::ShiftModifier)) {
+      if (IsChord(*static_cast<QKeyEvent*>(event), Qt::Key_F1, Qt::ShiftModifier)) {
         ShowCard(source, widget, widget->mapToGlobal(widget->rect().center()), true);
         return true;
       }
@@ -167,18 +166,19 @@ std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal
   const QPalette palette = view_.CardPalette();
   const std::optional<Design> design = view_.ShownDesign();
   if (source == Source::Chart) {
-    const draw::Drawing& chart = cache_.Chart(design, font, palette, dpr);
+    const draw::Drawing& chart = cache_.Chart(design, parts_.Series(), font, palette, dpr);
     // The field's description says what its card shows.
     descriptions_.CompleteChart();
-    return {&chart, design ? ChartDescription(cache_.Compared(*design)) : ChartDescription()};
+    return {&chart, design ? ChartDescription(cache_.Compared(*design, parts_.Series()))
+                           : ChartDescription()};
   }
-  const int network = design ? design->network : view_.ChosenNetwork();
+  const int network = view_.ShownNetwork(design);
   if (network == 0) return {nullptr, QString()};
-  const draw::Drawing& drawing = cache_.Card(design, network, font, palette, dpr);
+  const draw::Drawing& drawing = cache_.Card(design, network, parts_.Series(), font, palette, dpr);
   if (!design) return {&drawing, ArrangementDescription(network)};
   // The card's text is the complete description: the screen reader hears what the card shows.
   descriptions_.Complete();
-  return {&drawing, cache_.DesignText(*design)};
+  return {&drawing, cache_.DesignText(*design, parts_.Series())};
 }
 
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,

@@ -18,6 +18,7 @@ class CardCache;
 class Descriptions;
 class DisplayView;
 class HoverCard;
+class PartsChoice;
 
 // Which card comes up where, and when it goes. Resting the pointer on the network-number
 // field, its label or "Go" shows the chart of the fourteen networks; on the display, the card
@@ -25,8 +26,9 @@ class HoverCard;
 // the next click, key or wheel. A card never keeps a click from the control under it.
 class CardRouter : public QObject {
  public:
-  CardRouter(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
-             std::vector<QWidget*> chartControls, QPlainTextEdit& display);
+  CardRouter(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
+             Descriptions& descriptions, std::vector<QWidget*> chartControls,
+             QPlainTextEdit& display);
   ~CardRouter() override;
 
   // The card as it is shown, or nullptr while none is.
@@ -48,6 +50,7 @@ class CardRouter : public QObject {
   std::pair<const draw::Drawing*, QString> CardOf(Source source, qreal dpr);
 
   const DisplayView& view_;
+  const PartsChoice& parts_;
   CardCache& cache_;
   Descriptions& descriptions_;
   std::vector<QWidget*> chartControls_;

@@ -8,12 +8,14 @@
 #include "extras/card_cache.h"
 #include "extras/card_content.h"
 #include "extras/display_view.h"
+#include "extras/parts_choice.h"
 
 namespace tarvex {
 
-Descriptions::Descriptions(const DisplayView& view, CardCache& cache, QWidget& numberField,
-                           QWidget& display)
+Descriptions::Descriptions(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
+                           QWidget& numberField, QWidget& display)
     : view_(view),
+      parts_(parts),
       cache_(cache),
       numberField_(numberField),
       display_(display),
@@ -31,7 +33,7 @@ Descriptions::Descriptions(const DisplayView& view, CardCache& cache, QWidget& n
 
 void Descriptions::Refresh() {
   std::optional<Design> design = view_.ShownDesign();
-  const int network = design ? design->network : view_.ChosenNetwork();
+  const int network = view_.ShownNetwork(design);
   const bool same = design ? design_ && SameDesign(*design, *design_) : !design_;
   if (same && network == network_) return;
   // The network-number field never keeps the comparison of a design no longer shown: its
@@ -42,7 +44,7 @@ void Descriptions::Refresh() {
   }
   QString brief;
   if (design) {
-    brief = DesignDescription(FigureOut(*design, kDefaultPartSeries, false));
+    brief = DesignDescription(FigureOut(*design, parts_.Series(), false));
   } else if (network != 0) {
     brief = ArrangementDescription(network);
   }
@@ -59,7 +61,7 @@ void Descriptions::Complete() {
   const std::optional<Design> design = view_.ShownDesign();
   if (!design) return;
   if (complete_ && design_ && SameDesign(*design, *design_)) return;
-  display_.setAccessibleDescription(cache_.DesignText(*design));
+  display_.setAccessibleDescription(cache_.DesignText(*design, parts_.Series()));
   design_ = design;
   network_ = design->network;
   complete_ = true;
@@ -75,12 +77,11 @@ void Descriptions::Rewrite() {
 void Descriptions::CompleteChart() {
   const std::optional<Design> design = view_.ShownDesign();
   if (!design) return;
-  if (chartDesign_ && SameDesign(*design, *chartDesign_) && chartSeries_ == cache_.Series()) {
-    return;
-  }
-  numberField_.setAccessibleDescription(ChartDescription(cache_.Compared(*design)));
+  const PartSeries series = parts_.Series();
+  if (chartDesign_ && SameDesign(*design, *chartDesign_) && chartSeries_ == series) return;
+  numberField_.setAccessibleDescription(ChartDescription(cache_.Compared(*design, series)));
   chartDesign_ = design;
-  chartSeries_ = cache_.Series();
+  chartSeries_ = series;
 }
 
 bool Descriptions::eventFilter(QObject* watched, QEvent* event) {

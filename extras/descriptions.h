@@ -13,6 +13,7 @@ namespace tarvex {
 
 class CardCache;
 class DisplayView;
+class PartsChoice;
 
 // What a screen reader hears of the cards: the chart's lines on the network-number field, and
 // on the display a description that follows what it shows. At the end of each click the
@@ -20,11 +21,12 @@ class DisplayView;
 // one, with the lines that need the response, is filled in when something first asks for it
 // (the focus entering the display, a card, the menu) or, while an assistive technology
 // listens, as soon as the click is over. The network-number field's lines gain the comparison of
-// the fourteen networks in the same way: when the field takes the focus, a card or the menu asks
-// for it, or a listening reader may soon read it.
+// the fourteen networks in the same way: when the field takes the focus, when the chart's card
+// shows, or, while an assistive technology listens, as soon as the click is over.
 class Descriptions : public QObject {
  public:
-  Descriptions(const DisplayView& view, CardCache& cache, QWidget& numberField, QWidget& display);
+  Descriptions(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
+               QWidget& numberField, QWidget& display);
 
   // Brings the display's description up to date; called once at the end of every click.
   void Refresh();
@@ -43,6 +45,7 @@ class Descriptions : public QObject {
 
  private:
   const DisplayView& view_;
+  const PartsChoice& parts_;
   CardCache& cache_;
   QWidget& numberField_;
   QWidget& display_;

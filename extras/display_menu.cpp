@@ -6,19 +6,22 @@
 #include <QPlainTextEdit>
 #include <memory>
 
-#include "extras/card_cache.h"
+#include "analysis/comparison.h"
+#include "draw/qt_text.h"
 #include "extras/descriptions.h"
 #include "extras/display_view.h"
+#include "extras/key_chord.h"
 #include "extras/menu_builder.h"
+#include "extras/parts_choice.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
 
 namespace tarvex {
 
-DisplayMenu::DisplayMenu(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
+DisplayMenu::DisplayMenu(const DisplayView& view, PartsChoice& parts, Descriptions& descriptions,
                          QPlainTextEdit& display)
-    : view_(view), cache_(cache), descriptions_(descriptions), display_(display) {
+    : view_(view), parts_(parts), descriptions_(descriptions), display_(display) {
   display.installEventFilter(this);
   display.viewport()->installEventFilter(this);
 }
@@ -29,10 +32,7 @@ bool DisplayMenu::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() != Qt::Key_F10 ||
-          (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) {
-        return false;
-      }
+      if (!IsChord(*key, Qt::Key_F10, Qt::ShiftModifier)) return false;
       Show(atCaret);
       return true;
     }
@@ -60,27 +60,26 @@ void DisplayMenu::Show(const QPoint& point) {
 }
 
 void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
-  const PartSeries series = cache_.Series();
-  const auto q = [](const auto& text) { return QString::fromUtf8(text.data(), std::ssize(text)); };
+  const PartSeries series = parts_.Series();
+  const QString name = ToQString(SeriesInfo(series).name);
   menu.AddCopy(QStringLiteral("Copy Values with Units"), &ValuesWithUnits);
   menu.AddCopy(QStringLiteral("Copy SPICE Netlist"), &SpiceNetlist);
-  menu.AddCopy(q(CopyNetlistCaption(series)),
+  menu.AddCopy(QStringLiteral("Copy SPICE Netlist of ") + name + QStringLiteral(" Parts"),
                [series](const Design& d) { return PartsNetlist(d, series); });
-  menu.AddCopy(q(CopyValuesCaption(series)),
+  menu.AddCopy(QStringLiteral("Copy ") + name + QStringLiteral(" Values"),
                [series](const Design& d) { return PartValues(d, series); });
-  // Worked out when chosen (the menu is modal, so with the series checked below), and kept for
-  // the chart's card and the network-number field's description.
+  // Worked out afresh when chosen: a tenth of a millisecond.
   menu.AddCopy(QStringLiteral("Copy Comparison of the 14 Networks"),
-               [this](const Design& d) { return ComparisonTable(cache_.Compared(d)); });
+               [series](const Design& d) { return ComparisonTable(CompareNetworks(d, series)); });
   QStringList choices;
   int chosen = 0;
   for (std::size_t i = 0; i < kPartSeries.size(); ++i) {
-    choices << q(SeriesInfo(kPartSeries[i]).caption);
+    choices << ToQString(SeriesInfo(kPartSeries[i]).caption);
     if (kPartSeries[i] == series) chosen = static_cast<int>(i);
   }
   // The card, the description and the copies follow the choice from now on.
   menu.AddChoices(QStringLiteral("Parts Series"), choices, chosen, [this](int index) {
-    cache_.SetSeries(kPartSeries.at(static_cast<std::size_t>(index)));
+    parts_.Choose(kPartSeries.at(static_cast<std::size_t>(index)));
     descriptions_.Rewrite();
   });
 }

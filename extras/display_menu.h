@@ -9,16 +9,16 @@ class QPlainTextEdit;
 
 namespace tarvex {
 
-class CardCache;
 class Descriptions;
 class DisplayView;
 class MenuBuilder;
+class PartsChoice;
 
 // The display's context menu (right click, the menu key or Shift+F10): the field's own actions
 // (Copy, Select All), then, while the display shows a design, what can be taken away from it.
 class DisplayMenu : public QObject {
  public:
-  DisplayMenu(const DisplayView& view, CardCache& cache, Descriptions& descriptions,
+  DisplayMenu(const DisplayView& view, PartsChoice& parts, Descriptions& descriptions,
               QPlainTextEdit& display);
 
  protected:
@@ -31,7 +31,7 @@ class DisplayMenu : public QObject {
   void AddDesignActions(MenuBuilder& menu);
 
   const DisplayView& view_;
-  CardCache& cache_;  // holds the series of standard parts chosen here
+  PartsChoice& parts_;  // the series of standard parts, chosen here
   Descriptions& descriptions_;
   QPlainTextEdit& display_;
 };

@@ -28,10 +28,10 @@ class DisplayView {
   virtual QPalette CardPalette() const = 0;
 
   // The network whose card the display offers: the shown design's, else the chosen one; 0 for
-  // none.
-  int ShownNetwork() const {
-    const std::optional<Design> design = ShownDesign();
-    return design ? design->network : ChosenNetwork();
+  // none. The second form takes the shown design that a caller has already read.
+  int ShownNetwork() const { return ShownNetwork(ShownDesign()); }
+  int ShownNetwork(const std::optional<Design>& shown) const {
+    return shown ? shown->network : ChosenNetwork();
   }
 
  protected:

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "draw/qt_text.h"
+
 namespace tarvex {
 
 MenuBuilder::MenuBuilder(QMenu& menu, Design design) : menu_(menu), design_(std::move(design)) {}
@@ -12,7 +14,7 @@ MenuBuilder::MenuBuilder(QMenu& menu, Design design) : menu_(menu), design_(std:
 void MenuBuilder::AddCopy(const QString& caption, std::function<std::string(const Design&)> text) {
   QObject::connect(menu_.addAction(caption), &QAction::triggered, &menu_,
                    [d = design_, text = std::move(text)] {
-                     QGuiApplication::clipboard()->setText(QString::fromStdString(text(d)));
+                     QGuiApplication::clipboard()->setText(ToQString(text(d)));
                    });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "draw/qt_text.h"
 #include "extras/display_view.h"
 #include "texts/design_text.h"
 
@@ -25,15 +26,12 @@ QString Sentences(const QString& text) {
 QString SpokenDisplay(const DisplayView& view, std::string_view displayText) {
   const auto design = view.ShownDesign();
   if (!design) {
-    return Sentences(
-        QString::fromUtf8(displayText.data(), static_cast<qsizetype>(displayText.size())));
+    return Sentences(ToQString(displayText));
   }
   // The same element texts as "Copy Values with Units" gives, one a line.
   QStringList parts =
-      QString::fromStdString(ValuesWithUnits(*design)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  if (!design->totalQ.empty()) {
-    parts << QStringLiteral("Total corrected Q ") + QString::fromStdString(design->totalQ);
-  }
+      ToQString(ValuesWithUnits(*design)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  if (!design->totalQ.empty()) parts << ToQString(TotalQFact(*design));
   return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 

@@ -5,9 +5,9 @@
 namespace tarvex {
 
 WindowExtras::WindowExtras(const DisplayView& view, const Controls& controls)
-    : descriptions_(view, cache_, *controls.numberField, *controls.display),
-      router_(view, cache_, descriptions_,
+    : descriptions_(view, parts_, cache_, *controls.numberField, *controls.display),
+      router_(view, parts_, cache_, descriptions_,
               {controls.numberField, controls.numberLabel, controls.goButton}, *controls.display),
-      menu_(view, cache_, descriptions_, *controls.display) {}
+      menu_(view, parts_, descriptions_, *controls.display) {}
 
 }  // namespace tarvex

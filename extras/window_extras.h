@@ -4,6 +4,7 @@
 #include "extras/card_router.h"
 #include "extras/descriptions.h"
 #include "extras/display_menu.h"
+#include "extras/parts_choice.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -14,9 +15,11 @@ class DisplayView;
 
 // What the window offers on top of its eighteen controls, each part in its own class: the
 // cards (CardRouter shows them, CardCache keeps them), the screen-reader descriptions
-// (Descriptions) and the display's context menu (DisplayMenu). They see the window only
-// through the read-only DisplayView it gives them. Nothing here draws or computes before a
-// user first asks for it.
+// (Descriptions), the display's context menu (DisplayMenu) and the series of standard parts
+// chosen there (PartsChoice). They see the window only through the read-only DisplayView it
+// gives them. A click only has the brief description written (the elements and the facts);
+// drawings and the response are worked out when a user, or a listening screen reader, first
+// asks for them.
 class WindowExtras {
  public:
   // The controls the extras attach to.
@@ -32,9 +35,8 @@ class WindowExtras {
   // Brings what depends on the display up to date; called once at the end of every click.
   void Refresh() { descriptions_.Refresh(); }
 
-  const CardRouter& cards() const { return router_; }
-
  private:
+  PartsChoice parts_;
   CardCache cache_;
   Descriptions descriptions_;
   CardRouter router_;

@@ -63,9 +63,11 @@ std::vector<std::string> DesignFacts(const Design& design) {
       "F0 " + EngineeringText(design.f0, "Hz"),
       "Q " + design.q,
   };
-  if (!design.totalQ.empty()) facts.push_back("Total corrected Q " + design.totalQ);
+  if (!design.totalQ.empty()) facts.push_back(TotalQFact(design));
   return facts;
 }
+
+std::string TotalQFact(const Design& design) { return "Total corrected Q " + design.totalQ; }
 
 std::string ValuesWithUnits(const Design& design) {
   return Joined(design, "", [](const DesignedElement& e) {

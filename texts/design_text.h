@@ -25,6 +25,9 @@ std::string ElementsDescription(const Design& design);
 // module computed with, in plain decimal form.
 std::vector<std::string> DesignFacts(const Design& design);
 
+// "Total corrected Q 4.22", as the facts and the spoken result say it.
+std::string TotalQFact(const Design& design);
+
 // Clipboard texts, lines ending in "\n".
 std::string ValuesWithUnits(const Design& design);  // "C1 3.898 nF" per element
 // A plain SPICE3 subcircuit, the same for ngspice and LTspice: comment lines naming the network,

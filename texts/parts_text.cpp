@@ -114,12 +114,4 @@ std::string PartsNetlist(const Design& design, PartSeries series) {
   return netlist;
 }
 
-std::string CopyValuesCaption(PartSeries series) {
-  return "Copy " + std::string(SeriesInfo(series).name) + " Values";
-}
-
-std::string CopyNetlistCaption(PartSeries series) {
-  return "Copy SPICE Netlist of " + std::string(SeriesInfo(series).name) + " Parts";
-}
-
 }  // namespace tarvex

@@ -54,9 +54,4 @@ std::string PartValues(const Design& design, PartSeries series);
 // (+/-5 %)").
 std::string PartsNetlist(const Design& design, PartSeries series);
 
-// Captions of the take-away actions that follow the series: "Copy E24 Values" and
-// "Copy SPICE Netlist of E24 Parts". The choice itself reads SeriesInfo(series).caption.
-std::string CopyValuesCaption(PartSeries series);
-std::string CopyNetlistCaption(PartSeries series);
-
 }  // namespace tarvex

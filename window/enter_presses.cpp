@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "extras/key_chord.h"
+
 namespace tarvex {
 namespace {
 
@@ -14,8 +16,10 @@ class EnterPresses : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (!IsChord(*key, Qt::Key_Return, Qt::NoModifier) &&
+        !IsChord(*key, Qt::Key_Enter, Qt::NoModifier)) {
+      return false;
+    }
     // A held key presses once, as a held Space does.
     if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
     return true;

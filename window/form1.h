@@ -77,11 +77,12 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   // What the display shows (form1_shown.cpp).
   std::optional<Design> ShownDesign() const override;
   int ChosenNetwork() const override;
+  // The Q of the shown design as the Q field showed it when "Get LC" used it ("1.000", "2.").
+  std::string QAsShown() const;
   QFont CardFont() const override;
   QPalette CardPalette() const override;
 
   QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
-  const CalcMod& calc() const { return calc_; }
   static const char* ControlName(Control control);
 
   // Test seams. Left empty, the real modal box and the real primary screen are used.

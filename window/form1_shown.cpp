@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 
 #include "calc/num_text.h"
+#include "calc/q_raise.h"
 #include "window/form1.h"
 
 namespace tarvex {
@@ -26,7 +27,19 @@ std::optional<Design> Form1::ShownDesign() const {
   // replaces the display's text; so while the display holds a result that agrees with the
   // module's values, the design values are those it was computed from.
   return ReadDesign(network, GetText(Control::txt_Values), calc_.Values(), vRS.Number(),
-                    vRL.Number(), vFreq.Number(), NumberText(vQ.Number()));
+                    vRL.Number(), vFreq.Number(), QAsShown());
+}
+
+std::string Form1::QAsShown() const {
+  // A Q used as it was typed (or, for networks 13 and 14, as the check wrote it) is the field's
+  // text, trimmed; a raised one is what the raise wrote. Only a text that is wholly a number is
+  // shown as typed: of "3 x" the calculation used 3.
+  if (!vQ.IsText()) return FormatPattern(vQ.Number(), kRaisedQPattern);
+  const std::string& text = vQ.Text();
+  if (!ToNumber(text)) return NumberText(vQ.Number());
+  const std::size_t first = text.find_first_not_of(" \t");
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
 }
 
 QFont Form1::CardFont() const { return font(); }

@@ -1,11 +1,9 @@
 #include <QPushButton>
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "calc/networks.h"
 #include "calc/num_text.h"
-#include "calc/q_rules.h"
+#include "calc/q_raise.h"
 #include "window/enter_presses.h"
 #include "window/form1.h"
 
@@ -14,6 +12,11 @@ namespace {
 
 constexpr const char* kClosingInstructions =
     "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
+
+// "Get LC" raises a low Q for a typed number below 13. On a whole network number that is the
+// same as the network having a total Q; on a fractional one (12.5) it is not, and the raise
+// then follows the typed number.
+bool RaisesLowQ(double typedNumber) { return typedNumber < 13; }
 
 }  // namespace
 
@@ -53,11 +56,13 @@ void Form1::cmd_GetLC_click() {
   const OneUpdatePerClick update(*this);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
   vQ = GetText(Control::txt_Q);
-  // A Q not above the minimum is raised through the field, so the calculation uses exactly the
-  // value the user sees. A Q too large for the formulas is treated like a missing one.
-  if (std::optional<std::string> raised = RaisedQText(vNum.Number(), vQ.Text(), vMinQ.Number())) {
-    SetText(Control::txt_Q, *raised);
-    vQ = ReadNumber(GetText(Control::txt_Q));
+  if (RaisesLowQ(vNum.Number())) {
+    // A Q not above the minimum is raised through the field, so the calculation uses exactly
+    // the value the user sees.
+    if (RaisesQ(ReadNumber(vQ.Text()), vMinQ.Number())) {
+      SetText(Control::txt_Q, RaisedQText(vMinQ.Number()));
+      vQ = ReadNumber(GetText(Control::txt_Q));
+    }
   }
   SetText(Control::txt_Values, "");
   calc_.CalcLC(vRS, vRL, vFreq, vQ, vNum);

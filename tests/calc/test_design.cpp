@@ -9,6 +9,7 @@
 #include "closing_instructions.h"
 #include "designed.h"
 #include "fake_window.h"
+#include "network_rows.h"
 
 using namespace tarvex;
 
@@ -59,13 +60,8 @@ class TestDesign : public QObject {
   }
 
   void heldValuesArePositiveMagnitudes_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<QString>("totalQ");
-    const char* totals[] = {"4.22", "4.22", "3.00", "3.00", "4.22", "4.22", "3.00",
-                            "3.00", "4.73", "4.73", "4.73", "4.73", "",     ""};
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      QTest::newRow(qPrintable(QString("network %1").arg(n))) << n << totals[n - 1];
-    }
+    AddNetworkRows<QString>("totalQ", {"4.22", "4.22", "3.00", "3.00", "4.22", "4.22", "3.00",
+                                       "3.00", "4.73", "4.73", "4.73", "4.73", "", ""});
   }
 
   // Several networks hold an element with the opposite sign and show it negated; the third

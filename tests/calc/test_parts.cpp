@@ -12,6 +12,7 @@
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "series_rows.h"
 #include "texts/parts_text.h"
 
 using namespace tarvex;
@@ -126,49 +127,19 @@ class TestParts : public QObject {
     QTest::addColumn<PartSeries>("series");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("values");
-    QTest::addColumn<QString>("copyValues");
-    QTest::addColumn<QString>("copyNetlist");
-    QTest::newRow("E12") << PartSeries::E12
-                         << "E12: C1 3.9 nF, L2 15 " + kMicro +
-                                "H, C3 2.2 nF; return loss 16.4 dB at F0, worst 6.3 dB at " +
-                                kPlusMinus + "10 %"
-                         << "C1 3.9 nF\nL2 15 " + kMicro + "H\nC3 2.2 nF\n"
-                         << "Copy E12 Values"
-                         << "Copy SPICE Netlist of E12 Parts";
-    QTest::newRow("E24") << PartSeries::E24
-                         << "E24: C1 3.9 nF, L2 13 " + kMicro +
-                                "H, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at " +
-                                kPlusMinus + "5 %"
-                         << "C1 3.9 nF\nL2 13 " + kMicro + "H\nC3 2.4 nF\n"
-                         << "Copy E24 Values"
-                         << "Copy SPICE Netlist of E24 Parts";
-    QTest::newRow("E48") << PartSeries::E48
-                         << "E48: C1 3.83 nF, L2 13.3 " + kMicro +
-                                "H, C3 2.37 nF; return loss 29.5 dB at F0, worst 20.1 dB at " +
-                                kPlusMinus + "2 %"
-                         << "C1 3.83 nF\nL2 13.3 " + kMicro + "H\nC3 2.37 nF\n"
-                         << "Copy E48 Values"
-                         << "Copy SPICE Netlist of E48 Parts";
-    QTest::newRow("E96") << PartSeries::E96
-                         << "E96: C1 3.92 nF, L2 13.3 " + kMicro +
-                                "H, C3 2.37 nF; return loss 29.7 dB at F0, worst 23.4 dB at " +
-                                kPlusMinus + "1 %"
-                         << "C1 3.92 nF\nL2 13.3 " + kMicro + "H\nC3 2.37 nF\n"
-                         << "Copy E96 Values"
-                         << "Copy SPICE Netlist of E96 Parts";
+    for (const SeriesRow& row : TypicalSeriesRows()) {
+      QTest::newRow(row.name) << row.series << QString::fromUtf8(row.line)
+                              << QString::fromUtf8(row.values);
+    }
   }
 
   void seriesTexts() {
     QFETCH(PartSeries, series);
     QFETCH(QString, line);
     QFETCH(QString, values);
-    QFETCH(QString, copyValues);
-    QFETCH(QString, copyNetlist);
     const Design design = Typical();
     QCOMPARE(Q(PartsText(design, series)), line);
     QCOMPARE(Q(PartValues(design, series)), values);
-    QCOMPARE(Q(CopyValuesCaption(series)), copyValues);
-    QCOMPARE(Q(CopyNetlistCaption(series)), copyNetlist);
   }
 
   // The loss against the chain matrices, for every network over the grid and each coil Q; a

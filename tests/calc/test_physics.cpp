@@ -47,6 +47,20 @@ class TestPhysics : public QObject {
   Q_OBJECT
 
  private slots:
+  // The properties that the table of the fourteen holds for the rest of the program: the
+  // three-element networks 1 to 12 have a total corrected Q, and only networks 1, 2, 5 and 6
+  // take RS equal to RL (and no number that names no network does).
+  void tableOfTheFourteen() {
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      const Arrangement& a = NetworkArrangement(n);
+      QCOMPARE(a.number, n);
+      QCOMPARE(a.hasTotalQ(), n <= 12);
+      QCOMPARE(a.allowsEqualResistances, n == 1 || n == 2 || n == 5 || n == 6);
+      QCOMPARE(AllowsEqualResistances(n), a.allowsEqualResistances);
+    }
+    for (const double number : {0.0, 1.5, 5.5, 15.0}) QVERIFY(!AllowsEqualResistances(number));
+  }
+
   void namesAgreeWithResultLines_data() { AddNetworkRows(); }
 
   // The table that the drawings and texts are made from must name the elements exactly as the
@@ -68,7 +82,7 @@ class TestPhysics : public QObject {
       expected.emplace_back(e.name);
       QCOMPARE(e.name.front(), e.kind == ElementKind::Inductor ? 'L' : 'C');
     }
-    if (network <= 12) expected.emplace_back("Total Corrected Q");
+    if (NetworkArrangement(network).hasTotalQ()) expected.emplace_back("Total Corrected Q");
     QCOMPARE(labels, expected);
   }
 

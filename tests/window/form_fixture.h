@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -100,3 +102,32 @@ struct StartedForm {
     return f != nullptr ? f->objectName() : QString();
   }
 };
+
+// Clicks `button` of a form that shows the real modal box, and answers the box as a user would
+// with `answer`, which also records what the test wants to know of it. Checks belong after the
+// click, never in `answer`: a check failing there would leave the box open and the test waiting
+// for it. A box that `answer` leaves open is closed. Gives whether the click raised a box.
+inline bool ClickAndAnswerBox(StartedForm& f, Control button,
+                              const std::function<void(QMessageBox& box)>& answer) {
+  bool sawBox = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    sawBox = true;
+    answer(*box);
+    if (box->isVisible()) box->reject();
+  });
+  return f.click(button) && sawBox;
+}
+
+// Runs the application's event loop, as the running program does, with `end` called from
+// inside it; gives whether the loop then ended by itself (within five seconds) and cleanly.
+inline bool EndsTheEventLoop(const std::function<void()>& end) {
+  bool timedOut = false;
+  QTimer::singleShot(0, end);
+  QTimer::singleShot(5000, [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  return QApplication::exec() == 0 && !timedOut;
+}

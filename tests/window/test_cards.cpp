@@ -8,6 +8,7 @@
 #include "designed.h"
 #include "extras/card_content.h"
 #include "extras/menu_builder.h"
+#include "series_rows.h"
 
 namespace {
 
@@ -184,12 +185,59 @@ class TestCards : public QObject {
       QTest::mouseMove(f.form.get(), QPoint(5, 5));
       QTRY_VERIFY(ShownCard() == nullptr);
     }
-    const auto second = Designed(1, 50, 200, 1000.004, 3);
-    QVERIFY(second);
-    const QString expected =
-        tarvex::DesignDescription(tarvex::FigureOut(*second, tarvex::kDefaultPartSeries, true));
-    QCOMPARE(shown[1], expected);
+    // A window that never showed the first design says of the second what this one said.
+    f.form->hide();
+    StartedForm fresh;
+    fresh.go("1");
+    fresh.enter("50", "200", f0[1]);
+    QVERIFY(fresh.click(Control::cmd_Continue));
+    fresh.type(Control::txt_Q, "3");
+    QVERIFY(fresh.click(Control::cmd_GetLC));
+    const tarvex::HoverCard* card = Hover(Viewport(fresh));
+    QVERIFY(card != nullptr);
+    QCOMPARE(shown[1], card->accessibleDescription());
     QVERIFY2(shown[0] != shown[1], qPrintable(shown[0]));
+  }
+
+  // The card and the description give the Q as the Q field showed it when "Get LC" used it.
+  void qAsTheFieldShowedIt_data() {
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QString>("rl");
+    QTest::addColumn<QString>("q");  // typed before "Get LC"; empty: left as "Continue" wrote it
+    QTest::addColumn<QString>("fact");
+    QTest::newRow("network 13, the Q that RS and RL fix") << "13"
+                                                          << "100"
+                                                          << ""
+                                                          << "Q 1.000";
+    QTest::newRow("network 1, typed with a point") << "1"
+                                                   << "100"
+                                                   << "2."
+                                                   << "Q 2.";
+    QTest::newRow("network 1, raised from 1") << "1"
+                                              << "200"
+                                              << "1"
+                                              << "Q 1.76";
+    QTest::newRow("network 1, typed with blanks") << "1"
+                                                  << "200"
+                                                  << " 3 "
+                                                  << "Q 3";
+  }
+  void qAsTheFieldShowedIt() {
+    QFETCH(QString, network);
+    QFETCH(QString, rl);
+    QFETCH(QString, q);
+    QFETCH(QString, fact);
+    StartedForm f;
+    f.go(network);
+    f.enter("50", rl, "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    if (!q.isEmpty()) f.type(Control::txt_Q, q);
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QVERIFY2(Description(f).split('\n').contains(fact), qPrintable(Description(f)));
+    const tarvex::HoverCard* card = Hover(Viewport(f));
+    QVERIFY(card != nullptr);
+    QVERIFY2(card->accessibleDescription().split('\n').contains(fact),
+             qPrintable(card->accessibleDescription()));
   }
 
   void chartOnTheNumberControls_data() {
@@ -381,8 +429,8 @@ class TestCards : public QObject {
   void numberFieldDescribesEveryNetwork() {
     StartedForm f;
     const QStringList lines = f.w(Control::txt_Num)->accessibleDescription().split('\n');
-    QCOMPARE(lines.size(), 14);
-    for (int n = 1; n <= 14; ++n) {
+    QCOMPARE(lines.size(), tarvex::kNetworkCount);
+    for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
       QVERIFY2(lines[n - 1].startsWith(QString("%1: ").arg(n)), qPrintable(lines[n - 1]));
     }
     QCOMPARE(lines[0], QString("1: shunt C1, series L2, shunt C3"));
@@ -512,26 +560,10 @@ class TestCards : public QObject {
     QTest::addColumn<QString>("series");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("values");
-    QTest::newRow("E12") << QString::fromUtf8("E12 (±10 %)") << "E12"
-                         << QString::fromUtf8(
-                                "E12: C1 3.9 nF, L2 15 µH, C3 2.2 nF; return loss "
-                                "16.4 dB at F0, worst 6.3 dB at ±10 %")
-                         << QString::fromUtf8("C1 3.9 nF\nL2 15 µH\nC3 2.2 nF\n");
-    QTest::newRow("E24") << QString::fromUtf8("E24 (±5 %)") << "E24"
-                         << QString::fromUtf8(
-                                "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss "
-                                "23.8 dB at F0, worst 13.0 dB at ±5 %")
-                         << QString::fromUtf8("C1 3.9 nF\nL2 13 µH\nC3 2.4 nF\n");
-    QTest::newRow("E48") << QString::fromUtf8("E48 (±2 %)") << "E48"
-                         << QString::fromUtf8(
-                                "E48: C1 3.83 nF, L2 13.3 µH, C3 2.37 nF; return "
-                                "loss 29.5 dB at F0, worst 20.1 dB at ±2 %")
-                         << QString::fromUtf8("C1 3.83 nF\nL2 13.3 µH\nC3 2.37 nF\n");
-    QTest::newRow("E96") << QString::fromUtf8("E96 (±1 %)") << "E96"
-                         << QString::fromUtf8(
-                                "E96: C1 3.92 nF, L2 13.3 µH, C3 2.37 nF; return "
-                                "loss 29.7 dB at F0, worst 23.4 dB at ±1 %")
-                         << QString::fromUtf8("C1 3.92 nF\nL2 13.3 µH\nC3 2.37 nF\n");
+    for (const SeriesRow& row : TypicalSeriesRows()) {
+      QTest::newRow(row.name) << QString::fromUtf8(row.choice) << row.name
+                              << QString::fromUtf8(row.line) << QString::fromUtf8(row.values);
+    }
   }
   void partsSeriesFollowsTheChoice() {
     QFETCH(QString, choice);
@@ -540,8 +572,8 @@ class TestCards : public QObject {
     QFETCH(QString, values);
     StartedForm f;
     TypicalDesign(f);
-    const QStringList choices{QString::fromUtf8("E12 (±10 %)"), QString::fromUtf8("E24 (±5 %)"),
-                              QString::fromUtf8("E48 (±2 %)"), QString::fromUtf8("E96 (±1 %)")};
+    QStringList choices;
+    for (const SeriesRow& row : TypicalSeriesRows()) choices << QString::fromUtf8(row.choice);
     QCOMPARE(SeriesMenu([&] { RightClickDisplay(f); }, choice), choices);
     QCOMPARE(CheckedSeries([&] { RightClickDisplay(f); }), choice);
 

@@ -209,16 +209,8 @@ class TestContrast : public QObject {
     f.type(Control::txt_RS, "150");  // RS above RL, which network 2 refuses
     f.type(Control::txt_RL, "100");
     QStringList failures;
-    bool sawBox = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      sawBox = true;
-      CheckBoxTexts(*box, failures);
-      QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
-    });
-    QVERIFY(f.click(Control::cmd_Continue));
-    QVERIFY(sawBox);
+    QVERIFY(ClickAndAnswerBox(f, Control::cmd_Continue,
+                              [&](QMessageBox& box) { CheckBoxTexts(box, failures); }));
     for (const QString& failure : failures) qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), "some texts stand out too little (listed above)");
   }

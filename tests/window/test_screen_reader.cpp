@@ -6,6 +6,7 @@
 #include <map>
 
 #include "analysis/comparison.h"
+#include "calc/networks.h"
 #include "extras/card_content.h"
 #include "form_fixture.h"
 
@@ -92,7 +93,9 @@ std::unique_ptr<StartedForm> Prepared(const QString& num, const QString& rs,
   for (const QString& button : before) {
     if (!f->click(Named(button))) return nullptr;
     if (button == "Go") f->enter(rs, "200", "1000");
-    if (button == "Continue" && num.toInt() <= 12) f->type(Control::txt_Q, "3");
+    if (button == "Continue" && tarvex::NetworkArrangement(num.toInt()).hasTotalQ()) {
+      f->type(Control::txt_Q, "3");
+    }
   }
   return f;
 }

@@ -315,20 +315,18 @@ class TestWorkflow : public QObject {
     f.type(Control::txt_RS, "150");
     f.type(Control::txt_RL, "100");
     QString title, text, promptWhileOpen;
-    bool sawBox = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      sawBox = true;
-      title = box->windowTitle();
-      text = box->text();
+    qsizetype buttons = 0;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QVERIFY(ClickAndAnswerBox(f, Control::cmd_Continue, [&](QMessageBox& box) {
+      title = box.windowTitle();
+      text = box.text();
       promptWhileOpen = f.text(Control::txt_Values);
-      QCOMPARE(box->buttons().size(), 1);
-      QCOMPARE(box->icon(), QMessageBox::NoIcon);
-      QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
-    });
-    QVERIFY(f.click(Control::cmd_Continue));
-    QVERIFY(sawBox);
+      buttons = box.buttons().size();
+      icon = box.icon();
+      if (buttons > 0) QTest::mouseClick(box.buttons().first(), Qt::LeftButton);
+    }));
+    QCOMPARE(buttons, qsizetype{1});
+    QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(title, QString("RS TOO LARGE"));
     QCOMPARE(text, QString("RS must be =< RL"));
     QVERIFY(promptWhileOpen.startsWith("Enter RS"));  // the handler waited for OK
@@ -353,26 +351,20 @@ class TestWorkflow : public QObject {
     f.go("2");
     f.type(Control::txt_RS, "150");
     f.type(Control::txt_RL, "100");
-    bool sawBox = false, boxHasTheFocus = false, closedByKey = false;
+    bool boxHasTheFocus = false, closedByKey = false;
     Qt::WindowFlags flags;
     Qt::WindowModality modality = Qt::NonModal;
     QPoint offCentre;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      sawBox = true;
-      flags = box->windowFlags();
-      modality = box->windowModality();
-      offCentre = box->frameGeometry().center() - f.form->frameGeometry().center();
+    QVERIFY(ClickAndAnswerBox(f, Control::cmd_Continue, [&](QMessageBox& box) {
+      flags = box.windowFlags();
+      modality = box.windowModality();
+      offCentre = box.frameGeometry().center() - f.form->frameGeometry().center();
       // The keys go where the user's keys go: to the box's focused button.
-      boxHasTheFocus = QTest::qWaitFor([&] { return box->isAncestorOf(qApp->focusWidget()); });
-      if (!boxHasTheFocus) return box->reject();
+      boxHasTheFocus = QTest::qWaitFor([&] { return box.isAncestorOf(qApp->focusWidget()); });
+      if (!boxHasTheFocus) return;
       QTest::keyClick(qApp->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-      closedByKey = !box->isVisible();
-      if (!closedByKey) box->reject();
-    });
-    QVERIFY(f.click(Control::cmd_Continue));
-    QVERIFY(sawBox);
+      closedByKey = !box.isVisible();
+    }));
     QVERIFY(boxHasTheFocus);
     QVERIFY(closedByKey);
     QVERIFY(f.text(Control::txt_Values).startsWith("For item 2 Minimum Q"));
@@ -527,14 +519,9 @@ class TestWorkflow : public QObject {
     StartedForm f;
     for (const QString& button : clicks) QVERIFY(f.click(ButtonCaptioned(button)));
     // Clicked inside the running event loop, "Exit" must end it at once.
-    bool clicked = false, timedOut = false;
-    QTimer::singleShot(0, [&] { clicked = f.click(Control::Command1); });
-    QTimer::singleShot(5000, [&] {
-      timedOut = true;
-      QCoreApplication::exit(1);
-    });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(clicked && !timedOut);
+    bool clicked = false;
+    QVERIFY(EndsTheEventLoop([&] { clicked = f.click(Control::Command1); }));
+    QVERIFY(clicked);
     QVERIFY(!f.form->isVisible());
   }
 
@@ -543,14 +530,7 @@ class TestWorkflow : public QObject {
   void closeBoxEndsTheProgram() {
     StartedForm f;
     f.go("1");
-    bool timedOut = false;
-    QTimer::singleShot(0, [&] { f.form->windowHandle()->close(); });
-    QTimer::singleShot(5000, [&] {
-      timedOut = true;
-      QCoreApplication::exit(1);
-    });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!timedOut);
+    QVERIFY(EndsTheEventLoop([&] { f.form->windowHandle()->close(); }));
     QVERIFY(!f.form->isVisible());
   }
 };
