@@ -7,6 +7,7 @@
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
+#include "analysis/trim.h"
 
 namespace tarvex {
 
@@ -20,9 +21,11 @@ struct DesignFigures {
   Ladder ladder;                         // the network as designed
   std::optional<ResponsePlot> response;  // empty for the brief description
   std::optional<SmithPath> smith;        // the designed network's path; empty when brief
+  std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
 };
 
-// The figures of a design: with the response and the Smith chart's path, or (brief) without.
+// The figures of a design: with the response, the Smith chart's path and the trim of the
+// series' parts, or (brief) without.
 DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
 
 }  // namespace tarvex

@@ -13,6 +13,7 @@
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
 #include "texts/smith_text.h"
+#include "texts/trim_text.h"
 
 namespace tarvex {
 namespace {
@@ -82,6 +83,13 @@ constexpr std::array kSections{
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
             nullptr},
+    // Which two parts to trim; the card names the pair that needs the least.
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) { return TrimLines(f.design, *f.trim, f.series); },
+            [](const DesignFigures& f) {
+              std::string line = TrimCardLine(f.design, *f.trim);
+              return line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)};
+            }},
     Section{OnCard::Notes, InBrief::No, &LossLines,
             [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
     Section{OnCard::Notes, InBrief::No,

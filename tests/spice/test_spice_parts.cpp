@@ -9,6 +9,7 @@
 #include "analysis/loss.h"
 #include "analysis/stress.h"
 #include "analysis/tolerance.h"
+#include "analysis/trim.h"
 #include "designed.h"
 #include "netlist_circuit.h"
 #include "ngspice_ac.h"
@@ -16,6 +17,8 @@
 #include "texts/parts_text.h"
 
 using namespace tarvex;
+
+Q_DECLARE_METATYPE(tarvex::PartSeries)
 
 namespace {
 
@@ -170,6 +173,52 @@ class TestSpiceParts : public QObject {
       QVERIFY2(std::fabs(match.worstReturnLossDb - worst) <= 0.05, qPrintable(what));
     }
     QVERIFY(value == run.values.end());
+  }
+
+  // The trimmed networks in ngspice: with the fixed part at each of its three values and the
+  // other two at the values found for it, the input impedance at F0 is RS within 0.01 %. All
+  // the pairs of a design share one run.
+  void trimmedPartsMatch_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<PartSeries>("series");
+    QTest::newRow("network 1, RL 200, Q 3, E24") << 1 << 200.0 << 3.0 << PartSeries::E24;
+    QTest::newRow("network 9, RL 200, Q 50, E24") << 9 << 200.0 << 50.0 << PartSeries::E24;
+    QTest::newRow("network 6, RL 50, Q 2, E12") << 6 << 50.0 << 2.0 << PartSeries::E12;
+  }
+  void trimmedPartsMatch() {
+    QFETCH(int, network);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    QFETCH(PartSeries, series);
+    const double rs = 50;
+    const auto design = Designed(network, rs, rl, 1000, q);
+    QVERIFY(design);
+    const std::vector<ElementLine> elements = ElementLines(SpiceNetlist(*design));
+    Deck deck;
+    std::vector<QString> names;
+    for (const TrimPair& pair : TrimToMatch(*design, series).pairs) {
+      for (const TrimSolution& s : pair.solutions) {
+        FlatCircuit flat{"m" + std::to_string(names.size()), 1, rs, rl, elements, {}, false};
+        flat.elements[pair.fixed].value = s.fixed;
+        flat.elements[pair.trimmed[0]].value = s.trimmed[0];
+        flat.elements[pair.trimmed[1]].value = s.trimmed[1];
+        deck.circuit += flat.Text();
+        deck.vectors.push_back(flat.Voltage("in"));
+        names.push_back(QString("%1 at %2").arg(elements[pair.fixed].name.c_str()).arg(s.fixed));
+      }
+    }
+    // At least two pairs of each match (network 9's neighbours C1 and L2 never do).
+    QVERIFY(names.size() >= 6);
+    const spice::VectorRun run = spice::SimulateVectors(deck.circuit, design->f0, deck.vectors);
+    QVERIFY2(run.error.empty(), qPrintable(QString::fromStdString(run.error)));
+    QCOMPARE(run.values.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::complex<double> zin = run.values[i] * rs / (1.0 - run.values[i]);
+      QVERIFY2(std::abs(zin / rs - 1.0) < 1e-4,
+               qPrintable(names[i] + QString(": Zin %1 %2j").arg(zin.real()).arg(zin.imag())));
+    }
   }
 };
 

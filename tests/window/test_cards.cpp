@@ -81,6 +81,9 @@ class TestCards : public QObject {
          {"low-pass, passes DC at -1.94 dB", "-3 dB band DC to 1.220 MHz",
           "2F0 -19.68 dB, 3F0 -31.54 dB",
           "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %",
+          "Trim to match at F0, the fixed part from E24 (±5 %):",
+          "L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, C3 2.309 nF to 2.468 nF",
+          "Least trim: L2 and C3 (±3.33 %)",
           "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB",
           "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA (rms, times the square "
           "root of the power in watts)",
@@ -89,6 +92,16 @@ class TestCards : public QObject {
       QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(text));
     }
     QVERIFY(!text.contains("inf") && !text.contains("nan"));
+    // The trim follows the parts line; the card shows the least trim's pair beside it.
+    const qsizetype parts = lines.indexOf(QRegularExpression("E24: .*"));
+    QVERIFY(lines.value(parts + 1).startsWith("Trim to match at F0"));
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    const QStringList notes =
+        tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true)).notes;
+    QCOMPARE(notes.value(notes.indexOf(lines.value(parts)) + 1),
+             QString::fromUtf8("Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, "
+                               "C3 2.309 nF to 2.468 nF"));
     // The screen reader hears what the card shows.
     QCOMPARE(Description(f), text);
     // The pointer moving on takes the card away.
@@ -560,9 +573,18 @@ class TestCards : public QObject {
     QTest::addColumn<QString>("series");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("trim");  // how the first pair's line starts
     for (const SeriesRow& row : TypicalSeriesRows()) {
+      // C1 stays at the series' part, as the copied values give it; the worked example in full.
+      const QString c1 = QString::fromUtf8(row.values).section('\n', 0, 0);
+      const QString trim = row.series == tarvex::PartSeries::E24
+                               ? QString::fromUtf8(
+                                     "L2 and C3, with C1 3.9 nF: L2 13.15 µH to "
+                                     "13.74 µH, C3 2.309 nF to 2.468 nF")
+                               : "L2 and C3, with " + c1 + ": ";
       QTest::newRow(row.name) << QString::fromUtf8(row.choice) << row.name
-                              << QString::fromUtf8(row.line) << QString::fromUtf8(row.values);
+                              << QString::fromUtf8(row.line) << QString::fromUtf8(row.values)
+                              << trim;
     }
   }
   void partsSeriesFollowsTheChoice() {
@@ -570,6 +592,7 @@ class TestCards : public QObject {
     QFETCH(QString, series);
     QFETCH(QString, line);
     QFETCH(QString, values);
+    QFETCH(QString, trim);
     StartedForm f;
     TypicalDesign(f);
     QStringList choices;
@@ -577,7 +600,12 @@ class TestCards : public QObject {
     QCOMPARE(SeriesMenu([&] { RightClickDisplay(f); }, choice), choices);
     QCOMPARE(CheckedSeries([&] { RightClickDisplay(f); }), choice);
 
-    QVERIFY2(Description(f).split('\n').contains(line), qPrintable(Description(f)));
+    const QStringList described = Description(f).split('\n');
+    const qsizetype at = described.indexOf(line);
+    QVERIFY2(at > 0, qPrintable(Description(f)));
+    // The trim follows the series: its header names the choice, its fixed part is the series'.
+    QCOMPARE(described.value(at + 1), "Trim to match at F0, the fixed part from " + choice + ":");
+    QVERIFY2(described.value(at + 2).startsWith(trim), qPrintable(described.value(at + 2)));
     // The card, by What's This on the display, says the same.
     f.w(Control::txt_Values)->setFocus();
     QTest::keyClick(f.w(Control::txt_Values), Qt::Key_F1, Qt::ShiftModifier);

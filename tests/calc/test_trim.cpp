@@ -1,0 +1,372 @@
+// Which two parts to trim, and over what range, so that the network built from standard parts
+// can be tuned to a perfect match. The solutions are checked by circuit theory (chain matrices)
+// and against a solver of another kind: Newton's method on the chain matrices, walked from the
+// design itself to each value of the fixed part.
+#include <QtTest>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "analysis/trim.h"
+#include "chain_matrix.h"
+#include "design_grid.h"
+#include "designed.h"
+#include "texts/trim_text.h"
+
+using namespace tarvex;
+
+Q_DECLARE_METATYPE(tarvex::PartSeries)
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QStringList Q(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << Q(line);
+  return list;
+}
+
+QString Named(const Design& d) {
+  return QString("network %1, RS %2, RL %3, F0 %4 Hz, Q %5")
+      .arg(d.network)
+      .arg(d.rs)
+      .arg(d.rl)
+      .arg(d.f0)
+      .arg(Q(d.q));
+}
+
+// Networks 1 to 12 over the grid of designs, and RS equal to RL in the networks that take it,
+// from a Q below 1 to a high one.
+std::vector<Design> ThreeElementDesigns() {
+  std::vector<Design> designs;
+  for (int network = 1; network <= 12; ++network) {
+    for (const GridDesign& g : DesignGrid()) {
+      if (const auto design = Designed(network, g.rs, g.rl, g.f0kHz, g.q)) {
+        designs.push_back(*design);
+      }
+    }
+  }
+  for (const int network : {1, 2, 5, 6}) {
+    for (const double q : {0.3, 2.0, 20.0}) {
+      if (const auto design = Designed(network, 50, 50, 455, q)) designs.push_back(*design);
+    }
+  }
+  return designs;
+}
+
+Ladder With(const Design& design, const TrimPair& pair, const TrimSolution& s) {
+  Ladder ladder = HeldLadder(design);
+  ladder.elements[pair.fixed].second = s.fixed;
+  ladder.elements[pair.trimmed[0]].second = s.trimmed[0];
+  ladder.elements[pair.trimmed[1]].second = s.trimmed[1];
+  return ladder;
+}
+
+std::complex<double> ChainInput(const Ladder& ladder, double hz) {
+  const Chain m = ChainOf(ladder, hz);
+  return (m.a * ladder.rl + m.b) / (m.c * ladder.rl + m.d);
+}
+
+// The other solver: the two trimmed values, in logarithms so that they stay positive, by
+// Newton's method on Zin / RS - 1 from the chain matrices, walked from the design's own value of
+// the fixed part to the one asked for, so that it follows the design's branch. The step shrinks
+// where Newton fails to converge; nothing where it cannot get on at all: the branch folds back
+// or leaves the positive values on the way.
+std::optional<std::array<double, 2>> WalkedSolution(const Design& design, const TrimPair& pair,
+                                                    double fixedValue) {
+  Ladder ladder = HeldLadder(design);
+  const auto residual = [&](const std::array<double, 2>& at) {
+    ladder.elements[pair.trimmed[0]].second = std::exp(at[0]);
+    ladder.elements[pair.trimmed[1]].second = std::exp(at[1]);
+    return ChainInput(ladder, design.f0) / design.rs - 1.0;
+  };
+  const auto newton = [&](std::array<double, 2> u) -> std::optional<std::array<double, 2>> {
+    for (int iteration = 0; iteration < 30; ++iteration) {
+      const std::complex<double> r = residual(u);
+      if (std::abs(r) < 1e-12) return u;
+      constexpr double h = 1e-7;
+      const std::complex<double> d0 = (residual({u[0] + h, u[1]}) - r) / h;
+      const std::complex<double> d1 = (residual({u[0], u[1] + h}) - r) / h;
+      const double det = d0.real() * d1.imag() - d1.real() * d0.imag();
+      if (!std::isfinite(det) || det == 0) return std::nullopt;
+      u[0] += (-r.real() * d1.imag() + r.imag() * d1.real()) / det;
+      u[1] += (-d0.real() * r.imag() + d0.imag() * r.real()) / det;
+      if (!(std::fabs(u[0]) < 700 && std::fabs(u[1]) < 700)) return std::nullopt;
+    }
+    return std::nullopt;
+  };
+  std::array<double, 2> u{std::log(ladder.elements[pair.trimmed[0]].second),
+                          std::log(ladder.elements[pair.trimmed[1]].second)};
+  const double from = std::log(ladder.elements[pair.fixed].second);
+  const double to = std::log(fixedValue);
+  // First the exact match nearest the design's values, with the fixed part as designed.
+  const auto start = newton(u);
+  if (!start) return std::nullopt;
+  u = *start;
+  double done = 0;  // the share of the way walked
+  double step = 0.25;
+  while (done < 1) {
+    const double next = std::min(1.0, done + step);
+    ladder.elements[pair.fixed].second = std::exp(from + (to - from) * next);
+    if (const auto found = newton(u)) {
+      u = *found;
+      done = next;
+      step = std::min(2 * step, 0.25);
+    } else if ((step /= 2) < 1e-4) {
+      return std::nullopt;
+    }
+  }
+  return std::array<double, 2>{std::exp(u[0]), std::exp(u[1])};
+}
+
+}  // namespace
+
+class TestTrim : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    std::setlocale(LC_ALL, "");
+    designs_ = ThreeElementDesigns();
+  }
+
+  // The worked example, word for word.
+  void typicalDesignLines() {
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    const Trim trim = TrimToMatch(*design, PartSeries::E24);
+    QCOMPARE(Q(TrimLines(*design, trim, PartSeries::E24)),
+             QStringList({QString::fromUtf8("Trim to match at F0, the fixed part from E24 (±5 %):"),
+                          QString::fromUtf8("L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, "
+                                            "C3 2.309 nF to 2.468 nF"),
+                          QString::fromUtf8("C1 and C3, with L2 13 µH: C1 3.764 nF to 4.638 nF, "
+                                            "C3 2.333 nF to 2.698 nF"),
+                          QString::fromUtf8("C1 and L2, with C3 2.4 nF: C1 3.632 nF to 4.219 nF, "
+                                            "L2 12.97 µH to 13.85 µH"),
+                          QString::fromUtf8("Least trim: L2 and C3 (±3.33 %)")}));
+    QCOMPARE(Q(TrimCardLine(*design, trim)),
+             QString::fromUtf8("Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, "
+                               "C3 2.309 nF to 2.468 nF"));
+  }
+
+  // Two series or two shunt neighbours act as one reactance: their pair never matches, and a
+  // line of its own says why. At Q 50 the E24 parts of network 9 are the issue's example.
+  void neighboursActAsOne_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QString>("pairLine");  // a pattern
+    QTest::addColumn<QString>("why");
+    const QString micro = QString::fromUtf8("µ");
+    QTest::newRow("network 9, Q 50") << 9 << 50.0 << "^C1 and L2, with C3 1\\.3 nF: no exact match$"
+                                     << "C1 and L2 are series neighbours and act as one "
+                                        "reactance: trimming both cannot match";
+    QTest::newRow("network 10, Q 3")
+        << 10 << 3.0 << "^L1 and C2, with L3 [0-9.]+ " + micro + "H: no exact match$"
+        << "L1 and C2 are series neighbours and act as one "
+           "reactance: trimming both cannot match";
+    QTest::newRow("network 11, Q 3")
+        << 11 << 3.0 << "^C2 and L3, with L1 [0-9.]+ " + micro + "H: no exact match$"
+        << "C2 and L3 are shunt neighbours and act as one "
+           "reactance: trimming both cannot match";
+    QTest::newRow("network 12, Q 3")
+        << 12 << 3.0 << "^L2 and C3, with C1 [0-9.]+ nF: no exact match$"
+        << "L2 and C3 are shunt neighbours and act as one "
+           "reactance: trimming both cannot match";
+  }
+  void neighboursActAsOne() {
+    QFETCH(int, network);
+    QFETCH(double, q);
+    QFETCH(QString, pairLine);
+    QFETCH(QString, why);
+    const auto design = Designed(network, 50, 200, 1000, q);
+    QVERIFY(design);
+    const Trim trim = TrimToMatch(*design, PartSeries::E24);
+    const QStringList lines = Q(TrimLines(*design, trim, PartSeries::E24));
+    const qsizetype at = lines.indexOf(QRegularExpression(pairLine));
+    QVERIFY2(at > 0, qPrintable(lines.join('\n')));
+    QCOMPARE(lines.value(at + 1), why);
+    QCOMPARE(lines.count(why), 1);
+    for (const TrimPair& pair : trim.pairs) {
+      const bool neighbours = pair.trimmed[1] == pair.trimmed[0] + 1 &&
+                              NetworkArrangement(network).places[pair.trimmed[0]].place ==
+                                  NetworkArrangement(network).places[pair.trimmed[1]].place;
+      QCOMPARE(pair.oneReactance, neighbours);
+      if (neighbours) QVERIFY(!pair.Matches());
+    }
+  }
+
+  // With the fixed part at each of its three values and the trimmed parts at the values found,
+  // the network presents RS at F0 (chain matrices, within 0.01 %); the fixed values are the
+  // series' nearest part and its tolerance either side, and the ranges span the solutions.
+  void matchByCircuitTheory() {
+    int matched = 0;
+    for (const Design& design : designs_) {
+      for (const PartSeries series : kPartSeries) {
+        const Trim trim = TrimToMatch(design, series);
+        QCOMPARE(trim.pairs.size(), std::size_t{3});
+        const double tolerance = SeriesInfo(series).fraction;
+        for (const TrimPair& pair : trim.pairs) {
+          const double part = NearestPart(design.elements[pair.fixed].held, series);
+          QCOMPARE(pair.fixedPart, part);
+          if (!pair.Matches()) continue;
+          ++matched;
+          QCOMPARE(pair.solutions.size(), std::size_t{3});
+          const double fixedValues[] = {part * (1 - tolerance), part, part * (1 + tolerance)};
+          for (std::size_t i = 0; i < 3; ++i) {
+            const TrimSolution& s = pair.solutions[i];
+            QCOMPARE(s.fixed, fixedValues[i]);
+            const std::complex<double> zin = ChainInput(With(design, pair, s), design.f0);
+            if (!(std::abs(zin / design.rs - 1.0) < 1e-4)) {
+              QFAIL(qPrintable(Named(design) + QString(", fixed %1: Zin %2 %3j")
+                                                   .arg(pair.fixed)
+                                                   .arg(zin.real())
+                                                   .arg(zin.imag())));
+            }
+            for (std::size_t k = 0; k < 2; ++k) {
+              QVERIFY(pair.ranges[k].least <= s.trimmed[k] &&
+                      s.trimmed[k] <= pair.ranges[k].greatest);
+            }
+          }
+        }
+        if (trim.least) {
+          for (const TrimPair& pair : trim.pairs) {
+            QVERIFY(!pair.Matches() || trim.pairs[*trim.least].Share() <= pair.Share());
+          }
+        }
+      }
+    }
+    // Most pairs of most designs match; a test of none would pass by saying nothing.
+    QVERIFY2(matched > static_cast<int>(designs_.size()) * 4 * 3 / 2,
+             qPrintable(QString::number(matched)));
+  }
+
+  // The same solutions and the same pairs without a match, by Newton's method walked from the
+  // design: the closed form follows the design's branch.
+  void independentSolver() {
+    int compared = 0, unmatched = 0;
+    for (const Design& design : designs_) {
+      // The frequency only scales the values: one of the grid's is enough, and keeps it quick.
+      if (design.f0 != 455e3) continue;
+      for (const PartSeries series : {PartSeries::E12, PartSeries::E24}) {
+        const Trim trim = TrimToMatch(design, series);
+        for (const TrimPair& pair : trim.pairs) {
+          if (pair.oneReactance) continue;
+          const double tolerance = SeriesInfo(series).fraction;
+          bool walked = true;
+          std::vector<std::array<double, 2>> solutions;
+          for (const double factor : {1 - tolerance, 1.0, 1 + tolerance}) {
+            const auto s = WalkedSolution(design, pair, pair.fixedPart * factor);
+            if (!s) {
+              walked = false;
+              solutions.clear();
+              break;
+            }
+            solutions.push_back(*s);
+          }
+          // Messages are made only on failure: the loop runs thousands of times.
+          const auto row = [&] {
+            return Named(design) +
+                   QString(" %1, fixed %2").arg(SeriesInfo(series).name.data()).arg(pair.fixed);
+          };
+          if (walked != pair.Matches()) QFAIL(qPrintable(row()));
+          for (std::size_t i = 0; i < solutions.size(); ++i) {
+            for (std::size_t k = 0; k < 2; ++k) {
+              if (!(std::fabs(solutions[i][k] / pair.solutions[i].trimmed[k] - 1) < 1e-6)) {
+                QFAIL(qPrintable(row() + QString(": %1, Newton %2")
+                                             .arg(pair.solutions[i].trimmed[k])
+                                             .arg(solutions[i][k])));
+              }
+            }
+          }
+          ++compared;
+          if (!walked) ++unmatched;
+        }
+      }
+    }
+    // Both outcomes occur: most pairs match, some at a low Q do not.
+    QVERIFY2(unmatched > 0 && compared > 2 * unmatched,
+             qPrintable(QString("%1 of %2 without a match").arg(unmatched).arg(compared)));
+  }
+
+  // Designs at the ends of what the value checks admit: every line is still words and numbers,
+  // never "inf", "nan" or a negative value; the two-element networks have no trim lines.
+  void extremeDesigns_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<int>("lines");  // for every series
+    QTest::newRow("Q 1E+30") << 1 << 50.0 << 200.0 << 1000.0 << 1e30 << 5;
+    QTest::newRow("RS 1E+30, RL 1E+30") << 1 << 1e30 << 1e30 << 1000.0 << 2.0 << 5;
+    QTest::newRow("RS 1E-05, RL 1E+100") << 3 << 1e-5 << 1e100 << 1e-5 << 1e100 << 5;
+    QTest::newRow("RS 1E-150, RL 1E+150") << 8 << 1e-150 << 1e150 << 1000.0 << 1e151 << 5;
+    QTest::newRow("all at 1E-05") << 1 << 1e-5 << 1e-5 << 1e-5 << 1e-5 << 5;
+    QTest::newRow("all at 1E+100") << 2 << 1e100 << 1e100 << 1e97 << 1e100 << 5;
+    QTest::newRow("network 9, Q just above the least") << 9 << 50.0 << 200.0 << 1000.0 << 1.74 << 6;
+    QTest::newRow("network 11, F0 1E+100 kHz") << 11 << 1.0 << 4.0 << 1e100 << 3.0 << 6;
+    QTest::newRow("network 13") << 13 << 50.0 << 200.0 << 1000.0 << 3.0 << 0;
+    QTest::newRow("network 14, F0 1E-05 kHz") << 14 << 1.0 << 1e100 << 1e-5 << 3.0 << 0;
+  }
+  void extremeDesigns() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, f0kHz);
+    QFETCH(double, q);
+    QFETCH(int, lines);
+    const auto design = Designed(network, rs, rl, f0kHz, q);
+    QVERIFY(design);
+    const QRegularExpression bad("inf|nan|(^|[\\s,:(])-",
+                                 QRegularExpression::CaseInsensitiveOption);
+    for (const PartSeries series : kPartSeries) {
+      const Trim trim = TrimToMatch(*design, series);
+      const QStringList text = Q(TrimLines(*design, trim, series));
+      QVERIFY2(text.size() == lines, qPrintable(text.join('\n')));
+      const QString all = text.join('\n') + '\n' + Q(TrimCardLine(*design, trim));
+      QVERIFY2(!bad.match(all).hasMatch(), qPrintable(all));
+    }
+  }
+
+  // Designs no calculation would make, with values from the ends of the range of a double: every
+  // solution found is a positive, normal value, and the lines stay free of "inf" and "nan".
+  void valuesAtTheEndsOfADouble() {
+    const double values[] = {1e-300, 1e-9, 1e300};
+    for (int network = 1; network <= 12; ++network) {
+      const Arrangement& arrangement = NetworkArrangement(network);
+      for (const double rs : values) {
+        for (const double rl : values) {
+          for (const double f0 : values) {
+            for (int k = 0; k < 27; ++k) {
+              Design design{network, rs, rl, f0, "3", "4.22", {}};
+              for (int i = 0, code = k; i < 3; ++i, code /= 3) {
+                design.elements.push_back({arrangement.places[static_cast<std::size_t>(i)],
+                                           values[code % 3], values[code % 3]});
+              }
+              const Trim trim = TrimToMatch(design, PartSeries::E24);
+              for (const TrimPair& pair : trim.pairs) {
+                for (const TrimSolution& s : pair.solutions) {
+                  QVERIFY(std::isnormal(s.trimmed[0]) && s.trimmed[0] > 0);
+                  QVERIFY(std::isnormal(s.trimmed[1]) && s.trimmed[1] > 0);
+                }
+              }
+              for (const std::string& line : TrimLines(design, trim, PartSeries::E24)) {
+                if (line.find("inf") != std::string::npos ||
+                    line.find("nan") != std::string::npos) {
+                  QFAIL(line.c_str());
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+
+ private:
+  std::vector<Design> designs_;
+};
+
+QTEST_APPLESS_MAIN(TestTrim)
+#include "test_trim.moc"
