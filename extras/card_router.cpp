@@ -1,6 +1,7 @@
 #include "extras/card_router.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -125,6 +126,15 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       if (card_ == nullptr) {
         Card();
         draw::PrepareLabelFont(view_.CardFont());
+      }
+      // So is the chart with the comparison of a newly shown design: the fourteen designs and
+      // their figures laid out take milliseconds, once per design.
+      if (source == Source::Chart) {
+        const QPoint at = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+        if (const std::optional<Design> design = view_.ShownDesign()) {
+          cache_.Chart(design, parts_.Series(), view_.CardFont(), view_.CardPalette(),
+                       DensityAt(at, display_));
+        }
       }
       return false;
     case QEvent::Leave:
