@@ -91,7 +91,10 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
   calc.CalcLC(RS, RL, Freq, Q, Num);
   std::optional<Design> design = ReadDesign(network, fields.values, calc.Values(), shown.rs,
                                             shown.rl, Freq.Number(), NumberText(Q.Number()));
-  if (!design) return row;
+  if (!design) {
+    row.why = calc.WhyNoValues();
+    return row;
+  }
 
   row.outcome = Outcome::Designed;
   row.q = qText;

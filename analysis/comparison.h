@@ -6,6 +6,7 @@
 
 #include "analysis/character.h"
 #include "analysis/figures.h"
+#include "calc/no_values.h"
 
 namespace tarvex {
 
@@ -25,6 +26,7 @@ struct ComparedNetwork {
   Outcome outcome = Outcome::NoValues;
   std::string q;  // the text "Get LC" would leave in the Q field; empty when not designed
   std::optional<DesignFigures> figures;  // brief: the design and its ladder, when designed
+  std::optional<NoValues> why;           // why "Get LC" would write no values, where it says
   Character character = Character::BandPass;
   double secondDb = 0;           // transducer gain at 2·F0
   double thirdDb = 0;            // and at 3·F0

@@ -14,16 +14,21 @@ bool IsPositive(double x) { return std::isfinite(x) && x > 0; }
 // The next line of `rest`, which must start there; the line break before it, if any, is
 // consumed by the caller.
 std::string_view TakeLine(std::string_view& rest) {
-  const std::size_t end = std::min(rest.find(kResultLineBreak), rest.size());
+  const std::size_t end = std::min(rest.find(kLineBreak), rest.size());
   const std::string_view line = rest.substr(0, end);
   rest.remove_prefix(end);
   return line;
 }
 
 bool TakeBreak(std::string_view& rest) {
-  if (!rest.starts_with(kResultLineBreak)) return false;
-  rest.remove_prefix(kResultLineBreak.size());
+  if (!rest.starts_with(kLineBreak)) return false;
+  rest.remove_prefix(kLineBreak.size());
   return true;
+}
+
+// After a result comes nothing, or an empty line and the closing instructions.
+bool EndsResult(std::string_view rest) {
+  return rest.empty() || (TakeBreak(rest) && TakeBreak(rest));
 }
 
 }  // namespace
@@ -83,8 +88,14 @@ std::optional<Design> ReadDesign(int network, std::string_view displayText,
   }
   // After the result comes nothing, or an empty line and the closing instructions; another
   // line straight after it means a longer result, of another network.
-  if (!rest.empty() && !rest.starts_with("\r\n\r\n")) return std::nullopt;
+  if (!EndsResult(rest)) return std::nullopt;
   return design;
+}
+
+std::optional<NoValues> ReadNoValues(int network, std::string_view displayText,
+                                     const std::optional<NoValues>& why) {
+  if (!why || why->network != network || !EndsResult(displayText)) return std::nullopt;
+  return why;
 }
 
 }  // namespace tarvex

@@ -47,4 +47,10 @@ std::optional<Design> ReadDesign(int network, std::string_view displayText,
                                  const ElementValues& held, double rs, double rl, double f0,
                                  std::string q);
 
+// The reason the calculation gave for writing no values, while the display shows that it wrote
+// none: the display begins with its empty result (nothing, or the empty line before the
+// closing instructions) and the reason is for the network shown.
+std::optional<NoValues> ReadNoValues(int network, std::string_view displayText,
+                                     const std::optional<NoValues>& why);
+
 }  // namespace tarvex

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "calc/no_values.h"
 #include "calc/num_or_text.h"
 #include "calc/window_ops.h"
 
@@ -32,9 +35,14 @@ class CalcMod {
 
   const ElementValues& Values() const { return values_; }
 
+  // Why the last CalcLC wrote no values for a network 1 to 14; nothing after one that wrote
+  // them, or that computed nothing (a fractional network number).
+  const std::optional<NoValues>& WhyNoValues() const { return noValues_; }
+
  private:
   WindowOps& window_;
   ElementValues values_;
+  std::optional<NoValues> noValues_;
 };
 
 }  // namespace tarvex

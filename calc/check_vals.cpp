@@ -8,7 +8,7 @@
 namespace tarvex {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+const std::string kBreak(kLineBreak);
 
 // The prompt for a Q goes to a typed number of at most 12. On a whole network number that is
 // the same as the network having a total Q; on a fractional one (12.5) it is not, and the
@@ -18,7 +18,7 @@ bool PromptsForQ(double typedNumber) { return typedNumber <= 12; }
 }  // namespace
 
 void CalcMod::AskVals() {
-  window_.SetText(Control::txt_Values, std::string("Enter RS, RL and F0 values") + kCrLf + kCrLf +
+  window_.SetText(Control::txt_Values, std::string("Enter RS, RL and F0 values") + kBreak + kBreak +
                                            "Then click Continue");
   window_.SetFocus(Control::txt_RS);
   window_.SetVisible(Control::cmd_Continue, true);
@@ -61,13 +61,13 @@ void CalcMod::CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText&
   if (PromptsForQ(num)) {
     window_.SetText(Control::txt_Values,
                     "For item " + Num.Text() + " Minimum Q = " + FormatPattern(MinQ, "##.00") +
-                        kCrLf + kCrLf + "Enter Q value greater than Minimum Q" + kCrLf + kCrLf +
+                        kBreak + kBreak + "Enter Q value greater than Minimum Q" + kBreak + kBreak +
                         "Click Continue or Get LC");
     window_.SetFocus(Control::txt_Q);
   } else {
-    window_.SetText(Control::txt_Values, std::string("For Numbers 13 and 14") + kCrLf +
+    window_.SetText(Control::txt_Values, std::string("For Numbers 13 and 14") + kBreak +
                                              "Singly-loaded Q = " + FixedQText(MinQ.Number()) +
-                                             "  fixed value." + kCrLf + kCrLf +
+                                             "  fixed value." + kBreak + kBreak +
                                              "Click Continue or Get LC");
     window_.SetText(Control::txt_Q, FixedQText(MinQ.Number()));
   }

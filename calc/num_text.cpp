@@ -74,15 +74,10 @@ struct Digits {
   int place = 0;       // power of ten of digits[0]
 };
 
-Digits DecimalDigits(double value, int significant) {
+// Splits what std::to_chars writes in scientific form ("3.8985e-09") into its digits, without
+// trailing zeros, and the place value of the first one.
+Digits SplitScientific(std::string_view text) {
   Digits result;
-  value = std::fabs(value);
-  if (value == 0.0) return result;
-  std::array<char, 800> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, significant - 1);
-  if (ec != std::errc()) return result;
-  std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   const std::size_t e = text.find('e');
   for (char c : text.substr(0, e)) {
     if (IsDigit(c)) result.digits.push_back(c);
@@ -95,6 +90,51 @@ Digits DecimalDigits(double value, int significant) {
   result.place = negative ? -exponent : exponent;
   while (!result.digits.empty() && result.digits.back() == '0') result.digits.pop_back();
   return result;
+}
+
+Digits DecimalDigits(double value, int significant) {
+  value = std::fabs(value);
+  if (value == 0.0) return {};
+  std::array<char, 800> buffer{};
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, significant - 1);
+  if (ec != std::errc()) return {};
+  return SplitScientific({buffer.data(), static_cast<std::size_t>(end - buffer.data())});
+}
+
+// The fewest digits of |value| that read back as the same double.
+Digits RoundTripDigits(double value) {
+  value = std::fabs(value);
+  if (value == 0.0) return {};
+  std::array<char, 64> buffer{};
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific);
+  if (ec != std::errc()) return {};
+  return SplitScientific({buffer.data(), static_cast<std::size_t>(end - buffer.data())});
+}
+
+// Plain decimal form, or the exponent form for numbers of 1E+15 and above or below 1E-05.
+std::string PlainOrExponentText(const Digits& d, bool negative) {
+  if (d.digits.empty()) return "0";
+  const std::string& digits = d.digits;
+  const int exponent = d.place;
+  std::string result = negative ? "-" : "";
+  if (exponent >= 15 || exponent < -5) {
+    result += digits.substr(0, 1);
+    if (digits.size() > 1) result += '.' + digits.substr(1);
+    result += exponent < 0 ? "E-" : "E+";
+    std::string expDigits = std::to_string(std::abs(exponent));
+    if (expDigits.size() < 2) expDigits = "0" + expDigits;
+    return result + expDigits;
+  }
+  if (exponent < 0) {
+    return result + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= integerDigits) {
+    return result + digits + std::string(integerDigits - digits.size(), '0');
+  }
+  return result + digits.substr(0, integerDigits) + '.' + digits.substr(integerDigits);
 }
 
 // Enough digits to decide a rounding after `kept` of them; a double needs at most 767 for its
@@ -244,48 +284,19 @@ std::optional<double> ToNumber(std::string_view text) {
 
 std::string NumberText(double value) {
   if (!std::isfinite(value) || value == 0.0) return "0";
-  std::array<char, 64> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, 14);
-  if (ec != std::errc()) return "0";
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-  const std::size_t e = text.find('e');
-  std::string digits;
-  for (char c : text.substr(0, e)) {
-    if (IsDigit(c)) digits.push_back(c);
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  int exponent = 0;
-  std::string_view exp = text.substr(e + 1);
-  const bool expNegative = exp.front() == '-';
-  exp.remove_prefix(1);
-  std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
-  if (expNegative) exponent = -exponent;
-
+  Digits d = DecimalDigits(value, 15);
   // Near the largest double, rounding to 15 digits would give a text beyond the range that
   // no longer reads back; keep the largest 15-digit text that does.
   constexpr std::string_view kLargest = "179769313486231";
-  if (exponent == 308 && digits.size() == kLargest.size() && digits > kLargest) {
-    digits = kLargest;
+  if (d.place == 308 && d.digits.size() == kLargest.size() && d.digits > kLargest) {
+    d.digits = kLargest;
   }
+  return PlainOrExponentText(d, value < 0);
+}
 
-  std::string result = value < 0 ? "-" : "";
-  if (exponent >= 15 || exponent < -5) {
-    result += digits.substr(0, 1);
-    if (digits.size() > 1) result += '.' + digits.substr(1);
-    result += exponent < 0 ? "E-" : "E+";
-    std::string expDigits = std::to_string(std::abs(exponent));
-    if (expDigits.size() < 2) expDigits = "0" + expDigits;
-    return result + expDigits;
-  }
-  if (exponent < 0) {
-    return result + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
-  const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integerDigits) {
-    return result + digits + std::string(integerDigits - digits.size(), '0');
-  }
-  return result + digits.substr(0, integerDigits) + '.' + digits.substr(integerDigits);
+std::string RoundTripText(double value) {
+  if (!std::isfinite(value) || value == 0.0) return "0";
+  return PlainOrExponentText(RoundTripDigits(value), value < 0);
 }
 
 std::string FormatPattern(double value, std::string_view pattern) {

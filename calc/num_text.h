@@ -21,6 +21,10 @@ std::optional<double> ToNumber(std::string_view text);
 // "0.25"); numbers of 1E+15 and above or below 1E-05 take the exponent form ("1.5E+20").
 std::string NumberText(double value);
 
+// The same form with the fewest digits that read back as the same double, up to 17:
+// "50.00000000000001" where NumberText gives "50".
+std::string RoundTripText(double value);
+
 // Formats with a display pattern: 0 is a digit always shown, # a digit shown only when
 // significant, "." the decimal point, "E+00" an exponent with its sign and at least that many
 // digits. Rounds halves away from zero, judged on the decimal value of the double.

@@ -28,8 +28,11 @@ enum class Control {
 };
 inline constexpr int kControlCount = 18;
 
+// The line break of the multi-line texts (prompts, results): carriage return, line feed.
+inline constexpr std::string_view kLineBreak = "\r\n";
+
 // What the calculation module may do to the window. Texts are UTF-8; multi-line texts use
-// CR LF between lines and GetText gives back exactly what SetText set.
+// kLineBreak between lines and GetText gives back exactly what SetText set.
 class WindowOps {
  public:
   virtual ~WindowOps() = default;

@@ -28,23 +28,24 @@ const Comparison& CardCache::Compared(const Design& design, PartSeries series) {
 }
 
 const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int network,
-                                     PartSeries series, const QFont& font, const QPalette& palette,
-                                     qreal dpr) {
+                                     const std::optional<NoValues>& why, PartSeries series,
+                                     const QFont& font, const QPalette& palette, qreal dpr) {
   if (!design && network == 0) {
     static const draw::Drawing kNone;
     return kNone;
   }
   const Look look{font, palette.cacheKey(), dpr};
   const bool sameDesign = design ? cardDesign_ && SameDesign(*design, *cardDesign_) : !cardDesign_;
-  if (look != cardLook_ || !sameDesign || network != cardNetwork_ ||
+  if (look != cardLook_ || !sameDesign || network != cardNetwork_ || why != cardWhy_ ||
       (design && series != cardSeries_)) {
     card_ = draw::DrawCard(
-        design ? DesignContent(Figures(*design, series)) : ArrangementContent(network), font,
+        design ? DesignContent(Figures(*design, series)) : ArrangementContent(network, why), font,
         palette, dpr);
     cardLook_ = look;
     cardSeries_ = series;
     cardDesign_ = design;
     cardNetwork_ = network;
+    cardWhy_ = why;
   }
   return card_;
 }

@@ -29,8 +29,9 @@ class CardCache {
   const Comparison& Compared(const Design& design, PartSeries series);
 
   // The display's card: the design's with its parts from the series, or without a design the
-  // network's elements only.
-  const draw::Drawing& Card(const std::optional<Design>& design, int network, PartSeries series,
+  // network's elements only, with why "Get LC" computed no values where it computed none.
+  const draw::Drawing& Card(const std::optional<Design>& design, int network,
+                            const std::optional<NoValues>& why, PartSeries series,
                             const QFont& font, const QPalette& palette, qreal dpr);
 
   // The design's complete description, with its response and its parts from the series.
@@ -56,6 +57,7 @@ class CardCache {
   std::optional<Design> cardDesign_;
   PartSeries cardSeries_ = kDefaultPartSeries;
   int cardNetwork_ = 0;
+  std::optional<NoValues> cardWhy_;
   draw::Drawing card_;
 
   std::optional<Design> textDesign_;

@@ -10,6 +10,7 @@
 #include "draw/qt_text.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
+#include "texts/no_values_text.h"
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
 #include "texts/smith_text.h"
@@ -117,12 +118,13 @@ QStringList DesignLines(const DesignFigures& figures) {
 
 }  // namespace
 
-draw::CardContent ArrangementContent(int network) {
+draw::CardContent ArrangementContent(int network, const std::optional<NoValues>& why) {
   draw::CardContent content;
   content.network = network;
   for (const NetworkElement& e : NetworkArrangement(network).elements()) {
     content.elementLabels.push_back(ToQString(std::string(e.name)));
   }
+  if (why) content.notes << ToQString(NoValuesText(*why));
   return content;
 }
 
@@ -151,8 +153,9 @@ QString DesignDescription(const DesignFigures& figures) {
       .join(QLatin1Char('\n'));
 }
 
-QString ArrangementDescription(int network) {
-  return QStringLiteral("Network ") + ToQString(DescribeArrangement(network));
+QString ArrangementDescription(int network, const std::optional<NoValues>& why) {
+  const QString arrangement = QStringLiteral("Network ") + ToQString(DescribeArrangement(network));
+  return why ? arrangement + QLatin1Char('\n') + ToQString(NoValuesText(*why)) : arrangement;
 }
 
 QString ChartDescription() {

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "analysis/comparison.h"
 #include "analysis/figures.h"
+#include "calc/no_values.h"
 #include "draw/cards.h"
 #include "draw/chart.h"
 
@@ -17,8 +19,9 @@ namespace tarvex {
 // one more section in kSections (card_content.cpp); a new picture on the card is one more part
 // of DesignContent.
 
-// The chosen network drawn with its element names only: before a result.
-draw::CardContent ArrangementContent(int network);
+// The chosen network drawn with its element names only: before a result, or where "Get LC"
+// computed no values, with the line that says why under the drawing.
+draw::CardContent ArrangementContent(int network, const std::optional<NoValues>& why = {});
 
 // The designed network: values in engineering units, its facts, the plots and the notes. Needs
 // the figures with their response.
@@ -27,7 +30,7 @@ draw::CardContent DesignContent(const DesignFigures& figures);
 // The display's accessible description: the elements with their values, then the lines of each
 // section; from brief figures (FigureOut without the response) only the facts.
 QString DesignDescription(const DesignFigures& figures);
-QString ArrangementDescription(int network);
+QString ArrangementDescription(int network, const std::optional<NoValues>& why = {});
 
 // One line per network for the network-number field: "7: series L1, shunt C2, series C3".
 QString ChartDescription();

@@ -182,10 +182,12 @@ std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal
     return {&chart, design ? ChartDescription(cache_.Compared(*design, parts_.Series()))
                            : ChartDescription()};
   }
+  const std::optional<NoValues> why = design ? std::nullopt : view_.ShownNoValues();
   const int network = view_.ShownNetwork(design);
   if (network == 0) return {nullptr, QString()};
-  const draw::Drawing& drawing = cache_.Card(design, network, parts_.Series(), font, palette, dpr);
-  if (!design) return {&drawing, ArrangementDescription(network)};
+  const draw::Drawing& drawing =
+      cache_.Card(design, network, why, parts_.Series(), font, palette, dpr);
+  if (!design) return {&drawing, ArrangementDescription(network, why)};
   // The card's text is the complete description: the screen reader hears what the card shows.
   descriptions_.Complete();
   return {&drawing, cache_.DesignText(*design, parts_.Series())};

@@ -33,9 +33,10 @@ Descriptions::Descriptions(const DisplayView& view, const PartsChoice& parts, Ca
 
 void Descriptions::Refresh() {
   std::optional<Design> design = view_.ShownDesign();
+  std::optional<NoValues> why = design ? std::nullopt : view_.ShownNoValues();
   const int network = view_.ShownNetwork(design);
   const bool same = design ? design_ && SameDesign(*design, *design_) : !design_;
-  if (same && network == network_) return;
+  if (same && network == network_ && why == why_) return;
   // The network-number field never keeps the comparison of a design no longer shown: its
   // fourteen lines alone come back at once, and the new comparison follows off the click.
   if (chartDesign_ && !(design && SameDesign(*design, *chartDesign_))) {
@@ -46,11 +47,12 @@ void Descriptions::Refresh() {
   if (design) {
     brief = DesignDescription(FigureOut(*design, parts_.Series(), false));
   } else if (network != 0) {
-    brief = ArrangementDescription(network);
+    brief = ArrangementDescription(network, why);
   }
   display_.setAccessibleDescription(brief);
   design_ = std::move(design);
   network_ = network;
+  why_ = std::move(why);
   complete_ = false;
   // The lines that need the response are worked out when a card, the menu or the focus first
   // asks for them; a screen reader gets them as soon as the click is over.

@@ -5,6 +5,7 @@
 
 #include "analysis/design.h"
 #include "analysis/part_series.h"
+#include "calc/no_values.h"
 
 class QTimer;
 class QWidget;
@@ -52,6 +53,7 @@ class Descriptions : public QObject {
   // What the description was written for: a design, or the network chosen before one.
   std::optional<Design> design_;
   int network_ = -1;
+  std::optional<NoValues> why_;  // why a design chosen has no values, while the display says so
   bool complete_ = false;
   QTimer* completeSoon_;
   // The design whose comparison the network-number field's description holds, and its series.

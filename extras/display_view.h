@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analysis/design.h"
+#include "calc/no_values.h"
 
 namespace tarvex {
 
@@ -19,6 +20,10 @@ class DisplayView {
   // calculation could not write.
   virtual std::optional<Design> ShownDesign() const = 0;
 
+  // Why the display shows no values where "Get LC" computed none: nothing while it shows a
+  // result, a prompt, or nothing computed (a fractional network number).
+  virtual std::optional<NoValues> ShownNoValues() const = 0;
+
   // The network chosen with "Go" (1 to 14) while its steps are under way, or 0: before "Go",
   // after "New Number?", and for a network number that is not one of the fourteen.
   virtual int ChosenNetwork() const = 0;
@@ -27,11 +32,14 @@ class DisplayView {
   virtual QFont CardFont() const = 0;
   virtual QPalette CardPalette() const = 0;
 
-  // The network whose card the display offers: the shown design's, else the chosen one; 0 for
-  // none. The second form takes the shown design that a caller has already read.
+  // The network whose card the display offers: the shown design's, or the one that "Get LC"
+  // computed no values for, else the chosen one; 0 for none. The second form takes the shown
+  // design that a caller has already read.
   int ShownNetwork() const { return ShownNetwork(ShownDesign()); }
   int ShownNetwork(const std::optional<Design>& shown) const {
-    return shown ? shown->network : ChosenNetwork();
+    if (shown) return shown->network;
+    if (const std::optional<NoValues> why = ShownNoValues()) return why->network;
+    return ChosenNetwork();
   }
 
  protected:

@@ -10,6 +10,7 @@
 #include "calc/num_text.h"
 #include "calc/result_text.h"
 #include "texts/design_text.h"
+#include "texts/no_values_text.h"
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
 
@@ -65,8 +66,10 @@ std::string Networks(const std::vector<int>& networks) {
   return text;
 }
 
-std::string Unmade(Outcome outcome) {
-  return outcome == Outcome::NeedsRsBelowRl ? "needs RS below RL" : "no values";
+// Why a network has no design: RS, or what the calculation says of the values it held back.
+std::string Unmade(const ComparedNetwork& row) {
+  if (row.outcome == Outcome::NeedsRsBelowRl) return "needs RS below RL";
+  return row.why ? NoValuesText(*row.why) : "No values";
 }
 
 // The row of a network that has no design: its number and why.
@@ -78,7 +81,7 @@ ComparedTexts TextsOf(const ComparedNetwork& row) {
   ComparedTexts t;
   t.network = row.network;
   if (row.outcome != Outcome::Designed || !row.figures) {
-    t.unmade = Unmade(row.outcome);
+    t.unmade = Unmade(row);
     return t;
   }
   t.q = row.q;
@@ -175,7 +178,7 @@ std::string ComparisonTable(const Comparison& comparison) {
   for (const ComparedNetwork& row : comparison.networks) {
     table += std::to_string(row.network) + "\t";
     if (row.outcome != Outcome::Designed || !row.figures) {
-      table += Unmade(row.outcome) + "\n";
+      table += Unmade(row) + "\n";
       continue;
     }
     table += row.q;

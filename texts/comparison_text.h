@@ -14,7 +14,7 @@ namespace tarvex {
 // One network's figures as the comparison writes them.
 struct ComparedTexts {
   int network = 0;
-  std::string unmade;      // "needs RS below RL" or "no values"; empty when designed
+  std::string unmade;      // "needs RS below RL" or the "No values: ..." line; empty when designed
   std::string q;           // "3": the text "Get LC" would leave in the Q field
   std::string elements;    // "C1 3.898 nF, L2 13.45 µH, C3 2.387 nF"
   std::string character;   // "low-pass"
@@ -44,8 +44,9 @@ std::string ComparisonTitle(const Comparison& comparison);
 // The description's lines: the title with a colon, one line per network in number order
 // ("Network 1 at Q 3: C1 3.898 nF, ...; low-pass; 2F0 -19.68 dB, 3F0 -31.54 dB; loss 0.20 dB
 // with coil Q 100; worst return loss 13.0 dB with E24 parts; at most 18.9 V and 224 mA at 1 W",
-// or "Network 3: needs RS below RL"), then the best ("Most rejection at 2F0: networks 1 and 5;
-// least loss: networks 13 and 14; most tolerant of E24 parts: network 14").
+// "Network 3: needs RS below RL" or "Network 9: No values: ..."), then the best ("Most
+// rejection at 2F0: networks 1 and 5; least loss: networks 13 and 14; most tolerant of E24
+// parts: network 14").
 std::vector<std::string> ComparisonLines(const Comparison& comparison);
 
 // The chart's legend, under the title: what the figures under each network are, and the mark.

@@ -76,6 +76,7 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
 
   // What the display shows (form1_shown.cpp).
   std::optional<Design> ShownDesign() const override;
+  std::optional<NoValues> ShownNoValues() const override;
   int ChosenNetwork() const override;
   // The Q of the shown design as the Q field showed it when "Get LC" used it ("1.000", "2.").
   std::string QAsShown() const;

@@ -22,7 +22,9 @@ std::string Form1::GetText(Control field) const {
     if (valuesPending_) return valuesText_;
     const QString shown = values_->toPlainText();
     if (shown == valuesShown_) return valuesText_;
-    return shown.toUtf8().replace("\n", "\r\n").toStdString();
+    return shown.toUtf8()
+        .replace("\n", QByteArray(kLineBreak.data(), std::ssize(kLineBreak)))
+        .toStdString();
   }
   if (const QLineEdit* e = lineEdit(field)) return e->text().toStdString();
   return {};
@@ -75,7 +77,7 @@ void Form1::ShowPending() {
   if (valuesPending_) {
     valuesPending_ = false;
     QString paragraphs = ToQString(valuesText_);
-    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    paragraphs.replace(ToQString(kLineBreak), QStringLiteral("\n"));
     values_->setPlainText(paragraphs);
     valuesShown_ = values_->toPlainText();
   }

@@ -42,6 +42,12 @@ std::string Form1::QAsShown() const {
   return text.substr(first, last - first + 1);
 }
 
+std::optional<NoValues> Form1::ShownNoValues() const {
+  const int network = vNum.IsEmpty() ? 0 : WholeNetwork(vNum.Number());
+  if (network == 0) return std::nullopt;
+  return ReadNoValues(network, GetText(Control::txt_Values), calc_.WhyNoValues());
+}
+
 QFont Form1::CardFont() const { return font(); }
 
 // The cards float like tooltips, in the desktop theme's colours rather than the window's own.

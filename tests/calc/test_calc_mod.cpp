@@ -335,19 +335,29 @@ class TestCalcMod : public QObject {
   }
 
   // A Q at the minimum makes a formula divide by zero; the result area then stays as the
-  // caller left it instead of showing an infinite or negative element.
+  // caller left it instead of showing an infinite or negative element, and the module keeps
+  // why, until a calculation that writes values.
   void noResultWhereTheFormulasBreakDown_data() {
     QTest::addColumn<double>("num");
     QTest::addColumn<double>("q");
-    QTest::newRow("network 3 at the minimum Q") << 3.0 << 1.0;
-    QTest::newRow("network 1 below the minimum Q") << 1.0 << 0.5;
-    QTest::newRow("network 7 at the minimum Q") << 7.0 << 1.0;
+    QTest::addColumn<int>("cause");
+    const int lost = static_cast<int>(NoValues::Cause::LostDigits);
+    QTest::newRow("network 3 at the minimum Q") << 3.0 << 1.0 << lost;
+    QTest::newRow("network 1 below the minimum Q")
+        << 1.0 << 0.5 << static_cast<int>(NoValues::Cause::NoSolution);
+    QTest::newRow("network 7 at the minimum Q") << 7.0 << 1.0 << lost;
   }
   void noResultWhereTheFormulasBreakDown() {
     QFETCH(double, num);
     QFETCH(double, q);
+    QFETCH(int, cause);
     Design d;
     QCOMPARE(d.CalcLC(50, 100, "1000", q, num), std::string());
+    QVERIFY(d.calc.WhyNoValues());
+    QCOMPARE(static_cast<int>(d.calc.WhyNoValues()->cause), cause);
+    QCOMPARE(d.calc.WhyNoValues()->network, static_cast<int>(num));
+    QVERIFY(!d.CalcLC(50, 100, "1000", 3.0, num).empty());
+    QVERIFY(!d.calc.WhyNoValues());
   }
 };
 

@@ -118,6 +118,15 @@ class TestComparison : public QObject {
     for (const char* absent : {"network 3", "networks 3"}) QVERIFY(!lines.last().contains(absent));
   }
 
+  // A network for which "Get LC" would write no values says why, as its own card would.
+  void networkWithoutValuesSaysWhy() {
+    const Comparison c = Compared(1, 50, 200, 1000, 1e17);
+    const QString why = "No values: at Q 1E+17, X1 + X2 keeps fewer than four digits";
+    QCOMPARE(Lines(c)[9], "Network 9: " + why);
+    QCOMPARE(Rows(c)[9], "9\t" + why);
+    QVERIFY2(Lines(c)[1].startsWith("Network 1 at Q 1E+17: "), qPrintable(Lines(c)[1]));
+  }
+
   // The best by each figure as printed: figures that print alike tie, and every tie is named.
   void bestLineNamesTies_data() {
     QTest::addColumn<QList<double>>("second");  // networks 1, 5 and 9 at 2F0, every other -1

@@ -122,6 +122,27 @@ class TestNumText : public QObject {
     if (std::isfinite(value)) QVERIFY(ReadNumber(expected.toStdString()) != 0 || value == 0);
   }
 
+  // Every digit that tells the double from its neighbours, in NumberText's forms.
+  void roundTripText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << 3.0 << "3";
+    QTest::newRow("one rounding above 50") << std::nextafter(50.0, 100.0) << "50.00000000000001";
+    QTest::newRow("one rounding below 1") << std::nextafter(1.0, 0.0) << "0.9999999999999999";
+    QTest::newRow("seventeen digits") << std::sqrt(3.0) << "1.7320508075688772";
+    QTest::newRow("exponent form above") << 1e17 << "1E+17";
+    QTest::newRow("exponent form small") << 1e-8 << "1E-08";
+    QTest::newRow("exponent form with digits") << 9.999999999999992e49 << "9.999999999999992E+49";
+    QTest::newRow("negative") << -0.25 << "-0.25";
+    QTest::newRow("not finite shows no inf") << std::numeric_limits<double>::infinity() << "0";
+  }
+  void roundTripText() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(RoundTripText(value)), expected);
+    if (std::isfinite(value)) QCOMPARE(ReadNumber(expected.toStdString()), value);
+  }
+
   void formatPattern_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");

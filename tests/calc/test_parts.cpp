@@ -243,7 +243,8 @@ class TestParts : public QObject {
     QTest::newRow("RS 1E-05, RL 1E+100: stress below atto")
         << 3 << 1e-5 << 1e100 << 1e-5 << 1e100 << "under 1.00 aV";
     QTest::newRow("F0 1E+100 Hz") << 13 << 1e-5 << 1e100 << 1e97 << 1.0 << "over 200 dB";
-    QTest::newRow("all at 1E-05") << 1 << 1e-5 << 1e-5 << 1e-5 << 1e-5 << "";
+    // With RS equal to RL, a Q much below 1E-03 loses digits in Q² + 1 - RL/RS: no values.
+    QTest::newRow("all at 1E-05, Q 1E-03") << 1 << 1e-5 << 1e-5 << 1e-5 << 1e-3 << "";
     QTest::newRow("all at 1E+100") << 2 << 1e100 << 1e100 << 1e97 << 1e100 << "";
     QTest::newRow("network 14, F0 1E-05 kHz") << 14 << 1.0 << 1e100 << 1e-5 << 3.0 << "";
   }

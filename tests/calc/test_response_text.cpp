@@ -202,7 +202,8 @@ class TestResponseText : public QObject {
     QTest::addColumn<int>("network");
     QTest::addColumn<double>("q");
     for (const int n : {1, 3, 9}) {
-      for (const double q : {1e4, 1e5, 1e6, 1e8, 1e12}) {
+      // Beyond 1E+09, X1 + X2 of network 9 keeps too few digits for any values to be shown.
+      for (const double q : {1e4, 1e5, 1e6, 1e8, n == 9 ? 1e9 : 1e12}) {
         QTest::newRow(qPrintable(QString("network %1, Q %2").arg(n).arg(q))) << n << q;
       }
     }

@@ -200,7 +200,8 @@ class TestSmithPath : public QObject {
     QTest::addColumn<double>("rs");
     QTest::addColumn<double>("rl");
     QTest::addColumn<double>("f0kHz");
-    QTest::newRow("network 1, 1E+100 to 1E-05 ohms, 1E+97 kHz") << 1 << 1e100 << 1e-5 << 1e97;
+    // C3 = Q/(ω·RL) stays inside the normal range of single precision up to about 1E+92 kHz.
+    QTest::newRow("network 1, 1E+100 to 1E-05 ohms, 1E+80 kHz") << 1 << 1e100 << 1e-5 << 1e80;
     QTest::newRow("network 2, 1E-05 to 1E+100 ohms, 1E+97 kHz") << 2 << 1e-5 << 1e100 << 1e97;
     QTest::newRow("network 13, 1E-05 to 1E+100 ohms, 1 kHz") << 13 << 1e-5 << 1e100 << 1.0;
     QTest::newRow("network 8, 1E-05 to 1E+100 ohms, 1E-03 kHz") << 8 << 1e-5 << 1e100 << 1e-3;

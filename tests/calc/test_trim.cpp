@@ -302,7 +302,8 @@ class TestTrim : public QObject {
     QTest::newRow("RS 1E+30, RL 1E+30") << 1 << 1e30 << 1e30 << 1000.0 << 2.0 << 5;
     QTest::newRow("RS 1E-05, RL 1E+100") << 3 << 1e-5 << 1e100 << 1e-5 << 1e100 << 5;
     QTest::newRow("RS 1E-150, RL 1E+150") << 8 << 1e-150 << 1e150 << 1000.0 << 1e151 << 5;
-    QTest::newRow("all at 1E-05") << 1 << 1e-5 << 1e-5 << 1e-5 << 1e-5 << 5;
+    // With RS equal to RL, a Q much below 1E-03 loses digits in Q² + 1 - RL/RS: no values.
+    QTest::newRow("all at 1E-05, Q 1E-03") << 1 << 1e-5 << 1e-5 << 1e-5 << 1e-3 << 5;
     QTest::newRow("all at 1E+100") << 2 << 1e100 << 1e100 << 1e97 << 1e100 << 5;
     QTest::newRow("network 9, Q just above the least") << 9 << 50.0 << 200.0 << 1000.0 << 1.74 << 6;
     QTest::newRow("network 11, F0 1E+100 kHz") << 11 << 1.0 << 4.0 << 1e100 << 3.0 << 6;

@@ -182,7 +182,7 @@ class TestGainPlot : public QObject {
     QTest::newRow("F0 1E+100 Hz, Q 1E+100") << 1 << 1e97 << 1e100;
     QTest::newRow("F0 1 mHz") << 3 << 1e-6 << 3.0;
     QTest::newRow("Q 1E+6: a band of a few hertz") << 3 << 1000.0 << 1e6;
-    QTest::newRow("Q 1E+12: no band at F0") << 9 << 1000.0 << 1e12;
+    QTest::newRow("Q 1E+09: no band at F0") << 9 << 1000.0 << 1e9;
     QTest::newRow("Q 1E+100") << 2 << 1000.0 << 1e100;
   }
 

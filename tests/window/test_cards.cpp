@@ -91,7 +91,7 @@ class TestCards : public QObject {
           "+ j0.4899, after C1 1.0000 + j0.0000"}) {
       QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(text));
     }
-    QVERIFY(!text.contains("inf") && !text.contains("nan"));
+    QVERIFY(!text.contains("inf") && !text.contains("nan") && !text.contains("No values"));
     // The trim follows the parts line; the card shows the least trim's pair beside it.
     const qsizetype parts = lines.indexOf(QRegularExpression("E24: .*"));
     QVERIFY(lines.value(parts + 1).startsWith("Trim to match at F0"));
@@ -150,6 +150,57 @@ class TestCards : public QObject {
     const bool values = description.contains("nF");
     QCOMPARE(Description(f).contains("nF"), values);
     QCOMPARE(Description(f).contains("-3 dB band"), values);  // completed by the hover
+  }
+
+  // Where "Get LC" computes no values, the display's card and description say why in one line,
+  // for as long as the display shows that it computed none; no figures and no copies come with
+  // it.
+  void noValuesSaysWhy_data() {
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QStringList>("entries");  // RS, RL, F0, Q
+    QTest::addColumn<QString>("arrangement");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("network 1, F0 1E+39 kHz")
+        << "1" << QStringList{"50", "200", "1E+39", "3"}
+        << "Network 1: shunt C1, series L2, shunt C3"
+        << "No values: C3 would be 2.4E-45 F, below the 1.2E-38 F that the calculation holds";
+    QTest::newRow("network 9, Q 1E+17")
+        << "9" << QStringList{"50", "200", "1000", "1E+17"}
+        << "Network 9: series C1, series L2, shunt C3"
+        << "No values: at Q 1E+17, X1 + X2 keeps fewer than four digits";
+    QTest::newRow("network 4, RS a rounding below RL")
+        << "4" << QStringList{"50", "50.000000000000007", "1000", "3"}
+        << "Network 4: shunt C1, series C2, shunt L3"
+        << QString::fromUtf8(
+               "No values: with RS 50 and RL 50.00000000000001, 1 - RS/(Q·X1) keeps "
+               "fewer than four digits");
+  }
+  void noValuesSaysWhy() {
+    QFETCH(QString, network);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, arrangement);
+    QFETCH(QString, why);
+    StartedForm f;
+    f.go(network);
+    f.enter(entries[0], entries[1], entries[2]);
+    QVERIFY(f.click(Control::cmd_Continue));
+    f.type(Control::txt_Q, entries[3]);
+    QVERIFY(f.click(Control::cmd_GetLC));
+    QVERIFY(f.text(Control::txt_Values).startsWith("\r\n\r\nEnter new RS"));  // no result
+    const QString expected = arrangement + '\n' + why;
+    QCOMPARE(Description(f), expected);
+    const tarvex::HoverCard* card = Hover(Viewport(f));
+    QVERIFY(card != nullptr);
+    QCOMPARE(card->accessibleDescription(), expected);
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    QTRY_VERIFY(ShownCard() == nullptr);
+    const QStringList captions = UseMenu([&] { RightClickDisplay(f); });
+    for (const QString& c : kTakeAway) QVERIFY2(!captions.contains(c), qPrintable(c));
+    // "New Number?" leaves the display as it was, and with it the reason; "Go" writes over it.
+    QVERIFY(f.click(Control::cmd_StartOver));
+    QCOMPARE(Description(f), expected);
+    f.go(network);
+    QCOMPARE(Description(f), arrangement);
   }
 
   // "New Number?" leaves the last result on the display: it can still be looked at and copied,

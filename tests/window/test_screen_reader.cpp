@@ -276,6 +276,18 @@ class TestScreenReader : public QObject {
     QCOMPARE(f->w(Control::txt_Num)->accessibleDescription(), tarvex::ChartDescription());
   }
 
+  // Where "Get LC" computes no values, the reader hears why before the closing instructions.
+  void getLcWithoutValuesSaysWhy() {
+    const auto f = Prepared("9", "50", {"Go", "Continue"});
+    QVERIFY(f != nullptr);
+    f->type(Control::txt_Q, "1E+17");
+    const Listener listener;
+    QVERIFY(f->click(Control::cmd_GetLC));
+    QCOMPARE(listener.Announced(),
+             QStringList{"txt_RS: No values: at Q 1E+17, X1 + X2 keeps fewer than four digits. "
+                         "Enter new RS, RL, F0, Q. or New Number. then click Change Vals."});
+  }
+
   // The text stays with the field only while the field keeps the focus: once the focus has
   // moved on, the field's own description is back, and the reader is told of it only then.
   void fieldGetsItsOwnDescriptionBack() {
