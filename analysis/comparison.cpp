@@ -89,8 +89,10 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
   CalcMod calc(fields);
   NumOrText RS = shown.rs, RL = shown.rl, Freq, Num = static_cast<double>(network);
   calc.CalcLC(RS, RL, Freq, Q, Num);
-  std::optional<Design> design = ReadDesign(network, fields.values, calc.Values(), shown.rs,
-                                            shown.rl, Freq.Number(), NumberText(Q.Number()));
+  // The Q as the window would show it for the design: the field's text, which the shown Q, the
+  // fixed Q and the raised Q all are already in their shown form.
+  std::optional<Design> design =
+      ReadDesign(network, fields.values, calc.Values(), shown.rs, shown.rl, Freq.Number(), qText);
   if (!design) {
     row.why = calc.WhyNoValues();
     return row;
