@@ -24,12 +24,10 @@ double PassGainDb(const Ladder& ladder) {
   const double rs = std::fabs(ladder.rs);
   const double rl = std::fabs(ladder.rl);
   const double sum = rs + rl;
-  if (!(sum > 0) || !std::isfinite(sum)) return rs == rl && std::isfinite(rs) ? 0 : -200;
+  if (!(sum > 0) || !std::isfinite(sum)) return rs == rl && std::isfinite(rs) ? 0 : kGainFloorDb;
   // Each factor lies within 0 and 1, so neither overflows for resistances near the largest
   // double; equal resistances give exactly 1.
-  const double gain = 4 * (rs / sum) * (rl / sum);
-  if (!(gain > 0)) return -200;
-  return std::clamp(10 * std::log10(gain), -200.0, 0.0);
+  return std::min(DecibelsOf(4 * (rs / sum) * (rl / sum)), 0.0);
 }
 
 }  // namespace tarvex

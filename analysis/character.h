@@ -17,7 +17,7 @@ Character CharacterOf(const Ladder& ladder);
 
 // The gain where a low-pass or high-pass ladder passes (DC or very high frequency): the network
 // is then a plain wire, and only the mismatch of RS and RL is left, 4·RS·RL/(RS+RL)², in dB.
-// Never below -200 dB; 0 for RS = RL.
+// Never below kGainFloorDb; 0 for RS = RL.
 double PassGainDb(const Ladder& ladder);
 
 }  // namespace tarvex

@@ -12,9 +12,9 @@
 namespace tarvex {
 
 // One design with the figures that its card, its description and its copies are made from.
-// The response (the sweep, the band and the harmonics) takes the longest to work out: it is
-// worked out once, here, and every line and picture that needs it reads it from here, as they
-// read the Smith chart's path.
+// The response (the sweep, every passband, the VSWR ranges and the harmonics) takes the
+// longest to work out: it is worked out once, here, and every line and picture that needs it
+// reads it from here, as they read the Smith chart's path.
 struct DesignFigures {
   Design design;
   PartSeries series = kDefaultPartSeries;

@@ -12,8 +12,7 @@ namespace {
 using Complex = std::complex<double>;
 using namespace bounds;
 
-constexpr double kFloorDb = -200.0;
-constexpr double kCeilingReturnLossDb = 200.0;
+constexpr double kCeilingReturnLossDb = -kGainFloorDb;
 
 double GainOf(Complex zin, double rs) {
   // 1 - |Γ|² = 4·Re(Zin)·RS / |Zin + RS|², written so that neither a square nor a small
@@ -23,11 +22,11 @@ double GainOf(Complex zin, double rs) {
   return Clamp(gain, 0.0, 1.0);
 }
 
-double Decibels(double power) {
-  return power > 0 ? std::max(10 * std::log10(power), kFloorDb) : kFloorDb;
-}
-
 }  // namespace
+
+double DecibelsOf(double power) {
+  return power > 0 ? std::max(10 * std::log10(power), kGainFloorDb) : kGainFloorDb;
+}
 
 Ladder HeldLadder(const Design& design) {
   Ladder ladder{design.rs, design.rl, {}};
@@ -56,7 +55,7 @@ double TransducerGain(const Ladder& ladder, double hz) {
   return GainOf(InputImpedance(ladder, hz), Magnitude(ladder.rs));
 }
 
-double GainDb(const Ladder& ladder, double hz) { return Decibels(TransducerGain(ladder, hz)); }
+double GainDb(const Ladder& ladder, double hz) { return DecibelsOf(TransducerGain(ladder, hz)); }
 
 double ReturnLossDb(const Ladder& ladder, double hz) {
   const Complex z = InputImpedance(ladder, hz);

@@ -21,18 +21,25 @@ Ladder HeldLadder(const Design& design);
 // frequencies and values at the ends of the range of a double are clamped.
 std::complex<double> InputImpedance(const Ladder& ladder, double hz);
 
+// The deepest gain that any figure states, in dB: a deeper one reads "below -200 dB", and a
+// return loss or a loss beyond its magnitude "over 200 dB".
+inline constexpr double kGainFloorDb = -200;
+
+// A power ratio in dB, never below kGainFloorDb (nor for 0 or not a number).
+double DecibelsOf(double power);
+
 // 1 - |Γ|², Γ = (Zin - RS) / (Zin + RS): from 0 to 1.
 double TransducerGain(const Ladder& ladder, double hz);
 
-// 10 log10 of the transducer gain, never below -200 dB.
+// 10 log10 of the transducer gain, never below kGainFloorDb.
 double GainDb(const Ladder& ladder, double hz);
 
-// -20 log10 |Γ|, in dB; capped at 200 dB for a perfect match.
+// -20 log10 |Γ|, in dB; capped at -kGainFloorDb for a perfect match.
 double ReturnLossDb(const Ladder& ladder, double hz);
 
 struct GainPoint {
   double hz = 0;
-  double gainDb = 0;  // 10 log10 of the transducer gain, never below -200
+  double gainDb = 0;  // 10 log10 of the transducer gain, never below kGainFloorDb
 };
 
 // A logarithmic sweep from F0/10 to 10·F0, both ends included.

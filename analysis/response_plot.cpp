@@ -17,7 +17,10 @@ constexpr double kZoomWidths = 4;
 ResponsePlot PlotResponse(const Ladder& ladder, double f0) {
   ResponsePlot plot;
   plot.f0 = f0;
-  plot.band = MinusThreeDbBand(ladder, f0);
+  plot.passbands = EveryPassband(ladder, f0);
+  plot.band = BandHolding(plot.passbands, f0);
+  plot.closeMatch = VswrRangeAround(ladder, f0, kCloseVswr);
+  plot.looseMatch = VswrRangeAround(ladder, f0, kLooseVswr);
   plot.wide = Sweep(ladder, f0, kWidePoints);
   plot.second = {2 * f0, GainDb(ladder, 2 * f0)};
   plot.third = {3 * f0, GainDb(ladder, 3 * f0)};

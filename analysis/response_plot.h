@@ -4,13 +4,17 @@
 
 #include "analysis/band.h"
 #include "analysis/response.h"
+#include "analysis/vswr.h"
 
 namespace tarvex {
 
 // Everything a plot of the response shows, computed once: the plot only places and paints it.
 struct ResponsePlot {
   double f0 = 0;
-  Band band;
+  Passbands passbands;   // every -3 dB band from F0 / 10^6 to 10^6 · F0, with the gaps' dips
+  Band band;             // the one of them that holds F0, which the plot shades
+  VswrRange closeMatch;  // around F0, where the VSWR at the input stays at 1.5 or less
+  VswrRange looseMatch;  // and at 2 or less: the range the gain plot marks
   std::vector<GainPoint> wide;  // F0/10 to 10·F0, logarithmic; F0 itself is one of the points
   // A close look at a band too narrow to read on the wide view (narrower than a twentieth of
   // its two decades), evenly spaced over a few band widths around it; empty otherwise.

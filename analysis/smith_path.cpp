@@ -21,7 +21,9 @@ double Bounded(double x) {
 
 Complex Bounded(Complex z) { return {Bounded(z.real()), Bounded(z.imag())}; }
 
-Complex Inverse(Complex z) { return Bounded(bounds::Inverse(z)); }
+// An impedance's admittance or the reverse, as bounds::Inverse gives it, then bounded as every
+// point of the chart is: a part that is not a number reads 0.
+Complex BoundedInverse(Complex z) { return Bounded(bounds::Inverse(z)); }
 
 // The point looking into the ladder from the source side of element `first` (source order):
 // the same arithmetic as the input impedance, so the path ends exactly where the response says.
@@ -68,8 +70,8 @@ SmithPath PathOnSmithChart(const Ladder& ladder, double f0, int pointsPerArc) {
     if (arc.element.place == Placement::Series) {
       arc.points = EvenArc(before, arc.after, pointsPerArc);
     } else {
-      arc.points = EvenArc(Inverse(before), Inverse(arc.after), pointsPerArc);
-      for (Complex& z : arc.points) z = Inverse(z);
+      arc.points = EvenArc(BoundedInverse(before), BoundedInverse(arc.after), pointsPerArc);
+      for (Complex& z : arc.points) z = BoundedInverse(z);
       arc.points.front() = before;
       arc.points.back() = arc.after;
     }

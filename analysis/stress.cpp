@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 
 #include "analysis/ladder_state.h"
 #include "analysis/response.h"
@@ -21,8 +22,9 @@ std::vector<ElementStress> StressAt(const Design& design, double watts) {
   const LadderState state = SolveLadder(HeldLadder(design), design.f0, source);
   std::vector<ElementStress> stress;
   for (std::size_t k = 0; k < design.elements.size(); ++k) {
-    stress.push_back({design.elements[k].element.name, Finite(std::abs(state.volts[k])),
-                      Finite(std::abs(state.amps[k]))});
+    const double volts = Finite(std::abs(state.volts[k]));
+    stress.push_back({design.elements[k].element.name, volts, Finite(std::abs(state.amps[k])),
+                      Finite(std::numbers::sqrt2 * volts)});
   }
   return stress;
 }

@@ -7,11 +7,13 @@
 
 namespace tarvex {
 
-// What a part must stand: the rms voltage across it and the rms current through it.
+// What a part must stand: the rms voltage across it and the rms current through it, and the
+// crest of that voltage, √2 times the rms of a sine, which capacitors are rated by.
 struct ElementStress {
   std::string_view name;  // "C1"
   double volts = 0;
   double amps = 0;
+  double peakVolts = 0;
 };
 
 // At F0, in the ideal network, with `watts` available from the source: an rms source voltage

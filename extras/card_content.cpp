@@ -38,12 +38,11 @@ struct Section {
   Lines card;  // nullptr: the same lines as the description; a section with none returns {}
 };
 
-// The -3 dB band, and where a design of extreme Q no longer matches at F0 itself, the frequency
-// where it does.
+// Every -3 dB band, and where a design of extreme Q no longer matches at F0 itself, the
+// frequency where it does.
 std::vector<std::string> BandLines(const DesignFigures& f) {
-  const Band& band = f.response->band;
-  std::vector<std::string> lines{BandText(f.ladder, f.design.f0, band)};
-  if (std::string match = MatchText(f.ladder, f.design.f0, band); !match.empty()) {
+  std::vector<std::string> lines{BandText(f.ladder, f.design.f0, f.response->passbands)};
+  if (std::string match = MatchText(f.ladder, f.design.f0, f.response->band); !match.empty()) {
     lines.push_back(std::move(match));
   }
   return lines;
@@ -70,17 +69,29 @@ std::vector<std::string> Capitalised(std::vector<std::string> lines) {
 // description, so that the card shows figures to compare with a part's ratings directly.
 constexpr double kCardPowerWatts = 100;
 
+// The crest of each voltage at the card's power, for capacitors' ratings.
+std::vector<std::string> PeakVoltageLines(const DesignFigures& f) {
+  return {PeakVoltageText(f.design, kCardPowerWatts)};
+}
+
 constexpr std::array kSections{
     Section{OnCard::Facts, InBrief::Yes,
             [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
-            [](const DesignFigures& f) { return std::vector{CharacterCardText(f.ladder)}; }},
+            [](const DesignFigures& f) {
+              return std::vector{CharacterText(f.ladder, Wording::Sentence)};
+            }},
     Section{OnCard::Notes, InBrief::No, &BandLines, nullptr},
-    Section{
-        OnCard::Notes, InBrief::No,
-        [](const DesignFigures& f) { return std::vector{HarmonicsText(f.ladder, f.design.f0)}; },
-        nullptr},
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) {
+              return std::vector{
+                  VswrText(f.ladder, f.response->closeMatch, f.response->looseMatch)};
+            },
+            nullptr},
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) { return std::vector{HarmonicsText(*f.response)}; },
+            nullptr},
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
             nullptr},
@@ -99,6 +110,8 @@ constexpr std::array kSections{
               return std::vector{"Stress " + StressTextAt(f.design, 1),
                                  "Stress " + StressTextAt(f.design, kCardPowerWatts)};
             }},
+    Section{OnCard::Notes, InBrief::No, &PeakVoltageLines,
+            [](const DesignFigures& f) { return Capitalised(PeakVoltageLines(f)); }},
     // The card draws the path; the description says it.
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{SmithPathText(*f.smith)}; },
@@ -142,7 +155,7 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
       to << ToQString(line);
     }
   }
-  content.curve = *figures.response;
+  content.plot = draw::GainPlotContent{*figures.response, std::nullopt};
   content.smith = draw::SmithPaths{
       *figures.smith, PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
   return content;

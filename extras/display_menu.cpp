@@ -16,6 +16,7 @@
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
+#include "texts/spice_netlist.h"
 
 namespace tarvex {
 
@@ -63,7 +64,8 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
   const PartSeries series = parts_.Series();
   const QString name = ToQString(SeriesInfo(series).name);
   menu.AddCopy(QStringLiteral("Copy Values with Units"), &ValuesWithUnits);
-  menu.AddCopy(QStringLiteral("Copy SPICE Netlist"), &SpiceNetlist);
+  menu.AddCopy(QStringLiteral("Copy SPICE Netlist"),
+               [](const Design& d) { return SpiceNetlist(d); });
   menu.AddCopy(QStringLiteral("Copy SPICE Netlist of ") + name + QStringLiteral(" Parts"),
                [series](const Design& d) { return PartsNetlist(d, series); });
   menu.AddCopy(QStringLiteral("Copy ") + name + QStringLiteral(" Values"),

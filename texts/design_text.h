@@ -30,10 +30,4 @@ std::string TotalQFact(const Design& design);
 
 // Clipboard texts, lines ending in "\n".
 std::string ValuesWithUnits(const Design& design);  // "C1 3.898 nF" per element
-// A plain SPICE3 subcircuit, the same for ngspice and LTspice: comment lines naming the network,
-// RS, RL, F0 and Q, then ".subckt TARVEX_N<number> in out" ("in" on the source side, "out" on
-// the load side, ground "0", internal nodes n1, n2), one line per element with its held value
-// to six significant digits ("C1 in 0 3.89849e-09"), and ".ends".
-std::string SpiceNetlist(const Design& design);
-
 }  // namespace tarvex

@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "analysis/loss.h"
+#include "analysis/response.h"
 #include "analysis/stress.h"
 #include "analysis/tolerance.h"
 #include "calc/num_text.h"
 #include "texts/design_text.h"
 #include "texts/eng_units.h"
+#include "texts/spice_netlist.h"
 
 namespace tarvex {
 namespace {
 
-constexpr double kMostDb = 200;
+// A loss or a return loss as deep as the deepest gain stated reads "over 200 dB".
+constexpr double kMostDb = -kGainFloorDb;
 
 std::string PartOf(const DesignedElement& e, PartSeries series) {
   return PartText(NearestPart(e.held, series), UnitOf(e));
@@ -41,6 +44,17 @@ std::string StressFigure(double value, std::string_view unit) {
   if (!text.empty() && text.find('E') == std::string::npos) return text;
   if (value >= 1 || !std::isfinite(value)) return "over 999 T" + std::string(unit);
   return "under 1.00 a" + std::string(unit);
+}
+
+std::string PeakVoltageText(const Design& design, double watts) {
+  if (!(watts > 0) || !std::isfinite(watts)) return "";
+  std::string text = "peak voltage at " + NumberText(watts) + " W: ";
+  const char* separator = "";
+  for (const ElementStress& s : StressAt(design, watts)) {
+    text += separator + std::string(s.name) + " " + StressFigure(s.peakVolts, "V");
+    separator = ", ";
+  }
+  return text;
 }
 
 std::string LossText(const Design& design) {
@@ -105,13 +119,9 @@ std::string PartValues(const Design& design, PartSeries series) {
 std::string PartsNetlist(const Design& design, PartSeries series) {
   Design parts = design;
   for (DesignedElement& e : parts.elements) e.held = NearestPart(e.held, series);
-  std::string netlist = SpiceNetlist(parts);
-  // After the first comment line, which names the network; the netlist keeps to ASCII.
   const PartSeriesInfo& info = SeriesInfo(series);
-  const std::string line = "* Values: the nearest " + std::string(info.name) + " parts (+/-" +
-                           NumberText(info.fraction * 100) + " %)\n";
-  netlist.insert(netlist.find('\n') + 1, line);
-  return netlist;
+  return SpiceNetlist(parts, "Values: the nearest " + std::string(info.name) + " parts (+/-" +
+                                 NumberText(info.fraction * 100) + " %)");
 }
 
 }  // namespace tarvex

@@ -40,6 +40,12 @@ std::string StressText(const Design& design);
 // that is not a positive, finite number of watts gives an empty text.
 std::string StressTextAt(const Design& design, double watts);
 
+// The crest of each element's voltage, for choosing capacitors by their rated voltage: "peak
+// voltage at 100 W: C1 100 V, L2 267 V, C3 200 V" (three significant digits, prefixes and
+// bounds as the stress lines). A power that is not a positive, finite number of watts gives an
+// empty text.
+std::string PeakVoltageText(const Design& design, double watts);
+
 // "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %": the
 // nearest parts of the series, the return loss at F0 of the network built from them and the
 // least over every corner of the series' tolerance (one decimal; "over 200 dB" beyond 200).
@@ -48,9 +54,10 @@ std::string PartsText(const Design& design, PartSeries series);
 // Clipboard text: "C1 3.9 nF\n" per element, the nearest parts of the series.
 std::string PartValues(const Design& design, PartSeries series);
 
-// The subcircuit of SpiceNetlist built from the nearest parts of the series, so that an
-// engineer simulates what will be soldered: the same comment lines, nodes and subcircuit name,
-// with a second comment line naming the series in ASCII ("* Values: the nearest E24 parts
+// The subcircuit of SpiceNetlist (texts/spice_netlist.h) built from the nearest parts of the
+// series, so that an engineer simulates what will be soldered: the same comment lines, nodes and
+// subcircuit name, with a second comment line naming the series in ASCII ("* Values: the nearest
+// E24 parts
 // (+/-5 %)").
 std::string PartsNetlist(const Design& design, PartSeries series);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/character.h"
 #include "calc/num_text.h"
@@ -12,23 +13,31 @@
 namespace tarvex {
 namespace {
 
-constexpr double kFloorDb = -200;
 // The stated edge, read back from its text, must lie this close to -3 dB.
 constexpr double kEdgeToleranceDb = 0.02;
 constexpr int kLeastDigits = 4;
 constexpr int kMostDigits = 17;  // any double reads back from this many
 
-// The fewest digits (at least four) for which the frequency the edge's text reads lies on -3 dB.
-int DigitsFor(const Ladder& ladder, double hz) {
+// The stated end of a VSWR range, read back from its text, must lie this close to the limit.
+constexpr double kVswrTolerance = 0.01;
+
+// The fewest significant digits (at least four) for which the frequency that a text reads
+// still lies where it should.
+template <typename Holds>
+int DigitsWhere(double hz, Holds holds) {
   int digits = kLeastDigits;
-  while (digits < kMostDigits &&
-         !(std::fabs(GainDb(ladder, EngineeringValue(hz, digits)) + 3) <= kEdgeToleranceDb)) {
-    ++digits;
-  }
+  while (digits < kMostDigits && !holds(EngineeringValue(hz, digits))) ++digits;
   return digits;
 }
 
-std::string Hz(double hz, int digits) { return EngineeringText(hz, "Hz", digits); }
+// A band edge: the gain there, as written, within 0.02 dB of -3 dB.
+int EdgeDigits(const Ladder& ladder, double hz) {
+  return DigitsWhere(hz, [&](double written) {
+    return std::fabs(GainDb(ladder, written) - kPassbandDb) <= kEdgeToleranceDb;
+  });
+}
+
+std::string Hz(double hz, int digits = kLeastDigits) { return EngineeringText(hz, "Hz", digits); }
 
 // Three significant digits: "1.38", "24.9", "1380"; E-notation beyond. Kept within the range
 // a text can show, so that no ratio of extreme frequencies prints as nothing.
@@ -42,28 +51,88 @@ std::string ThreeDigits(double x) {
 }
 
 std::string AtDecibels(double db) {
-  return db > kFloorDb ? "at " + DecibelText(db) : DecibelText(db);
+  return db > kGainFloorDb ? "at " + DecibelText(db) : DecibelText(db);
+}
+
+// "A, B and C".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+// Each band edge with the digits it needs, in frequency order; two in a row that would read
+// the same (edges a few parts in 10^n apart, or a gap narrower than four digits) both get more
+// until they differ.
+struct Edge {
+  double hz;
+  int digits;
+};
+
+std::vector<Edge> EdgesOf(const Ladder& ladder, const Passbands& passbands) {
+  std::vector<Edge> edges;
+  for (const Passband& b : passbands.bands) {
+    for (const std::optional<double>& hz : {b.low, b.high}) {
+      if (hz) edges.push_back({*hz, EdgeDigits(ladder, *hz)});
+    }
+  }
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    Edge& a = edges[i - 1];
+    Edge& b = edges[i];
+    while (Hz(a.hz, a.digits) == Hz(b.hz, b.digits) && std::max(a.digits, b.digits) < kMostDigits) {
+      a.digits = b.digits = std::max(a.digits, b.digits) + 1;
+    }
+  }
+  return edges;
+}
+
+// One VSWR range: "935.5 kHz to 1.055 MHz", "DC to 1.1 MHz", "above 935.5 kHz", "every
+// frequency" or "not even at F0".
+std::string RangeText(const Ladder& ladder, const VswrRange& range) {
+  if (!range.atF0) return "not even at F0";
+  if (!range.low && !range.high) return "every frequency";
+  const auto digits = [&](double hz) {
+    return DigitsWhere(hz, [&](double written) {
+      return std::fabs(Vswr(ladder, written) - range.limit) <= kVswrTolerance;
+    });
+  };
+  if (!range.low) return "DC to " + Hz(*range.high, digits(*range.high));
+  if (!range.high) return "above " + Hz(*range.low, digits(*range.low));
+  int lowDigits = digits(*range.low);
+  int highDigits = digits(*range.high);
+  while (Hz(*range.low, lowDigits) == Hz(*range.high, highDigits) &&
+         std::max(lowDigits, highDigits) < kMostDigits) {
+    lowDigits = highDigits = std::max(lowDigits, highDigits) + 1;
+  }
+  return Hz(*range.low, lowDigits) + " to " + Hz(*range.high, highDigits);
 }
 
 }  // namespace
 
 std::string DecibelText(double db) {
-  if (!(db > kFloorDb)) return "below -200 dB";
+  if (!(db > kGainFloorDb)) return "below -200 dB";
   std::string text = FormatPattern(std::fmin(db, 0.0), "#0.00");
   if (text == "-0.00") text = "0.00";
   return text + " dB";
 }
 
-std::string CharacterText(const Ladder& ladder) {
-  switch (CharacterOf(ladder)) {
-    case Character::LowPass:
-      return "low-pass, passes DC " + AtDecibels(PassGainDb(ladder));
-    case Character::HighPass:
-      return "high-pass, passes high frequencies " + AtDecibels(PassGainDb(ladder));
-    case Character::BandPass:
-      break;
+std::string CharacterText(const Ladder& ladder, Wording wording) {
+  const bool sentence = wording == Wording::Sentence;
+  const Character character = CharacterOf(ladder);
+  if (character == Character::BandPass) {
+    return std::string(sentence ? "Band-pass:" : "band-pass,") + " blocks DC and high frequencies";
   }
-  return "band-pass, blocks DC and high frequencies";
+  const bool lowPass = character == Character::LowPass;
+  const double db = PassGainDb(ladder);
+  // A limit below -3 dB lies outside every band: it is stated, not said to pass.
+  const std::string passes = db >= kPassbandDb ? "passes " : "";
+  const std::string where = lowPass ? "DC " : "high frequencies ";
+  if (!sentence) return (lowPass ? "low-pass, " : "high-pass, ") + passes + where + AtDecibels(db);
+  return (lowPass ? "Low-pass: " : "High-pass: ") + passes + where + AtDecibels(db) +
+         (lowPass ? ", blocks high frequencies" : ", blocks DC");
 }
 
 std::string CharacterWord(Character character) {
@@ -78,46 +147,66 @@ std::string CharacterWord(Character character) {
   return "band-pass";
 }
 
-std::string CharacterCardText(const Ladder& ladder) {
-  switch (CharacterOf(ladder)) {
-    case Character::LowPass:
-      return "Low-pass: passes DC " + AtDecibels(PassGainDb(ladder)) + ", blocks high frequencies";
-    case Character::HighPass:
-      return "High-pass: passes high frequencies " + AtDecibels(PassGainDb(ladder)) + ", blocks DC";
-    case Character::BandPass:
-      break;
-  }
-  return "Band-pass: blocks DC and high frequencies";
-}
+std::string BandText(const Ladder& ladder, double f0, const Passbands& passbands) {
+  const std::vector<Passband>& bands = passbands.bands;
+  if (bands.empty()) return "no -3 dB band at F0";
+  const std::vector<Edge> edges = EdgesOf(ladder, passbands);
+  std::size_t next = 0;
+  const auto edge = [&] {
+    const Edge& e = edges[next++];
+    return Hz(e.hz, e.digits);
+  };
 
-std::string BandText(const Ladder& ladder, double f0, const Band& band) {
-  const std::string prefix = "-3 dB band ";
-  if (!band.matched) return "no -3 dB band at F0";
-  if (!band.low && !band.high) return prefix + "at every frequency";
-  if (!band.low) return prefix + "DC to " + Hz(*band.high, DigitsFor(ladder, *band.high));
-  if (!band.high) return prefix + "above " + Hz(*band.low, DigitsFor(ladder, *band.low));
-
-  const double low = *band.low;
-  const double high = *band.high;
-  if (!(high > low)) return prefix + "too narrow to show, at F0";
-  int lowDigits = DigitsFor(ladder, low);
-  int highDigits = DigitsFor(ladder, high);
-  // Edges a few parts in 10^n apart need n digits just to read differently.
-  while (Hz(low, lowDigits) == Hz(high, highDigits) &&
-         std::max(lowDigits, highDigits) < kMostDigits) {
-    lowDigits = highDigits = std::max(lowDigits, highDigits) + 1;
+  if (bands.size() == 1) {
+    const Passband& b = bands.front();
+    const std::string prefix = "-3 dB band ";
+    if (!b.low && !b.high) return prefix + "at every frequency";
+    if (!b.low) return prefix + "DC to " + edge();
+    if (!b.high) return prefix + "above " + edge();
+    const double width = *b.high - *b.low;
+    if (!(width > 0)) return prefix + "too narrow to show, at F0";
+    const std::string low = edge();
+    const std::string high = edge();
+    return prefix + low + " to " + high + ", " + Hz(width) + " wide (" +
+           ThreeDigits(100 * width / f0) + " % of F0)";
   }
-  return prefix + Hz(low, lowDigits) + " to " + Hz(high, highDigits) + ", loaded Q " +
-         ThreeDigits(f0 / (high - low));
+
+  std::vector<std::string> stretches;
+  for (const Passband& b : bands) {
+    if (!b.low) {
+      stretches.push_back("DC to " + edge());
+    } else if (!b.high) {
+      stretches.push_back("above " + edge());
+    } else {
+      const std::string low = edge();
+      const std::string high = edge();
+      stretches.push_back(low == high ? "at " + low : low + " to " + high);
+    }
+  }
+  std::vector<std::string> dips;
+  for (const GainDip& dip : passbands.gaps) {
+    dips.push_back(DecibelText(dip.gainDb) + " at " + Hz(dip.hz));
+  }
+  const bool deep = !(passbands.gaps.front().gainDb > kGainFloorDb);
+  return "-3 dB bands " + Listed(stretches) + "; between them the gain falls " +
+         (deep ? "" : "to ") + Listed(dips);
 }
 
 std::string BandText(const Ladder& ladder, double f0) {
-  return BandText(ladder, f0, MinusThreeDbBand(ladder, f0));
+  return BandText(ladder, f0, EveryPassband(ladder, f0));
 }
 
-std::string HarmonicsText(const Ladder& ladder, double f0) {
-  return "2F0 " + DecibelText(GainDb(ladder, 2 * f0)) + ", 3F0 " +
-         DecibelText(GainDb(ladder, 3 * f0));
+std::string VswrText(const Ladder& ladder, const VswrRange& close, const VswrRange& loose) {
+  return "VSWR " + NumberText(close.limit) + " or less: " + RangeText(ladder, close) + "; " +
+         NumberText(loose.limit) + " or less: " + RangeText(ladder, loose);
+}
+
+std::string HarmonicText(std::string_view name, double gainDb) {
+  return std::string(name) + " " + DecibelText(gainDb);
+}
+
+std::string HarmonicsText(const ResponsePlot& plot) {
+  return HarmonicText("2F0", plot.second.gainDb) + ", " + HarmonicText("3F0", plot.third.gainDb);
 }
 
 std::string MatchText(const Ladder& ladder, double f0, const Band& band) {

@@ -91,9 +91,11 @@ class TestComparison : public QObject {
       const bool threeElements = row.network <= 12;
       QCOMPARE(row.outcome, Outcome::Designed);
       QCOMPARE(Q(row.q), threeElements ? threeElementQ : twoElementQ);
-      // The same design as the module computes at that Q, read back as the window reads it.
-      const auto alone = Designed(row.network, rs, rl, 1000, ReadNumber(row.q));
+      // The same design as the module computes at that Q, read back as the window reads it;
+      // its Q as the field shows it ("1.000"), which the comparison above checks.
+      auto alone = Designed(row.network, rs, rl, 1000, ReadNumber(row.q));
       QVERIFY(alone);
+      alone->q = row.q;
       QVERIFY2(SameDesign(row.figures->design, *alone), qPrintable(QString::number(row.network)));
     }
   }

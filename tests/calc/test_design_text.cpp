@@ -6,6 +6,7 @@
 #include "designed.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
+#include "texts/spice_netlist.h"
 
 using namespace tarvex;
 
@@ -72,7 +73,8 @@ class TestDesignText : public QObject {
   }
 
   // "in" on the source side, "out" on the load side, ground "0"; each value the held one in
-  // six significant digits.
+  // six significant digits or more (networks 9 and 11 need seven to match within 0.001 %),
+  // rounded correctly.
   void netlistNodes() {
     QFETCH(int, network);
     QFETCH(QString, elements);
@@ -85,10 +87,12 @@ class TestDesignText : public QObject {
     QStringList nodes;
     for (qsizetype i = start + 1; i < lines.size() - 2; ++i) {
       const QString value = lines[i].section(' ', 3);
-      QVERIFY2(QRegularExpression("^[1-9]\\.\\d{5}e[-+]\\d\\d$").match(value).hasMatch(),
+      QVERIFY2(QRegularExpression("^[1-9]\\.\\d{5,16}e[-+]\\d\\d$").match(value).hasMatch(),
                qPrintable(lines[i]));
       const double held = design.elements[static_cast<std::size_t>(i - start - 1)].held;
-      QVERIFY(std::fabs(ToNumber(value.toStdString()).value_or(0) / held - 1) < 5e-6);
+      const qsizetype digits = value.indexOf('e') - 1;
+      QVERIFY(std::fabs(ToNumber(value.toStdString()).value_or(0) / held - 1) <
+              5 * std::pow(10.0, -digits));
       nodes << lines[i].section(' ', 0, 2);
     }
     QCOMPARE(nodes.join('|'), elements);

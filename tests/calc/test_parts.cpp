@@ -109,6 +109,10 @@ class TestParts : public QObject {
     QVERIFY(sharp);
     QCOMPARE(Q(HighLossText(*sharp)),
              "only 50 % of the power reaches RL with coil Q 100 and capacitor Q 1000");
+    // The crest of a sine is √2 times its rms: 70.7 V rms across C1 at 100 W is 100 V.
+    QCOMPARE(Q(PeakVoltageText(design, 100)),
+             "peak voltage at 100 W: C1 100 V, L2 267 V, C3 200 V");
+    QCOMPARE(PeakVoltageText(design, 0), std::string());
     QCOMPARE(StressTextAt(design, -100), std::string());
     QCOMPARE(StressTextAt(design, std::numeric_limits<double>::infinity()), std::string());
     QCOMPARE(Q(PartsNetlist(design, PartSeries::E24)),
@@ -261,7 +265,7 @@ class TestParts : public QObject {
     const auto design = Designed(network, rs, rl, f0kHz, q);
     QVERIFY(design);
     QStringList texts{Q(LossText(*design)), Q(HighLossText(*design)), Q(StressText(*design)),
-                      Q(StressTextAt(*design, 100))};
+                      Q(StressTextAt(*design, 100)), Q(PeakVoltageText(*design, 100))};
     for (const PartSeries series : kPartSeries) texts << Q(PartsText(*design, series));
     const QString all = texts.join('\n');
     const QRegularExpression bad("inf|nan|(^|[\\s,:(])-",

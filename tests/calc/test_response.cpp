@@ -1,7 +1,6 @@
 // The response of the designed networks, from the module's own element values: matched at F0,
 // continuous across the sweep, band edges where the gain is -3 dB, and never inf or nan.
 #include <QtTest>
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -10,15 +9,13 @@
 #include "analysis/response.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "extreme_values.h"
 #include "network_rows.h"
 #include "one_of_each.h"
 
 using namespace tarvex;
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 double LargestJumpDb(const std::vector<GainPoint>& sweep) {
   double jump = 0;
@@ -123,25 +120,10 @@ class TestResponse : public QObject {
   }
 
   void extremesStayFinite_data() {
-    QTest::addColumn<double>("resistance");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("hz");
-    const double ends[] = {0.0,     std::numeric_limits<double>::denorm_min(),
-                           DBL_MIN, 1e-300,
-                           1.0,     1e300,
-                           DBL_MAX, kInf,
-                           -1.0,    kNan};
-    const char* names[] = {"zero",   "denormal", "smallest normal", "1E-300",   "one",
-                           "1E+300", "largest",  "infinity",        "negative", "nan"};
-    for (int r = 0; r < 10; ++r) {
-      for (int v = 0; v < 10; ++v) {
-        for (const int h : {0, 1, 4, 6, 7, 9}) {
-          QTest::newRow(qPrintable(
-              QString("resistances %1, values %2, frequency %3").arg(names[r], names[v], names[h])))
-              << ends[r] << ends[v] << ends[h];
-        }
-      }
-    }
+    const std::vector<Extreme> ends =
+        Extremes({"zero", "denormal", "smallest normal", "1E-300", "one", "1E+300", "largest",
+                  "infinity", "negative", "nan"});
+    AddExtremeRows(ends, ends, Extremes({"zero", "denormal", "one", "largest", "infinity", "nan"}));
   }
 
   // Values that no design produces, but that a ladder may still be given: every figure stays

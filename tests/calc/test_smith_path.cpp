@@ -1,7 +1,7 @@
 // The path a design walks on the Smith chart at F0, against circuit theory: each element moves
 // the point along its circle by its own reactance or susceptance, and the walk ends at the input.
 #include <QtTest>
-#include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -9,8 +9,10 @@
 
 #include "analysis/part_series.h"
 #include "analysis/smith_path.h"
+#include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "extreme_values.h"
 #include "one_of_each.h"
 #include "texts/smith_text.h"
 
@@ -22,7 +24,6 @@ Q_DECLARE_METATYPE(Complex)
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 // The element's normalised reactance (series) or susceptance (shunt) at f0, from its value.
 double Normalised(const NetworkElement& e, double value, double f0, double rs) {
@@ -33,6 +34,17 @@ double Normalised(const NetworkElement& e, double value, double f0, double rs) {
 }
 
 bool Finite(Complex z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+
+// The input impedance normalised to RS by another road than the path's: the chain matrices.
+Complex ChainInput(const Ladder& ladder, double f0) {
+  const Chain m = ChainOf(ladder, f0);
+  return (m.a * ladder.rl + m.b) / (m.c * ladder.rl + m.d) / ladder.rs;
+}
+
+// Two roads through rounding agree to a few parts in 10^9 of the larger part.
+bool SameInput(Complex path, Complex chain) {
+  return std::abs(path - chain) <= 1e-9 * std::max(std::abs(chain), 1.0);
+}
 
 // Checks one ladder's path and says what is wrong, or nothing.
 QString PathFault(const Ladder& ladder, double f0) {
@@ -76,7 +88,12 @@ QString PathFault(const Ladder& ladder, double f0) {
     if (longest > shortest * 1.001 + 1e-12) return name + "uneven steps on the chart";
     before = arc.after;
   }
-  if (before != InputImpedance(ladder, f0) / ladder.rs) return "does not end at the input";
+  if (!SameInput(before, ChainInput(ladder, f0))) {
+    return QString("ends at %1%2j%3, not at the input")
+        .arg(before.real())
+        .arg(before.imag() < 0 ? "" : "+")
+        .arg(before.imag());
+  }
   return {};
 }
 
@@ -152,29 +169,19 @@ class TestSmithPath : public QObject {
   }
 
   void extremesStayFinite_data() {
-    QTest::addColumn<double>("rs");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("hz");
-    const double ends[] = {0.0, DBL_TRUE_MIN, 1e-300, 1e-5, 1.0, 1e100, DBL_MAX, kInf, -1.0, kNan};
-    const char* names[] = {"zero",   "denormal", "1E-300",   "1E-05",    "one",
-                           "1E+100", "largest",  "infinity", "negative", "nan"};
-    for (int r = 0; r < 10; ++r) {
-      for (int v = 0; v < 10; v += 3) {
-        for (const int h : {0, 4, 5, 7, 9}) {
-          QTest::newRow(qPrintable(
-              QString("resistances %1, values %2, frequency %3").arg(names[r], names[v], names[h])))
-              << ends[r] << ends[(r + 5) % 10] << ends[v] << ends[h];
-        }
-      }
-    }
+    AddExtremeRows(Extremes({"zero", "denormal", "1E-300", "1E-05", "one", "1E+100", "largest",
+                             "infinity", "negative", "nan"}),
+                   Extremes({"zero", "1E-05", "largest", "nan"}),
+                   Extremes({"zero", "one", "1E+100", "infinity", "nan"}));
   }
 
   // Values that no design produces, but that a ladder may still be given: every point and every
   // reflection is a finite number, and the text says no "inf" or "nan".
   void extremesStayFinite() {
-    QFETCH(double, rs);
-    QFETCH(double, rl);
+    QFETCH(double, resistance);
+    QFETCH(double, partner);
+    const double rs = resistance;
+    const double rl = partner;
     QFETCH(double, value);
     QFETCH(double, hz);
     for (const Ladder& ladder : {OneOfEach(rs, rl, value, value), OneOfEach(rl, rs, value, 1e-9),
@@ -218,7 +225,13 @@ class TestSmithPath : public QObject {
     const Ladder ladder = HeldLadder(*design);
     const SmithPath path = PathOnSmithChart(ladder, design->f0);
     QCOMPARE(path.load, Complex(rl / rs, 0));
-    QCOMPARE(path.arcs.back().after, InputImpedance(ladder, design->f0) / rs);
+    const Complex chain = ChainInput(ladder, design->f0);
+    QVERIFY2(Finite(chain) && SameInput(path.arcs.back().after, chain),
+             qPrintable(QString("path %1%2j, chain %3%4j")
+                            .arg(path.arcs.back().after.real())
+                            .arg(path.arcs.back().after.imag())
+                            .arg(chain.real())
+                            .arg(chain.imag())));
     for (const SmithArc& arc : path.arcs) {
       for (const Complex& z : arc.points) QVERIFY(Finite(z) && Finite(Reflection(z)));
     }

@@ -1,17 +1,22 @@
 // The response and the netlist checked by a real simulator: ngspice, given the netlist between
 // a source with RS and the load RL, must find the match at F0 and -3 dB at the band edges that
 // the calculation reports.
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <vector>
 
 #include "analysis/band.h"
 #include "analysis/response.h"
 #include "analysis/tolerance.h"
 #include "designed.h"
+#include "network_rows.h"
 #include "ngspice_ac.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
+#include "texts/spice_netlist.h"
 
 using namespace tarvex;
 
@@ -25,20 +30,7 @@ class TestSpiceAc : public QObject {
   Q_OBJECT
 
  private slots:
-  void matchAndBandEdges_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rs");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      QTest::newRow(qPrintable(QString("network %1, RS 50, RL 200, Q 3").arg(n)))
-          << n << 50.0 << 200.0 << 3.0;
-    }
-    for (const int n : {1, 2, 5, 6}) {
-      QTest::newRow(qPrintable(QString("network %1, RS 50, RL 50, Q 2").arg(n)))
-          << n << 50.0 << 50.0 << 2.0;
-    }
-  }
+  void matchAndBandEdges_data() { AddDesignRows({3.0}, {2.0}); }
 
   void matchAndBandEdges() {
     QFETCH(int, network);
@@ -68,6 +60,64 @@ class TestSpiceAc : public QObject {
     }
   }
 
+  void netlistHoldsTheMatch_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<bool>("beyondSix");  // six significant digits would not do
+    QTest::newRow("network 1, RS 1, RL 10000, Q 150") << 1 << 1.0 << 1e4 << 1000.0 << 150.0 << true;
+    QTest::newRow("network 1, RS 1, RL 10000, Q 1000")
+        << 1 << 1.0 << 1e4 << 1000.0 << 1000.0 << true;
+    QTest::newRow("network 3, RS 0.01, RL 10000, Q 1500")
+        << 3 << 0.01 << 1e4 << 1000.0 << 1500.0 << true;
+    QTest::newRow("network 13, RS 0.01, RL 10000") << 13 << 0.01 << 1e4 << 1000.0 << 0.0 << true;
+    QTest::newRow("network 9, RS 50, RL 50.001, Q 0.01")
+        << 9 << 50.0 << 50.001 << 1000.0 << 0.01 << false;
+    QTest::newRow("network 5, RS = RL, Q 0.01") << 5 << 50.0 << 50.0 << 1000.0 << 0.01 << false;
+    QTest::newRow("network 2, F0 0.01 Hz") << 2 << 50.0 << 200.0 << 1e-5 << 3.0 << false;
+    QTest::newRow("network 8, F0 1E+15 Hz, RS 1E+95, RL 1E+100, Q 1000")
+        << 8 << 1e95 << 1e100 << 1e12 << 1000.0 << true;
+  }
+
+  // However far apart RS and RL, however high the Q: ngspice finds the design's own input
+  // impedance at F0 from the netlist within 0.01 % of RS, and RS itself there within 0.01 %
+  // where the module's 3.14159 for π puts the match (0.84 ppm below F0). Six digits put the
+  // first row 0.12 % off; the typical design keeps them.
+  void netlistHoldsTheMatch() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, f0kHz);
+    QFETCH(double, q);
+    QFETCH(bool, beyondSix);
+    const auto design = Designed(network, rs, rl, f0kHz, q);
+    QVERIFY(design);
+    const std::string netlist = SpiceNetlist(*design);
+    const QStringList values =
+        QString::fromStdString(netlist).split('\n').filter(QRegularExpression("^[LC]\\d "));
+    QCOMPARE(values.size(), static_cast<qsizetype>(design->elements.size()));
+    for (const QString& line : values) {
+      QCOMPARE(line.section(' ', 3).section('e', 0, 0).remove('.').size() > 6, beyondSix);
+    }
+    const double match = design->f0 * 3.14159 / std::numbers::pi;
+    const spice::AcRun run =
+        spice::SimulateAc(netlist, design->rs, design->rl, {design->f0, match});
+    QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
+    const std::complex<double> own = InputImpedance(HeldLadder(*design), design->f0);
+    const auto text = [](std::complex<double> z) {
+      return QString("%1%2j%3")
+          .arg(z.real(), 0, 'g', 9)
+          .arg(z.imag() < 0 ? "-" : "+")
+          .arg(std::fabs(z.imag()), 0, 'g', 9);
+    };
+    QVERIFY2(std::abs(run.points[0].zin - own) <= 1e-4 * design->rs,
+             qPrintable("ngspice " + text(run.points[0].zin) + ", the design " + text(own)));
+    QVERIFY2(std::abs(run.points[1].zin - design->rs) <= 1e-4 * design->rs,
+             qPrintable("ngspice " + text(run.points[1].zin) + " at the module's match"));
+  }
+
   // The return loss of the standard parts is a mismatch, not a match: the simulator must find
   // the same figure from the copied netlist of the parts, run as it is.
   void partsReturnLoss_data() {
@@ -85,7 +135,9 @@ class TestSpiceAc : public QObject {
   void partsReturnLoss() {
     QFETCH(int, network);
     QFETCH(int, series);
-    const Design design = *Designed(network, 50, 200, 1000, 3);
+    const std::optional<Design> found = Designed(network, 50, 200, 1000, 3);
+    QVERIFY(found);
+    const Design& design = *found;
     const auto chosen = static_cast<PartSeries>(series);
     const spice::AcRun run = spice::SimulateAc(PartsNetlist(design, chosen), 50, 200, {design.f0});
     QVERIFY2(run.error.empty(), qPrintable(Failure(run)));

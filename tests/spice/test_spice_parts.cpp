@@ -1,6 +1,7 @@
 // Real parts checked by a real simulator: ngspice, given the copied netlists rebuilt with loss
 // resistances, probes or parts at the edges of their tolerance, must find the loss, the
 // voltages and currents, and the return losses that the calculation reports.
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 #include <numbers>
@@ -12,9 +13,11 @@
 #include "analysis/trim.h"
 #include "designed.h"
 #include "netlist_circuit.h"
+#include "network_rows.h"
 #include "ngspice_ac.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
+#include "texts/spice_netlist.h"
 
 using namespace tarvex;
 
@@ -26,6 +29,19 @@ double ReturnLossDbOf(std::complex<double> vin, double rs) {
   // The source is 1 V: the current through RS is (1 - v(in)) / RS.
   const std::complex<double> zin = vin * rs / (1.0 - vin);
   return -20 * std::log10(std::abs((zin - rs) / (zin + rs)));
+}
+
+// The voltages a text states, in volts: "C1 100 V, L2 1.42 kV" gives 100 and 1420.
+std::vector<double> StatedVolts(const std::string& text) {
+  static const QRegularExpression figure(R"([LC]\d (\d+(?:\.\d+)?) ([m\x{00B5}kM]?)V)");
+  const QString prefixes = QString::fromUtf8("\u00B5m kM");
+  std::vector<double> volts;
+  for (const QRegularExpressionMatch& m : figure.globalMatch(QString::fromStdString(text))) {
+    const QString prefix = m.captured(2);
+    const int power = prefix.isEmpty() ? 0 : 3 * (static_cast<int>(prefixes.indexOf(prefix)) - 2);
+    volts.push_back(m.captured(1).toDouble() * std::pow(10.0, power));
+  }
+  return volts;
 }
 
 // Circuits that share one deck, and the vectors to read from them. Starting ngspice costs far
@@ -94,27 +110,9 @@ class TestSpiceParts : public QObject {
   Q_OBJECT
 
  private slots:
-  void realParts_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rs");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    // Every network with RS 50 and RL 200, from just above the minimum Q (1.73) to Q 100, and
-    // the networks that allow RS = RL, from nearly no Q to 100. Networks 13 and 14 have one Q.
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      for (const double q : {1.76, 3.0, 100.0}) {
-        if (n > 12 && q != 3.0) continue;
-        QTest::newRow(qPrintable(QString("network %1, RS 50, RL 200, Q %2").arg(n).arg(q)))
-            << n << 50.0 << 200.0 << q;
-      }
-    }
-    for (const int n : {1, 2, 5, 6}) {
-      for (const double q : {0.01, 2.0, 100.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RS 50, RL 50, Q %2").arg(n).arg(q)))
-            << n << 50.0 << 50.0 << q;
-      }
-    }
-  }
+  // Every network from just above the minimum Q (1.73) to Q 100, and the networks that allow
+  // RS = RL, from nearly no Q to 100.
+  void realParts_data() { AddDesignRows({1.76, 3.0, 100.0}, {0.01, 2.0, 100.0}); }
 
   // The loss of real coils and capacitors within 0.01 dB, the stress at 1 W within 0.5 %, and
   // the return loss of the parts and its least over the tolerance's corners within 0.05 dB.
@@ -142,9 +140,18 @@ class TestSpiceParts : public QObject {
                    QString("coil Q %1: %2 dB, ngspice %3 dB").arg(coil).arg(loss).arg(simulated)));
     }
 
+    // The peak voltages as the card states them at 100 W: √2 · 10 times the rms at 1 W, to
+    // three significant digits.
+    const std::vector<double> peaks = StatedVolts(PeakVoltageText(*design, 100));
+    QCOMPARE(peaks.size(), design->elements.size());
+    auto peak = peaks.begin();
     for (const ElementStress& stress : StressAt(*design, 1)) {
       const double volts = std::abs(*value++);
       const double amps = std::abs(*value++);
+      const double crest = std::numbers::sqrt2 * 10 * volts;
+      QVERIFY2(std::fabs(*peak / crest - 1) <= 0.006,
+               qPrintable(QString("peak %1 V, ngspice %2 V").arg(*peak).arg(crest)));
+      ++peak;
       QVERIFY2(std::fabs(stress.volts / volts - 1) <= 0.005 &&
                    std::fabs(stress.amps / amps - 1) <= 0.005,
                qPrintable(QString("%1: %2 V %3 A, ngspice %4 V %5 A")

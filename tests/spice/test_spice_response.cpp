@@ -1,17 +1,22 @@
 // What the response texts state, checked by a real simulator: the netlist between RS and RL in
 // ngspice passes DC or high frequencies at the stated gain and blocks the other end, gives
-// -3 dB at every stated band edge as written, and the stated gain at 2F0 and 3F0.
+// -3 dB at every stated band edge as written, the stated gain at each dip between bands (and
+// more there than a step either side), the stated gain at 2F0 and 3F0, and the stated VSWR at
+// each end of the ranges where the match holds.
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 #include <vector>
 
 #include "analysis/character.h"
+#include "analysis/response_plot.h"
 #include "designed.h"
+#include "network_rows.h"
 #include "ngspice_ac.h"
 #include "stated_text.h"
 #include "texts/design_text.h"
 #include "texts/response_text.h"
+#include "texts/spice_netlist.h"
 
 using namespace tarvex;
 
@@ -35,12 +40,7 @@ class TestSpiceResponse : public QObject {
   Q_OBJECT
 
  private slots:
-  void limits_data() {
-    QTest::addColumn<int>("network");
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      QTest::newRow(qPrintable(QString::fromStdString(DescribeArrangement(n)))) << n;
-    }
-  }
+  void limits_data() { AddNetworkRows(); }
 
   // Four decades either side of F0 the network is a wire or a break: the end it passes sits at
   // the mismatch of 50 and 200 ohms (-1.94 dB), the end it blocks far below.
@@ -64,53 +64,76 @@ class TestSpiceResponse : public QObject {
              qPrintable(what));
   }
 
-  void statedFigures_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<double>("rl");
-    QTest::addColumn<double>("q");
-    for (int n = 1; n <= kNetworkCount; ++n) {
-      for (const double q : {1.8, 3.0, 30.0, 1000.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RL 200, Q %2").arg(n).arg(q)))
-            << n << 200.0 << q;
-      }
-    }
-    for (const int n : {1, 2, 5, 6}) {
-      for (const double q : {2.0, 1000.0}) {
-        QTest::newRow(qPrintable(QString("network %1, RS = RL, Q %2").arg(n).arg(q)))
-            << n << 50.0 << q;
-      }
-    }
-  }
+  void statedFigures_data() { AddDesignRows({1.8, 3.0, 30.0, 1000.0}, {2.0, 3.0, 1000.0}); }
 
   // The figures as the texts print them, not as the calculation holds them: a user who types
   // a stated edge into a simulator finds -3 dB there.
   void statedFigures() {
     QFETCH(int, network);
+    QFETCH(double, rs);
     QFETCH(double, rl);
     QFETCH(double, q);
-    const auto design = Designed(network, 50, rl, 1000, q);
+    const auto design = Designed(network, rs, rl, 1000, q);
     QVERIFY(design);
     const Ladder ladder = HeldLadder(*design);
-    const QString band = QString::fromStdString(BandText(ladder, design->f0));
-    const QString harmonics = QString::fromStdString(HarmonicsText(ladder, design->f0));
-    std::vector<double> hz = StatedFrequencies(band);
-    QVERIFY2(!hz.empty(), qPrintable(band));
-    const std::size_t edges = hz.size();
+    const ResponsePlot plot = PlotResponse(ladder, design->f0);
+    const QString band = QString::fromStdString(BandText(ladder, design->f0, plot.passbands));
+    const QString harmonics = QString::fromStdString(HarmonicsText(plot));
+    // The text names the edges first, then the dips (several bands) or the width (one).
+    std::size_t edges = 0;
+    for (const Passband& b : plot.passbands.bands) edges += b.low.has_value() + b.high.has_value();
+    const std::size_t dips = plot.passbands.gaps.size();
+    const std::vector<double> named = StatedFrequencies(band);
+    QVERIFY2(edges > 0 && named.size() >= edges + dips, qPrintable(band));
+    std::vector<double> hz(named.begin(), named.begin() + static_cast<std::ptrdiff_t>(edges));
+    // Each dip, and a step of 1 % either side of it.
+    for (std::size_t i = 0; i < dips; ++i) {
+      for (const double step : {1.0, 0.99, 1.01}) hz.push_back(named[edges + i] * step);
+    }
     hz.push_back(2 * design->f0);
     hz.push_back(3 * design->f0);
+    // The ends of the VSWR ranges, with the limit each is stated for.
+    const QString vswr = QString::fromStdString(VswrText(ladder, plot.closeMatch, plot.looseMatch));
+    const std::vector<double> ends = StatedFrequencies(vswr);
+    std::vector<double> limits;
+    for (const VswrRange* range : {&plot.closeMatch, &plot.looseMatch}) {
+      limits.insert(limits.end(), range->low.has_value() + range->high.has_value(), range->limit);
+    }
+    QCOMPARE(ends.size(), limits.size());
+    hz.insert(hz.end(), ends.begin(), ends.end());
 
-    const spice::AcRun run = spice::SimulateAc(SpiceNetlist(*design), 50, rl, hz);
+    const spice::AcRun run = spice::SimulateAc(SpiceNetlist(*design), rs, rl, hz);
     QVERIFY2(run.error.empty(), qPrintable(Failure(run)));
     for (std::size_t i = 0; i < edges; ++i) {
       QVERIFY2(std::fabs(run.points[i].gainDb + 3) <= 0.05,
                qPrintable(band + QString(": %1 dB at %2 Hz").arg(run.points[i].gainDb).arg(hz[i])));
     }
+    const std::vector<double> dipDb = StatedGains(band);
+    QCOMPARE(dipDb.size(), dips);
+    for (std::size_t i = 0; i < dips; ++i) {
+      const spice::AcPoint* at = &run.points[edges + 3 * i];
+      QVERIFY2(std::fabs(at[0].gainDb - dipDb[i]) <= 0.05 && at[1].gainDb > at[0].gainDb &&
+                   at[2].gainDb > at[0].gainDb,
+               qPrintable(band + QString(": ngspice %1 dB, %2 dB and %3 dB")
+                                     .arg(at[0].gainDb)
+                                     .arg(at[1].gainDb)
+                                     .arg(at[2].gainDb)));
+    }
     const std::vector<double> stated = StatedGains(harmonics);
     QCOMPARE(stated.size(), std::size_t{2});
+    const std::size_t harmonic = edges + 3 * dips;
     for (std::size_t i = 0; i < 2; ++i) {
       QVERIFY2(
-          std::fabs(run.points[edges + i].gainDb - stated[i]) <= 0.05,
-          qPrintable(harmonics + QString(": ngspice %1 dB").arg(run.points[edges + i].gainDb)));
+          std::fabs(run.points[harmonic + i].gainDb - stated[i]) <= 0.05,
+          qPrintable(harmonics + QString(": ngspice %1 dB").arg(run.points[harmonic + i].gainDb)));
+    }
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      const std::complex<double> zin = run.points[harmonic + 2 + i].zin;
+      const double gamma = std::abs((zin - rs) / (zin + rs));
+      const double simulated = (1 + gamma) / (1 - gamma);
+      QVERIFY2(
+          std::fabs(simulated - limits[i]) <= 0.011,
+          qPrintable(vswr + QString(": ngspice VSWR %1 at %2 Hz").arg(simulated).arg(ends[i])));
     }
   }
 };

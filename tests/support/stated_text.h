@@ -29,16 +29,29 @@ inline std::vector<double> StatedFrequencies(const QString& text) {
 
 inline bool IsBandText(const QString& text) {
   const QString f = kFrequency;
+  const QString share = QStringLiteral(R"((?:\d+(?:\.\d+)?|\d\.\d\dE[-+]\d+))");
+  const QString stretch = "(?:DC to " + f + "|above " + f + "|" + f + " to " + f + "|at " + f + ")";
+  const QString dip = "(?:(?!-0\\.00)-?\\d+\\.\\d\\d dB|below -200 dB) at " + f;
   const QRegularExpression form(
-      "^(?:-3 dB band (?:" + f + " to " + f + R"(, loaded Q (?:\d+(?:\.\d+)?|\d\.\d\dE[-+]\d+))" +
-      "|DC to " + f + "|above " + f +
-      "|at every frequency|too narrow to show, at F0)|no -3 dB band at F0)$");
+      "^(?:-3 dB band (?:" + f + " to " + f + ", " + f + " wide \\(" + share + " % of F0\\)" +
+      "|DC to " + f + "|above " + f + "|at every frequency|too narrow to show, at F0)" +
+      "|no -3 dB band at F0" + "|-3 dB bands " + stretch + "(?:, " + stretch + ")* and " + stretch +
+      "; between them the gain falls (?:to )?" + dip + "(?:, " + dip + ")*(?: and " + dip + ")?)$");
   return form.match(text).hasMatch();
 }
 
+inline bool IsVswrText(const QString& text) {
+  const QString f = kFrequency;
+  const QString range =
+      "(?:" + f + " to " + f + "|DC to " + f + "|above " + f + "|every frequency|not even at F0)";
+  return QRegularExpression("^VSWR 1\\.5 or less: " + range + "; 2 or less: " + range + "$")
+      .match(text)
+      .hasMatch();
+}
+
 inline bool IsCharacterText(const QString& text) {
-  const QRegularExpression form("^(?:low-pass, passes DC " + kDecibels +
-                                "|high-pass, passes high frequencies " + kDecibels +
+  const QRegularExpression form("^(?:low-pass, (?:passes )?DC " + kDecibels +
+                                "|high-pass, (?:passes )?high frequencies " + kDecibels +
                                 "|band-pass, blocks DC and high frequencies)$");
   return form.match(text).hasMatch();
 }

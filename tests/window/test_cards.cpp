@@ -74,11 +74,13 @@ class TestCards : public QObject {
     QVERIFY2(text.contains(QString::fromUtf8("RS 50 Ω")) && text.contains("F0 1.000 MHz") &&
                  text.contains("Total corrected Q 4.22"),
              qPrintable(text));
-    // What the network passes and blocks, its band, its harmonics, its parts, the loss of real
-    // parts, the stress at 1 W and the Smith chart's path, each a line of its own.
+    // What the network passes and blocks, its bands, how far the match holds, its harmonics,
+    // its parts, the loss of real parts, the stress at 1 W, the peak voltages at 100 W and the
+    // Smith chart's path, each a line of its own; no second "loaded Q".
     const QStringList lines = text.split('\n');
     for (const char* line :
          {"low-pass, passes DC at -1.94 dB", "-3 dB band DC to 1.220 MHz",
+          "VSWR 1.5 or less: 935.5 kHz to 1.055 MHz; 2 or less: 879.2 kHz to 1.091 MHz",
           "2F0 -19.68 dB, 3F0 -31.54 dB",
           "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %",
           "Trim to match at F0, the fixed part from E24 (±5 %):",
@@ -87,11 +89,13 @@ class TestCards : public QObject {
           "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB",
           "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA (rms, times the square "
           "root of the power in watts)",
+          "peak voltage at 100 W: C1 100 V, L2 267 V, C3 200 V",
           "Smith chart normalised to RS: load 4.0000, after C3 0.4000 - j1.2000, after L2 0.4000 "
           "+ j0.4899, after C1 1.0000 + j0.0000"}) {
       QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(text));
     }
-    QVERIFY(!text.contains("inf") && !text.contains("nan") && !text.contains("No values"));
+    QVERIFY(!text.contains("inf") && !text.contains("nan") && !text.contains("loaded Q") &&
+            !text.contains("No values"));
     // The trim follows the parts line; the card shows the least trim's pair beside it.
     const qsizetype parts = lines.indexOf(QRegularExpression("E24: .*"));
     QVERIFY(lines.value(parts + 1).startsWith("Trim to match at F0"));
@@ -107,6 +111,23 @@ class TestCards : public QObject {
     // The pointer moving on takes the card away.
     QTest::mouseMove(f.form.get(), QPoint(5, 5));
     QTRY_VERIFY(ShownCard() == nullptr);
+  }
+
+  // The card says it in sentences of its own, with the peak voltages at 100 W for the
+  // capacitors' ratings, and names no second "loaded Q" beside the Q entered.
+  void cardNotes() {
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    const tarvex::draw::CardContent content =
+        tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true));
+    const QStringList lines = content.facts + content.notes;
+    for (const char* line :
+         {"Low-pass: passes DC at -1.94 dB, blocks high frequencies", "-3 dB band DC to 1.220 MHz",
+          "VSWR 1.5 or less: 935.5 kHz to 1.055 MHz; 2 or less: 879.2 kHz to 1.091 MHz",
+          "Peak voltage at 100 W: C1 100 V, L2 267 V, C3 200 V"}) {
+      QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(lines.join('\n')));
+    }
+    QVERIFY(!lines.join('\n').contains("loaded Q"));
   }
 
   // What the display's card and description hold at each step: values while the display shows

@@ -11,6 +11,7 @@
 #include "ngspice_ac.h"
 #include "stated_text.h"
 #include "texts/design_text.h"
+#include "texts/spice_netlist.h"
 
 namespace {
 

@@ -1,0 +1,92 @@
+#include "texts/spice_netlist.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <complex>
+#include <system_error>
+#include <vector>
+
+#include "analysis/response.h"
+#include "calc/num_text.h"
+
+namespace tarvex {
+namespace {
+
+constexpr int kLeastDigits = 6;
+constexpr int kMostDigits = 17;  // any double reads back from this many
+// How close the network as written must come to the design at F0, as a share of RS: a tenth
+// of the 0.01 % that a simulation of the netlist is promised, so that the simulator's own
+// reading of the numbers and its arithmetic have room.
+constexpr double kInputTolerance = 1e-5;
+
+// A value in E-notation with `digits` significant digits, whatever the locale.
+std::string Digits(double value, int digits) {
+  std::array<char, 40> buffer{};
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, digits - 1);
+  if (ec != std::errc()) return "0";
+  return std::string(buffer.data(), end);
+}
+
+double ReadBack(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// The fewest digits for which the ladder as written matches the design's own at F0.
+int NetlistDigits(const Design& design) {
+  const Ladder held = HeldLadder(design);
+  const std::complex<double> target = InputImpedance(held, design.f0);
+  const double allowed = kInputTolerance * std::fabs(design.rs);
+  for (int digits = kLeastDigits; digits < kMostDigits; ++digits) {
+    Ladder written = held;
+    for (auto& [element, value] : written.elements) value = ReadBack(Digits(value, digits));
+    if (std::abs(InputImpedance(written, design.f0) - target) <= allowed) return digits;
+  }
+  return kMostDigits;
+}
+
+// The Q comes from a field the user types into: a comment line keeps to printable ASCII, so
+// that no simulator meets a byte it may reject.
+std::string Printable(std::string_view text) {
+  std::string result;
+  for (const char c : text) result += (c >= ' ' && c <= '~') ? c : '?';
+  return result;
+}
+
+}  // namespace
+
+std::string SpiceNetlist(const Design& design, std::string_view valuesComment) {
+  std::string text = "* Tarvex Design network " + DescribeArrangement(design.network) + "\n";
+  if (!valuesComment.empty()) text += "* " + Printable(valuesComment) + "\n";
+  text += "* RS " + NumberText(design.rs) + " ohm, RL " + NumberText(design.rl) + " ohm, F0 " +
+          NumberText(design.f0) + " Hz, Q " + Printable(design.q);
+  if (!design.totalQ.empty()) text += ", total corrected Q " + Printable(design.totalQ);
+  text += "\n* Nodes: in on the source side, out on the load side, 0 ground\n";
+  text += ".subckt TARVEX_N" + std::to_string(design.network) + " in out\n";
+
+  // Series elements chain from "in" to "out" through internal nodes; shunt elements go from
+  // the node reached so far to ground.
+  int seriesLeft = 0;
+  for (const DesignedElement& e : design.elements) {
+    seriesLeft += e.element.place == Placement::Series ? 1 : 0;
+  }
+  const int digits = NetlistDigits(design);
+  std::string node = "in";
+  int internal = 0;
+  for (const DesignedElement& e : design.elements) {
+    std::string to = "0";
+    if (e.element.place == Placement::Series) {
+      to = "out";
+      if (--seriesLeft > 0) to = "n" + std::to_string(++internal);
+    }
+    text +=
+        std::string(e.element.name) + " " + node + " " + to + " " + Digits(e.held, digits) + "\n";
+    if (e.element.place == Placement::Series) node = to;
+  }
+  return text + ".ends\n";
+}
+
+}  // namespace tarvex
