@@ -118,6 +118,12 @@ constexpr std::array kSections{
             [](const DesignFigures&) { return std::vector<std::string>{}; }},
 };
 
+// The range the gain plot marks where the VSWR is 2 or less; none where not even F0 is.
+std::optional<draw::FrequencyRange> Vswr2Range(const VswrRange& range) {
+  if (!range.atF0) return std::nullopt;
+  return draw::FrequencyRange{range.low, range.high};
+}
+
 // The lines read after the elements, section by section: from brief figures (without the
 // response) only the brief sections, from complete figures all of them.
 QStringList DesignLines(const DesignFigures& figures) {
@@ -155,7 +161,7 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
       to << ToQString(line);
     }
   }
-  content.plot = draw::GainPlotContent{*figures.response, std::nullopt};
+  content.plot = draw::GainPlotContent{*figures.response, Vswr2Range(figures.response->looseMatch)};
   content.smith = draw::SmithPaths{
       *figures.smith, PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
   return content;

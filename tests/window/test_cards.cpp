@@ -63,6 +63,20 @@ class TestCards : public QObject {
   Q_OBJECT
 
  private slots:
+  // The gain plot marks where the VSWR is 2 or less: for the typical design 879.2 kHz to
+  // 1.091 MHz, as its line says; none where not even F0 matches that well.
+  void gainPlotMarksTheVswr2Range() {
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    const tarvex::draw::CardContent content =
+        tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true));
+    QVERIFY(content.plot && content.plot->vswr2);
+    const tarvex::draw::FrequencyRange& range = *content.plot->vswr2;
+    QVERIFY(range.lowHz && range.highHz);
+    QVERIFY2(std::abs(*range.lowHz - 879.2e3) < 0.1e3, qPrintable(QString::number(*range.lowHz)));
+    QVERIFY2(std::abs(*range.highHz - 1.091e6) < 1e3, qPrintable(QString::number(*range.highHz)));
+  }
+
   void designCardAfterResult() {
     StartedForm f;
     TypicalDesign(f);
