@@ -8,6 +8,7 @@
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
 #include "draw/qt_text.h"
+#include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/no_values_text.h"
 #include "texts/parts_text.h"
@@ -180,6 +181,25 @@ QString ChartDescription() {
   QStringList lines;
   for (int n = 1; n <= kNetworkCount; ++n) lines << ToQString(DescribeArrangement(n));
   return lines.join(QLatin1Char('\n'));
+}
+
+QString ChartDescription(const Comparison& comparison) {
+  QStringList lines{ChartDescription()};
+  for (const std::string& line : ComparisonLines(comparison)) lines << ToQString(line);
+  return lines.join(QLatin1Char('\n'));
+}
+
+draw::ChartFigures ChartContent(const Comparison& comparison) {
+  draw::ChartFigures figures{
+      ToQString(ComparisonTitle(comparison)), ToQString(ComparisonLegend(comparison)), {}};
+  const BestNetworks best = BestOf(comparison);
+  for (std::size_t i = 0; i < comparison.networks.size(); ++i) {
+    for (const FigureLine& line : ChartLines(TextsOf(comparison.networks[i]), best)) {
+      draw::ChartLine& drawn = figures.lines.at(i).emplace_back();
+      for (const FigureRun& run : line) drawn.push_back({ToQString(run.text), run.best});
+    }
+  }
+  return figures;
 }
 
 }  // namespace tarvex

@@ -1,5 +1,6 @@
 // Times a card from the hover event to the card painted: the first time (drawn) and again
-// (from the picture already drawn), for the chart and for the designed network's card.
+// (from the picture already drawn), for the chart, for the designed network's card and for the
+// chart with the comparison of the fourteen networks that a shown design brings.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -67,5 +68,6 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   auto* display = static_cast<QPlainTextEdit*>(form.widget(Control::txt_Values));
   Report("designed network on the display", display->viewport(), hovers);
+  Report("chart with the comparison on \"Go\"", form.widget(Control::cmd_Go), hovers);
   return 0;
 }

@@ -58,6 +58,34 @@ CardContent Arrangement(int network, std::vector<QString> labels, QStringList fa
   return content;
 }
 
+// Figures of the widest forms under every network, with the best of each figure marked in a
+// few of them, as the chart shows a comparison.
+ChartFigures WidestFigures() {
+  ChartFigures figures;
+  figures.title = QString::fromUtf8(
+      "Compared at RS 0.00001 Ω, RL 1.5E+20 Ω, F0 999.9 THz, Q 1234.56789 with E96 parts");
+  figures.legend = QStringLiteral(
+      "Under each network: the Q that \"Get LC\" would use, the gains at 2F0 and 3F0, the loss "
+      "with coil Q 100 and capacitor Q 1000, the worst return loss with E96 parts and the largest "
+      "rms voltage and current at 1 W. Framed: the best of each.");
+  for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
+    if (n == 3) {
+      figures.lines[2] = {{{QStringLiteral("needs RS below RL"), false}}};
+      continue;
+    }
+    figures.lines[static_cast<std::size_t>(n - 1)] = {
+        {{QStringLiteral("Q 1234.56789, band-pass"), false}},
+        {{QString::fromUtf8("C1 999.9 pF, L2 999.9 µH, C3 999.9 pF"), false}},
+        {{QStringLiteral("2F0 below -200 dB"), n == 1 || n == 5},
+         {QStringLiteral(", 3F0 -199.99 dB"), false}},
+        {{QStringLiteral("loss over 200 dB"), n == 13}},
+        {{QStringLiteral("worst return loss 188.8 dB"), n == 14}},
+        {{QStringLiteral("at most over 999 TV, under 1.00 aA"), false}},
+    };
+  }
+  return figures;
+}
+
 }  // namespace
 
 class TestDrawing : public QObject {
@@ -230,6 +258,75 @@ class TestDrawing : public QObject {
     QVERIFY(once.width() <= 1024 && once.height() <= 768);
     QCOMPARE(twice.devicePixelRatio(), 2.0);
     QVERIFY(std::abs(twice.width() - 2 * once.width()) <= 8);
+  }
+
+  // With a comparison, each network's figures lie in its own cell under its drawing, clear of
+  // one another, the heading and the other cells; the chart keeps its width, so that on an
+  // 800 by 600 screen it is scaled as much as without them and no more.
+  void chartFiguresStayInTheirCells() {
+    const QFont font = WindowFont();
+    const ChartFigures figures = WidestFigures();
+    const ChartLayout plain =
+        LayOutChart(CanvasMetrics(RegularFont(font), 1), CanvasMetrics(font, 1), nullptr);
+    const ChartLayout l =
+        LayOutChart(CanvasMetrics(RegularFont(font), 1), CanvasMetrics(font, 1), &figures);
+    QCOMPARE(l.size.width(), plain.size.width());
+    QVERIFY2(l.size.height() / 570 <= l.size.width() / 798,
+             qPrintable(QString::number(l.size.height())));
+    QVERIFY(plain.title.empty() && plain.legend.empty());
+    QVERIFY(!l.title.empty() && !l.legend.empty());
+    qreal headingBottom = 0;
+    for (const auto* runs : {&l.title, &l.legend}) {
+      for (const PlacedRun& run : *runs) {
+        QVERIFY(QRectF(QPointF(0, 0), l.size).contains(run.box));
+        headingBottom = std::max(headingBottom, run.box.bottom());
+      }
+    }
+    for (std::size_t i = 0; i < l.cells.size(); ++i) {
+      const ChartCell& cell = l.cells[i];
+      QVERIFY(cell.frame.top() >= headingBottom);
+      QVERIFY(!cell.runs.empty());
+      const qreal drawingBottom = cell.schematicAt.y() + l.schematics[i].size.height();
+      for (std::size_t r = 0; r < cell.runs.size(); ++r) {
+        const QRectF& box = cell.runs[r].box;
+        QVERIFY2(cell.frame.contains(box), qPrintable(cell.runs[r].text));
+        QVERIFY(box.top() >= drawingBottom);
+        for (std::size_t o = 0; o < r; ++o) QVERIFY(!cell.runs[o].box.intersects(box));
+      }
+    }
+  }
+
+  // The best figures stand out under the light, dark and high-contrast palettes: their frame
+  // against the background as a line must (3:1), their text as text must (4.5:1).
+  void chartMarksReadUnderEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << LightPalette();
+    QTest::newRow("dark") << DarkerPalette();
+    QTest::newRow("high contrast") << HighContrastPalette();
+  }
+  void chartMarksReadUnderEveryPalette() {
+    QFETCH(QPalette, palette);
+    const QFont font = WindowFont();
+    const ChartFigures figures = WidestFigures();
+    const qreal dpr = 1;
+    const QImage image = ToImage(DrawChart(font, palette, dpr, figures), dpr);
+    const ChartLayout l =
+        LayOutChart(CanvasMetrics(RegularFont(font), dpr), CanvasMetrics(font, dpr), &figures);
+    const QColor background = InkFrom(palette).background;
+    int marks = 0;
+    for (const ChartCell& cell : l.cells) {
+      for (const PlacedRun& run : cell.runs) {
+        // The frame's left edge, where no text reaches.
+        const QRectF edge(run.box.left(), run.box.top() + 2, 2, run.box.height() - 4);
+        const QColor frame = Inkiest(image, edge, dpr, background);
+        const QColor text = Inkiest(image, run.box.adjusted(4, 2, -4, -2), dpr, background);
+        QVERIFY2(Contrast(text, background) >= kReadableContrast, qPrintable(run.text));
+        if (!run.best) continue;
+        ++marks;
+        QVERIFY2(Contrast(frame, background) >= 3, qPrintable(run.text));
+      }
+    }
+    QCOMPARE(marks, 4);
   }
 };
 
