@@ -15,9 +15,13 @@ const double kMinusThreeDbGain = std::pow(10.0, kPassbandDb / 10);
 
 // The walk out of the band around F0: the first step is a few parts in 1E15 of F0, a few units
 // in the last place, so that a band no double can resolve still gets an edge next to F0. Each
-// step is 2 % longer than the last; a dip narrower than 2 % of its distance from F0 could slip
-// between two steps, and the sampling of the rest of the range finds the band beyond it.
+// step doubles the last while the walk is within 10^-4 of F0 (the peaks of these ladders lie
+// a factor apart, so no dip comes and goes that close to F0: the first step out is the edge),
+// then grows by 2 %: a dip narrower than 2 % of its distance from F0 could slip between two
+// steps, and the sampling of the rest of the range finds the band beyond it. A walk takes some
+// 600 steps instead of 1900 at 2 % throughout.
 constexpr double kFirstStep = 4e-15;
+constexpr double kNearF0 = 1e-4;
 constexpr double kGrowth = 1.02;
 
 // The rest of the range is sampled this many times a decade (2.3 % apart). Between samples,
@@ -61,7 +65,7 @@ Bracket Edge(const Level& level, Bracket b) {
 // to `limit`.
 std::optional<Bracket> EdgeOnSide(const Level& level, double from, int side, double limit) {
   double inside = from;
-  for (double step = kFirstStep;; step *= kGrowth) {
+  for (double step = kFirstStep;; step *= step < kNearF0 ? 2 : kGrowth) {
     double hz = from * std::exp(side * step);
     if (side < 0 ? !(hz > limit) : !(hz < limit)) hz = limit;
     if (!level.Holds(hz)) return Edge(level, {inside, hz});

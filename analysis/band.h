@@ -20,7 +20,7 @@ struct Passband {
 // The deepest point of the gap between two neighbouring passbands.
 struct GainDip {
   double hz = 0;
-  double gainDb = 0;  // never below kFloorDb
+  double gainDb = 0;  // never below kGainFloorDb
 };
 
 // Every passband of a ladder, in frequency order, and the deepest point of each gap:
@@ -43,6 +43,8 @@ inline constexpr double kBandSearchSpan = 1e6;
 Passbands EveryPassband(const Ladder& ladder, double f0);
 
 // The passband that holds F0, as the plot shades it and the match's text asks for it.
+// MinusThreeDbBand searches for every passband to find it; BandHolding picks it from a search
+// already made.
 struct Band {
   bool matched = false;        // the gain at F0 itself is -3 dB or more; otherwise no band
   std::optional<double> low;   // Hz; empty when the band reaches down to DC

@@ -11,6 +11,8 @@ namespace tarvex {
 // with C0G or mica capacitors.
 inline constexpr std::array<double, 3> kCoilQs{50, 100, 200};
 inline constexpr double kCapacitorQ = 1000;
+// The coils an engineer most often meets: the loss quoted where one figure stands for all.
+inline constexpr double kTypicalCoilQ = 100;
 
 // The insertion loss at F0 in dB of the design's network built from parts of the given Q: each
 // coil with a series resistance of ωL/Q, each capacitor with 1/(ωCQ), both fixed at F0. That

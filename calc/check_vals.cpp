@@ -1,9 +1,9 @@
-#include <cmath>
 #include <string>
 
 #include "calc/calc_mod.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
+#include "calc/q_rules.h"
 
 namespace tarvex {
 namespace {
@@ -56,7 +56,7 @@ void CalcMod::CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText&
   // The field shows RS to two decimals without trailing zeros; RS itself keeps full precision.
   window_.SetText(Control::txt_RS, NumberText(ReadNumber(FormatPattern(RS, "#####0.0#"))));
 
-  MinQ = std::sqrt(RL.Number() / RS.Number() - 1);
+  MinQ = MinimumQ(RS.Number(), RL.Number());
 
   if (PromptsForQ(num)) {
     window_.SetText(Control::txt_Values,
@@ -66,10 +66,10 @@ void CalcMod::CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText&
     window_.SetFocus(Control::txt_Q);
   } else {
     window_.SetText(Control::txt_Values, std::string("For Numbers 13 and 14") + kBreak +
-                                             "Singly-loaded Q = " + FormatPattern(MinQ, "#0.000") +
+                                             "Singly-loaded Q = " + FixedQText(MinQ.Number()) +
                                              "  fixed value." + kBreak + kBreak +
                                              "Click Continue or Get LC");
-    window_.SetText(Control::txt_Q, FormatPattern(MinQ, "#0.000"));
+    window_.SetText(Control::txt_Q, FixedQText(MinQ.Number()));
   }
 }
 

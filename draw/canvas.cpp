@@ -30,7 +30,7 @@ QFont RegularFont(const QFont& font) {
 void PrepareLabelFont(const QFont& font) {
   [[maybe_unused]] const qreal width =
       CanvasMetrics(RegularFont(font), 1)
-          .horizontalAdvance(QString::fromUtf8("RS 50 Ω, 13 µH, ±5 %"));
+          .horizontalAdvance(QString::fromUtf8("RS 50 Ω, 13 µH, ±5 %, VSWR ≤ 2"));
 }
 
 }  // namespace tarvex::draw

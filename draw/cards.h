@@ -7,15 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
 #include "draw/canvas.h"
+#include "draw/plot_content.h"
 
 namespace tarvex::draw {
-
-// The response a plot shows: the gain over F0/10 to 10·F0, a close look at a narrow band, the
-// -3 dB band and the harmonics.
-using GainCurve = ResponsePlot;
 
 // The paths of a design on the Smith chart: the network as designed, and built from standard
 // parts.
@@ -30,7 +26,7 @@ struct CardContent {
   int network = 0;                     // 1 to 14
   std::vector<QString> elementLabels;  // one per element, source side first: "C1" or "C1 3.898 nF"
   QStringList facts;                   // lines beside the drawing; may be empty
-  std::optional<GainCurve> curve;
+  std::optional<GainPlotContent> plot;
   QStringList notes;  // lines under the plots, across the card; may be empty
   std::optional<SmithPaths> smith;
 };

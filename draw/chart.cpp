@@ -1,12 +1,8 @@
 #include "draw/chart.h"
 
-#include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "draw/ink.h"
-#include "draw/schematic_layout.h"
 #include "draw/schematic_paint.h"
 
 namespace tarvex::draw {
@@ -14,55 +10,201 @@ namespace {
 
 // Four columns keep the chart within a 1024-pixel-wide screen at the window's font.
 constexpr int kColumns = 4;
+// Room inside a best run's frame on either side of its text, and the frame's stroke.
+constexpr qreal kFrameRoom = 3;
+constexpr qreal kFrameStroke = 2;
+
+// Cuts a text after each of its separators (", ", "; " or " "), keeping the separator with the
+// piece before it, so that pieces put back together give the text.
+QStringList Pieces(const QString& text, const QStringList& separators) {
+  QStringList pieces;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    for (const QString& s : separators) {
+      if (text.mid(i, s.size()) == s) {
+        pieces << text.mid(start, i + s.size() - start);
+        start = i + s.size();
+        i = start - 1;
+        break;
+      }
+    }
+  }
+  if (start < text.size()) pieces << text.mid(start);
+  return pieces;
+}
+
+// Places lines of runs from `top` down within `width`, starting a new line wherever the next
+// piece of a run would pass the right edge. Returns the y below the last line. A run that fits
+// is measured once; one that does not is measured a piece at a time, which the break needs.
+qreal PlaceLines(const std::vector<ChartLine>& lines, const QFontMetricsF& metrics,
+                 const QFontMetricsF& bestMetrics, const QStringList& separators, QPointF at,
+                 qreal width, qreal lineHeight, std::vector<PlacedRun>& placed) {
+  const qreal right = at.x() + width;
+  qreal y = at.y();
+  for (const ChartLine& line : lines) {
+    qreal x = at.x();
+    for (const ChartRun& run : line) {
+      const qreal room = run.best ? kFrameRoom : 0;
+      const QFontMetricsF& m = run.best ? bestMetrics : metrics;
+      const auto place = [&](const QString& text, qreal advance) {
+        const qreal w = std::ceil(advance) + 2 * room;
+        placed.push_back({text, QRectF(x, y, w, lineHeight), run.best});
+        x += w;
+      };
+      if (const qreal advance = m.horizontalAdvance(run.text); x + advance + 2 * room <= right) {
+        place(run.text, advance);
+        continue;
+      }
+      QString text;
+      qreal textWidth = 0;
+      for (const QString& piece : Pieces(run.text, separators)) {
+        const qreal pieceWidth = m.horizontalAdvance(piece);
+        if (x + textWidth + pieceWidth + 2 * room > right && (x > at.x() || !text.isEmpty())) {
+          if (!text.isEmpty()) place(text, m.horizontalAdvance(text));
+          text.clear();
+          textWidth = 0;
+          x = at.x();
+          y += lineHeight;
+        }
+        text += piece;
+        textWidth += pieceWidth;
+      }
+      if (!text.isEmpty()) place(text, m.horizontalAdvance(text));
+    }
+    y += lineHeight;
+  }
+  return y;
+}
 
 }  // namespace
 
-Drawing DrawChart(const QFont& font, const QPalette& palette, qreal dpr) {
-  dpr = UsableRatio(dpr);
-  const Ink ink = InkFrom(palette);
-  const QFont labelFont = RegularFont(font);
-  const QFontMetricsF metrics = CanvasMetrics(labelFont, dpr);
-  const QFontMetricsF numberMetrics = CanvasMetrics(font, dpr);
-
+ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numberMetrics,
+                        const ChartFigures* figures) {
+  ChartLayout layout;
   // Every cell as wide as the widest network; narrower ones spread their elements to match.
   qreal widest = 0;
   for (int n = 1; n <= kNetworkCount; ++n) {
     widest = std::max(widest, LayOutSchematic(NetworkArrangement(n), {}, metrics).size.width());
   }
-  std::array<SchematicLayout, kNetworkCount> layouts;
   for (int n = 1; n <= kNetworkCount; ++n) {
-    layouts[n - 1] = LayOutSchematic(NetworkArrangement(n), {}, metrics, widest);
+    layout.schematics[n - 1] = LayOutSchematic(NetworkArrangement(n), {}, metrics, widest);
   }
   const qreal pad = std::round(metrics.height() / 2);
   const qreal numberWidth = std::ceil(numberMetrics.horizontalAdvance(QStringLiteral("14"))) + pad;
-  const QSizeF cell(numberWidth + widest, layouts[0].size.height());
-  const int rows = (kNetworkCount + kColumns - 1) / kColumns;
+  const qreal cellWidth = numberWidth + widest;
+  const qreal chartWidth = kColumns * cellWidth + 1;
+  const qreal schematicHeight = layout.schematics[0].size.height();
+  const qreal lineHeight = std::ceil(metrics.lineSpacing()) + 2;
 
-  Drawing drawing;
-  drawing.size = QSizeF(kColumns * cell.width() + 1, rows * cell.height() + 1);
-  QPainter painter(&drawing.picture);
-  painter.fillRect(QRectF(QPointF(0, 0), drawing.size), ink.background);
+  // The heading across the chart, then each network's lines under its drawing; every cell is
+  // as tall as the tallest, so that the grid stays a grid.
+  qreal gridTop = 0;
+  if (figures != nullptr) {
+    const qreal titleHeight = std::ceil(numberMetrics.lineSpacing()) + 2;
+    const qreal width = chartWidth - 2 * pad;
+    const QStringList blanks{QStringLiteral(" ")};
+    qreal y = PlaceLines({{{figures->title, false}}}, numberMetrics, numberMetrics, blanks,
+                         QPointF(pad, pad / 2), width, titleHeight, layout.title);
+    y = PlaceLines({{{figures->legend, false}}}, metrics, numberMetrics, blanks, QPointF(pad, y),
+                   width, lineHeight, layout.legend);
+    gridTop = std::ceil(y + pad / 2);
+  }
+  qreal cellHeight = schematicHeight;
+  if (figures != nullptr) {
+    for (int i = 0; i < kNetworkCount; ++i) {
+      std::vector<PlacedRun> runs;
+      const qreal bottom =
+          PlaceLines(figures->lines[static_cast<std::size_t>(i)], metrics, numberMetrics,
+                     {QStringLiteral(", "), QStringLiteral("; ")},
+                     QPointF(1 + pad / 2, 1 + schematicHeight), cellWidth - pad, lineHeight, runs);
+      cellHeight = std::max(cellHeight, std::ceil(bottom + pad / 2));
+      layout.cells[static_cast<std::size_t>(i)].runs = std::move(runs);
+    }
+  }
+
+  const int rows = (kNetworkCount + kColumns - 1) / kColumns;
+  layout.size = QSizeF(chartWidth, gridTop + rows * cellHeight + 1);
   for (int i = 0; i < kNetworkCount; ++i) {
-    const QPointF corner((i % kColumns) * cell.width(), (i / kColumns) * cell.height());
+    ChartCell& cell = layout.cells[static_cast<std::size_t>(i)];
+    const QPointF corner((i % kColumns) * cellWidth, gridTop + (i / kColumns) * cellHeight);
+    cell.frame = QRectF(corner + QPointF(0.5, 0.5), QSizeF(cellWidth, cellHeight));
+    const SchematicLayout& schematic = layout.schematics[static_cast<std::size_t>(i)];
+    cell.number =
+        QRectF(corner.x() + 1 + pad / 2, corner.y() + 1 + schematic.sourceResistor.label.top(),
+               numberWidth - pad / 2, std::ceil(numberMetrics.height()));
+    cell.schematicAt = corner + QPointF(1 + numberWidth, 1);
+    for (PlacedRun& run : cell.runs) run.box.translate(corner);
+  }
+  return layout;
+}
+
+void PaintChart(QPainter& painter, const ChartLayout& layout, const Ink& ink, const QFont& font,
+                const QFont& labelFont) {
+  painter.fillRect(QRectF(QPointF(0, 0), layout.size), ink.background);
+  painter.setPen(ink.text);
+  painter.setFont(font);
+  for (const PlacedRun& run : layout.title) {
+    painter.drawText(run.box, Qt::AlignLeft | Qt::AlignVCenter, run.text);
+  }
+  painter.setFont(labelFont);
+  for (const PlacedRun& run : layout.legend) {
+    painter.drawText(run.box, Qt::AlignLeft | Qt::AlignVCenter, run.text);
+  }
+  for (int i = 0; i < kNetworkCount; ++i) {
+    const ChartCell& cell = layout.cells[static_cast<std::size_t>(i)];
     painter.setPen(QPen(ink.faint, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(corner + QPointF(0.5, 0.5), cell));
+    painter.drawRect(cell.frame);
 
-    const SchematicLayout& layout = layouts[static_cast<std::size_t>(i)];
     painter.setFont(font);
     painter.setPen(ink.text);
-    const QRectF number(corner.x() + 1 + pad / 2,
-                        corner.y() + 1 + layout.sourceResistor.label.top(), numberWidth - pad / 2,
-                        std::ceil(numberMetrics.height()));
-    painter.drawText(number, Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
+    painter.drawText(cell.number, Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
 
     painter.save();
-    painter.translate(corner.x() + 1 + numberWidth, corner.y() + 1);
-    PaintSchematic(painter, layout, ink, labelFont);
+    painter.translate(cell.schematicAt);
+    PaintSchematic(painter, layout.schematics[static_cast<std::size_t>(i)], ink, labelFont);
     painter.restore();
+
+    for (const PlacedRun& run : cell.runs) {
+      if (run.best) {
+        const qreal half = kFrameStroke / 2;
+        painter.setPen(QPen(ink.accent, kFrameStroke));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(run.box.adjusted(half, half, -half, -half));
+      }
+      const qreal room = run.best ? kFrameRoom : 0;
+      painter.setFont(run.best ? font : labelFont);
+      painter.setPen(ink.text);
+      painter.drawText(run.box.adjusted(room, 0, -room, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       run.text);
+    }
   }
+}
+
+namespace {
+
+Drawing Draw(const QFont& font, const QPalette& palette, qreal dpr, const ChartFigures* figures) {
+  dpr = UsableRatio(dpr);
+  const QFont labelFont = RegularFont(font);
+  const ChartLayout layout =
+      LayOutChart(CanvasMetrics(labelFont, dpr), CanvasMetrics(font, dpr), figures);
+  Drawing drawing;
+  drawing.size = layout.size;
+  QPainter painter(&drawing.picture);
+  PaintChart(painter, layout, InkFrom(palette), font, labelFont);
   painter.end();
   return drawing;
+}
+
+}  // namespace
+
+Drawing DrawChart(const QFont& font, const QPalette& palette, qreal dpr) {
+  return Draw(font, palette, dpr, nullptr);
+}
+
+Drawing DrawChart(const QFont& font, const QPalette& palette, qreal dpr,
+                  const ChartFigures& figures) {
+  return Draw(font, palette, dpr, &figures);
 }
 
 }  // namespace tarvex::draw

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <optional>
 
-#include "draw/cards.h"
 #include "draw/ink.h"
+#include "draw/plot_content.h"
 #include "draw/plot_panel.h"
 
 namespace tarvex::draw {
@@ -22,10 +22,11 @@ struct GainPlotLayout {
 // Lays out the plot within `size`: the wide view takes all of it, or, with a close look, what
 // the close look leaves on its right (at least half). Points that are not numbers are left out; an
 // F0 that is not a positive finite number, or whose decade either side is not, is taken as 1 Hz.
-GainPlotLayout LayOutGainPlot(const GainCurve& curve, const QFontMetricsF& metrics, QSizeF size);
+GainPlotLayout LayOutGainPlot(const GainPlotContent& content, const QFontMetricsF& metrics,
+                              QSizeF size);
 
 // The width the plot needs at these metrics: wider with a close look.
-qreal GainPlotWidth(const GainCurve& curve, const QFontMetricsF& metrics);
+qreal GainPlotWidth(const GainPlotContent& content, const QFontMetricsF& metrics);
 
 void PaintGainPlot(QPainter& painter, const GainPlotLayout& layout, const Ink& ink,
                    const QFont& labelFont);

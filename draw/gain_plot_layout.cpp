@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "draw/gain_plot.h"
-#include "texts/eng_units.h"
+#include "draw/spacing.h"
 
 namespace tarvex::draw {
 namespace {
@@ -19,11 +19,14 @@ double UsableF0(double f0) {
   return usable ? f0 : 1;
 }
 
-QString HzText(double hz) { return QString::fromStdString(PartText(hz, "Hz")); }
+bool HasZoom(const ResponsePlot& curve) {
+  return curve.zoom.size() >= 2 && curve.zoom.front().hz < curve.zoom.back().hz &&
+         UsableF0(curve.f0) == curve.f0;
+}
 
 // Deep enough for both harmonics with a little room below them, and for -60 dB wherever the
 // response in view goes that low; whole multiples of 20 dB.
-double WideFloorDb(const GainCurve& curve) {
+double WideFloorDb(const ResponsePlot& curve) {
   double need = std::min(curve.second.gainDb, curve.third.gainDb) - 3;
   double lowest = 0;
   for (const GainPoint& p : curve.wide) {
@@ -37,10 +40,11 @@ double WideFloorDb(const GainCurve& curve) {
 QString OffsetText(double hz, double f0) {
   const double offset = hz - f0;
   return QStringLiteral("F0") + (offset < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-         HzText(std::fabs(offset));
+         FrequencyText(std::fabs(offset));
 }
 
-PlotPanel LayOutZoom(const GainCurve& curve, const QRectF& area, const QFontMetricsF& fm) {
+PlotPanel LayOutZoom(const GainPlotContent& content, const QRectF& area, const QFontMetricsF& fm) {
+  const ResponsePlot& curve = content.response;
   const double f0 = curve.f0;
   const double low = curve.zoom.front().hz;
   const double high = curve.zoom.back().hz;
@@ -50,33 +54,33 @@ PlotPanel LayOutZoom(const GainCurve& curve, const QRectF& area, const QFontMetr
                           FrequencyTick(panel, panel.frame.right(), OffsetText(high, f0), fm)};
   AddBand(panel, curve.band);
   AddCurve(panel, curve.zoom);
+  if (content.vswr2) AddRange(panel, *content.vswr2, fm);
   return panel;
 }
 
 // The close look's width: sixteen label heights, or more where both end labels side by side
 // below the frame need it.
-qreal ZoomWidth(const GainCurve& curve, const QFontMetricsF& fm) {
+qreal ZoomWidth(const ResponsePlot& curve, const QFontMetricsF& fm) {
   const qreal labels =
       FrameMargins(kZoomFloorDb, fm) + TextWidth(fm, OffsetText(curve.zoom.front().hz, curve.f0)) +
-      TextWidth(fm, OffsetText(curve.zoom.back().hz, curve.f0)) + 4 * std::round(fm.height() / 4);
-  return std::max(16 * std::round(fm.height()), labels);
+      TextWidth(fm, OffsetText(curve.zoom.back().hz, curve.f0)) + 4 * SpacingOf(fm).gap;
+  return std::max(16 * SpacingOf(fm).unit, labels);
 }
 
 }  // namespace
 
-qreal GainPlotWidth(const GainCurve& curve, const QFontMetricsF& fm) {
-  const qreal unit = std::round(fm.height());
-  const qreal wide = 24 * unit;
-  if (curve.zoom.size() < 2) return wide;
-  return wide + ZoomWidth(curve, fm);
+qreal GainPlotWidth(const GainPlotContent& content, const QFontMetricsF& fm) {
+  const qreal wide = 24 * SpacingOf(fm).unit;
+  return HasZoom(content.response) ? wide + ZoomWidth(content.response, fm) : wide;
 }
 
-GainPlotLayout LayOutGainPlot(const GainCurve& curve, const QFontMetricsF& fm, QSizeF size) {
+GainPlotLayout LayOutGainPlot(const GainPlotContent& content, const QFontMetricsF& fm,
+                              QSizeF size) {
+  const ResponsePlot& curve = content.response;
   GainPlotLayout out;
   out.size = size;
   const double f0 = UsableF0(curve.f0);
-  const bool zoom =
-      curve.zoom.size() >= 2 && curve.zoom.front().hz < curve.zoom.back().hz && f0 == curve.f0;
+  const bool zoom = HasZoom(curve);
   qreal wideWidth = size.width();
   if (zoom) {
     wideWidth = std::floor(size.width() - ZoomWidth(curve, fm));
@@ -88,16 +92,17 @@ GainPlotLayout LayOutGainPlot(const GainCurve& curve, const QFontMetricsF& fm, Q
   wide = LayOutFrame(QRectF(0, 0, wideWidth, size.height()), f0 / 10, f0 * 10, true, floorDb,
                      floorDb >= -40 ? 10 : 20, fm);
   AddF0(wide, f0, fm);
-  wide.frequencyTicks = {FrequencyTick(wide, wide.frame.left(), HzText(wide.lowHz), fm),
-                         FrequencyTick(wide, wide.f0X, HzText(f0), fm),
-                         FrequencyTick(wide, wide.frame.right(), HzText(wide.highHz), fm)};
+  AddFrequencyGrid(wide, f0, fm);
   AddBand(wide, curve.band);
   AddCurve(wide, curve.wide);
+  // A range narrow enough for the close look is drawn there, where it can be read.
+  if (content.vswr2 && !zoom) AddRange(wide, *content.vswr2, fm);
   AddMarkers(wide, {{QStringLiteral("2F0"), curve.second}, {QStringLiteral("3F0"), curve.third}},
              fm);
 
   if (zoom) {
-    out.zoom = LayOutZoom(curve, QRectF(wideWidth, 0, size.width() - wideWidth, size.height()), fm);
+    out.zoom =
+        LayOutZoom(content, QRectF(wideWidth, 0, size.width() - wideWidth, size.height()), fm);
   }
   return out;
 }

@@ -4,29 +4,20 @@
 #include <cmath>
 
 #include "draw/geometry.h"
-#include "texts/response_text.h"
+#include "draw/qt_text.h"
+#include "draw/spacing.h"
+#include "texts/eng_units.h"
 
 namespace tarvex::draw {
 namespace {
-
-// Lines one logical pixel wide lie on pixel centres.
-qreal Snap(qreal v) { return std::floor(v) + 0.5; }
-
-struct Spacing {
-  qreal line = 0;  // a label's height
-  qreal gap = 0;   // between a label and what it names
-};
-
-Spacing SpacingOf(const QFontMetricsF& fm) {
-  const qreal line = std::ceil(fm.height());
-  return {line, std::max<qreal>(2, std::round(line / 4))};
-}
 
 QString GainLabel(double db) {
   return QString::number(static_cast<int>(db)) + QStringLiteral(" dB");
 }
 
 }  // namespace
+
+QString FrequencyText(double hz) { return ToQString(PartText(hz, "Hz")); }
 
 qreal TextWidth(const QFontMetricsF& fm, const QString& text) {
   return std::ceil(fm.horizontalAdvance(text));
@@ -39,14 +30,14 @@ qreal FrameMargins(double floorDb, const QFontMetricsF& fm) {
 
 PlotPanel LayOutFrame(const QRectF& area, double lowHz, double highHz, bool logarithmic,
                       double floorDb, double stepDb, const QFontMetricsF& fm) {
-  const Spacing s = SpacingOf(fm);
+  const TextSpacing s = SpacingOf(fm);
   PlotPanel panel;
   panel.lowHz = lowHz;
   panel.highHz = highHz;
   panel.logarithmic = logarithmic;
   panel.floorDb = floorDb;
-  const qreal left = Snap(area.left() + TextWidth(fm, GainLabel(floorDb)) + 2 * s.gap);
-  const qreal top = Snap(area.top() + s.line + s.gap);
+  const qreal left = OnPixels(area.left() + TextWidth(fm, GainLabel(floorDb)) + 2 * s.gap);
+  const qreal top = OnPixels(area.top() + s.line + s.gap);
   const qreal right = area.right() - TextWidth(fm, QStringLiteral("-3 dB")) - 2 * s.gap;
   const qreal bottom = area.bottom() - s.line - 2 * s.gap;
   // Even sizes put the middle of the axes on pixel centres as well.
@@ -58,7 +49,7 @@ PlotPanel LayOutFrame(const QRectF& area, double lowHz, double highHz, bool loga
     bool crowded = false;
     for (double db = 0; db >= floorDb - 1e-9; db -= step) {
       AxisTick tick;
-      tick.at = Snap(panel.Map(lowHz, db).y());
+      tick.at = OnPixels(panel.Map(lowHz, db).y());
       tick.text = GainLabel(db);
       const qreal width = TextWidth(fm, tick.text);
       tick.label = QRectF(std::floor(panel.frame.left() - s.gap - width),
@@ -70,7 +61,7 @@ PlotPanel LayOutFrame(const QRectF& area, double lowHz, double highHz, bool loga
     if (!crowded || step >= -floorDb) break;
   }
 
-  panel.minus3Y = Snap(panel.Map(lowHz, -3).y());
+  panel.minus3Y = OnPixels(panel.Map(lowHz, -3).y());
   const qreal minus3Width = TextWidth(fm, QStringLiteral("-3 dB"));
   panel.minus3Label = QRectF(std::ceil(panel.frame.right() + s.gap),
                              std::round(panel.minus3Y - s.line / 2), minus3Width, s.line);
@@ -79,9 +70,9 @@ PlotPanel LayOutFrame(const QRectF& area, double lowHz, double highHz, bool loga
 
 AxisTick FrequencyTick(const PlotPanel& panel, qreal x, const QString& text,
                        const QFontMetricsF& fm) {
-  const Spacing s = SpacingOf(fm);
+  const TextSpacing s = SpacingOf(fm);
   AxisTick tick;
-  tick.at = Snap(x);
+  tick.at = OnPixels(x);
   tick.text = text;
   const qreal width = TextWidth(fm, text);
   const qreal left =
@@ -92,8 +83,8 @@ AxisTick FrequencyTick(const PlotPanel& panel, qreal x, const QString& text,
 }
 
 void AddF0(PlotPanel& panel, double f0, const QFontMetricsF& fm) {
-  const Spacing s = SpacingOf(fm);
-  panel.f0X = Snap(panel.Map(f0, 0).x());
+  const TextSpacing s = SpacingOf(fm);
+  panel.f0X = OnPixels(panel.Map(f0, 0).x());
   const qreal width = TextWidth(fm, QStringLiteral("F0"));
   panel.f0Label = QRectF(std::round(panel.f0X - width / 2),
                          std::floor(panel.frame.top() - s.gap - s.line), width, s.line);
@@ -106,11 +97,11 @@ void AddBand(PlotPanel& panel, const Band& band) {
   qreal to = f.right();
   if (band.low) {
     from = panel.Map(*band.low, 0).x();
-    if (from > f.left() && from < f.right()) panel.edgeX.push_back(Snap(from));
+    if (from > f.left() && from < f.right()) panel.edgeX.push_back(OnPixels(from));
   }
   if (band.high) {
     to = panel.Map(*band.high, 0).x();
-    if (to > f.left() && to < f.right()) panel.edgeX.push_back(Snap(to));
+    if (to > f.left() && to < f.right()) panel.edgeX.push_back(OnPixels(to));
   }
   if (to > from) panel.band = QRectF(from, f.top(), to - from, f.height());
 }
@@ -149,78 +140,6 @@ void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points) {
   finish();
 }
 
-void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint>>& harmonics,
-                const QFontMetricsF& fm) {
-  const Spacing s = SpacingOf(fm);
-  const QRectF& f = panel.frame;
-  // Every ring first: a label must keep off all of them, not only the ones placed before it,
-  // or a ring drawn over a label hides a character ("3F0" reading "F0").
-  std::vector<Marker> markers;
-  for (const auto& [name, point] : harmonics) {
-    if (!(point.hz >= panel.lowHz && point.hz <= panel.highHz)) continue;
-    Marker marker;
-    marker.at = panel.Map(point.hz, point.gainDb);
-    marker.text = QString::fromStdString(HarmonicText(name.toStdString(), point.gainDb));
-    markers.push_back(marker);
-  }
-  const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
-  const auto onARing = [&](const QRectF& r) {
-    return std::any_of(markers.begin(), markers.end(), [&](const Marker& m) {
-      return r.intersects(
-          QRectF(m.at - QPointF(ringReach, ringReach), QSizeF(2 * ringReach, 2 * ringReach)));
-    });
-  };
-  // Where it can, a label also keeps off the lines it would be read across: the curve, the F0
-  // line, the band's edges and the -3 dB line.
-  const auto crossesALine = [&](const QRectF& r) {
-    const QRectF box = r.adjusted(-1, -1, 1, 1);
-    for (const QPolygonF& run : panel.curve) {
-      if (Crosses(run, box)) return true;
-    }
-    std::vector<qreal> upright = panel.edgeX;
-    upright.push_back(panel.f0X);
-    for (const qreal x : upright) {
-      if (x >= box.left() && x <= box.right()) return true;
-    }
-    return panel.minus3Y >= box.top() && panel.minus3Y <= box.bottom();
-  };
-  for (Marker& marker : markers) {
-    const QSizeF size(TextWidth(fm, marker.text), s.line);
-    const qreal off = kMarkerRadius + s.gap;
-    const QPointF c = marker.at;
-    // Right of the marker first, then left; just above or below it, then a line further away
-    // each time, so that two markers close together still both get their figures.
-    std::vector<QRectF> candidates;
-    for (int away = 0; away < 6; ++away) {
-      const qreal further = away * (size.height() + 1);
-      for (const qreal x : {c.x() + off, c.x() - off - size.width()}) {
-        for (const qreal y : {c.y() - off - size.height() - further, c.y() + off + further}) {
-          candidates.emplace_back(QPointF(x, y), size);
-        }
-      }
-    }
-    for (QRectF& r : candidates) {
-      // Kept inside the frame, a line clear of its edges.
-      r.moveLeft(std::clamp(r.left(), f.left() + 2, f.right() - 2 - r.width()));
-      r.moveTop(std::clamp(r.top(), f.top() + 2, f.bottom() - 2 - r.height()));
-      r = QRectF(std::round(r.left()), std::round(r.top()), r.width(), r.height());
-    }
-    for (const bool offLines : {true, false}) {
-      for (const QRectF& r : candidates) {
-        const bool clear = std::none_of(panel.markers.begin(), panel.markers.end(),
-                                        [&](const Marker& m) { return m.label.intersects(r); });
-        if (clear && !onARing(r) && !(offLines && crossesALine(r))) {
-          marker.label = r;
-          break;
-        }
-      }
-      if (!marker.label.isNull()) break;
-    }
-    if (marker.label.isNull()) continue;
-    panel.markers.push_back(marker);
-  }
-}
-
 QPointF PlotPanel::Map(double hz, double db) const {
   double along = 0;
   if (logarithmic) {
@@ -239,6 +158,7 @@ std::vector<QRectF> PlotPanel::Labels() const {
   for (const AxisTick& t : frequencyTicks) labels.push_back(t.label);
   for (const AxisTick& t : gainTicks) labels.push_back(t.label);
   for (const Marker& m : markers) labels.push_back(m.label);
+  if (vswr2) labels.push_back(vswr2->label);
   return labels;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include "analysis/band.h"
 #include "analysis/response.h"
+#include "draw/plot_content.h"
 
 namespace tarvex::draw {
 
@@ -26,6 +28,17 @@ inline constexpr qreal kMarkerRadius = 3;
 struct Marker {
   QPointF at;  // on the curve, or on the floor when the gain lies below it
   QString text;
+  QRectF label;
+};
+
+// The range where the match holds (VSWR 2 or less) as a bar across the frame below the -3 dB
+// line, with its name. An end within the frame has a short upright stroke; an end that goes on
+// beyond the frame (to DC, above every frequency, or past the view) an arrowhead at the edge.
+struct RangeMark {
+  QLineF bar;
+  bool goesOnLeft = false;
+  bool goesOnRight = false;
+  QString text;  // "VSWR ≤ 2"
   QRectF label;
 };
 
@@ -46,9 +59,11 @@ struct PlotPanel {
   std::optional<QRectF> band;
   std::vector<qreal> edgeX;              // the band's edges that lie within the frame
   std::vector<AxisTick> frequencyTicks;  // gridlines, labelled below the frame
+  std::vector<qreal> minorX;             // gridlines between them, unlabelled
   std::vector<AxisTick> gainTicks;       // gridlines, labelled left of the frame
   std::vector<QPolygonF> curve;          // the runs above the floor: below it the curve is cut
   std::vector<Marker> markers;
+  std::optional<RangeMark> vswr2;
 
   // A frequency and gain as a point in the frame, both clamped to the axes.
   QPointF Map(double hz, double db) const;
@@ -71,6 +86,15 @@ qreal FrameMargins(double floorDb, const QFontMetricsF& fm);
 AxisTick FrequencyTick(const PlotPanel& panel, qreal x, const QString& text,
                        const QFontMetricsF& fm);
 
+// The gridlines of a logarithmic frame: one at each whole multiple of a power of ten. Each power
+// of ten is labelled, then, where their labels keep apart from the others, F0 and the multiples
+// 5 and 2; the rest stay unlabelled.
+void AddFrequencyGrid(PlotPanel& panel, double f0, const QFontMetricsF& fm);
+
+// The range's bar and its name, placed clear of the curve; nothing for a range that lies
+// wholly outside the frame's span.
+void AddRange(PlotPanel& panel, const FrequencyRange& range, const QFontMetricsF& fm);
+
 // The F0 line and its label above the frame.
 void AddF0(PlotPanel& panel, double f0, const QFontMetricsF& fm);
 
@@ -83,11 +107,16 @@ void AddBand(PlotPanel& panel, const Band& band);
 // A point that is not a number ends a run too.
 void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points);
 
-// Each point within the frequency span marked, its name and gain ("2F0 -19.68 dB") beside it
-// inside the frame, clear of the labels already placed.
+// The first two points within the frequency span marked, each with its figure
+// ("2F0 -19.68 dB") beside its ring inside the frame: clear of the curve, of every ring and of
+// the range's name, nearer its own ring than any other (by its edge or its middle), and in the
+// order of the points (the first one's figure left of or above the second's).
 void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint>>& points,
                 const QFontMetricsF& fm);
 
 qreal TextWidth(const QFontMetricsF& fm, const QString& text);
+
+// A frequency as the plot's labels give it: "159.2 kHz".
+QString FrequencyText(double hz);
 
 }  // namespace tarvex::draw

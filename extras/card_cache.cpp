@@ -5,13 +5,26 @@
 
 namespace tarvex {
 
-const draw::Drawing& CardCache::Chart(const QFont& font, const QPalette& palette, qreal dpr) {
+const draw::Drawing& CardCache::Chart(const std::optional<Design>& design, PartSeries series,
+                                      const QFont& font, const QPalette& palette, qreal dpr) {
   const Look look{font, palette.cacheKey(), dpr};
-  if (look != chartLook_) {
-    chart_ = draw::DrawChart(font, palette, dpr);
+  const bool sameDesign =
+      design ? chartDesign_ && SameDesign(*design, *chartDesign_) : !chartDesign_;
+  if (look != chartLook_ || !sameDesign || (design && series != chartSeries_)) {
+    chart_ = design ? draw::DrawChart(font, palette, dpr, ChartContent(Compared(*design, series)))
+                    : draw::DrawChart(font, palette, dpr);
     chartLook_ = look;
+    chartDesign_ = design;
+    chartSeries_ = series;
   }
   return chart_;
+}
+
+const Comparison& CardCache::Compared(const Design& design, PartSeries series) {
+  if (!comparison_ || !SameDesign(design, comparison_->shown) || comparison_->series != series) {
+    comparison_ = CompareNetworks(design, series);
+  }
+  return *comparison_;
 }
 
 const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int network,

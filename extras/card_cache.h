@@ -20,8 +20,13 @@ namespace tarvex {
 // the font, palette and pixel density it was drawn for.
 class CardCache {
  public:
-  // The chart of the fourteen networks.
-  const draw::Drawing& Chart(const QFont& font, const QPalette& palette, qreal dpr);
+  // The chart of the fourteen networks; with a shown design, with their comparison too, its
+  // parts from the series.
+  const draw::Drawing& Chart(const std::optional<Design>& design, PartSeries series,
+                             const QFont& font, const QPalette& palette, qreal dpr);
+
+  // The fourteen networks designed with the design's values, their parts from the series.
+  const Comparison& Compared(const Design& design, PartSeries series);
 
   // The display's card: the design's with its parts from the series, or without a design the
   // network's elements only, with why "Get LC" computed no values where it computed none.
@@ -42,7 +47,11 @@ class CardCache {
   };
 
   std::optional<Look> chartLook_;
+  std::optional<Design> chartDesign_;
+  PartSeries chartSeries_ = kDefaultPartSeries;
   draw::Drawing chart_;
+
+  std::optional<Comparison> comparison_;
 
   std::optional<Look> cardLook_;
   std::optional<Design> cardDesign_;

@@ -8,6 +8,7 @@
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
 #include "draw/qt_text.h"
+#include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/no_values_text.h"
 #include "texts/parts_text.h"
@@ -117,6 +118,12 @@ constexpr std::array kSections{
             [](const DesignFigures&) { return std::vector<std::string>{}; }},
 };
 
+// The range the gain plot marks where the VSWR is 2 or less; none where not even F0 is.
+std::optional<draw::FrequencyRange> Vswr2Range(const VswrRange& range) {
+  if (!range.atF0) return std::nullopt;
+  return draw::FrequencyRange{range.low, range.high};
+}
+
 // The lines read after the elements, section by section: from brief figures (without the
 // response) only the brief sections, from complete figures all of them.
 QStringList DesignLines(const DesignFigures& figures) {
@@ -154,7 +161,7 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
       to << ToQString(line);
     }
   }
-  content.curve = *figures.response;
+  content.plot = draw::GainPlotContent{*figures.response, Vswr2Range(figures.response->looseMatch)};
   content.smith = draw::SmithPaths{
       *figures.smith, PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
   return content;
@@ -174,6 +181,25 @@ QString ChartDescription() {
   QStringList lines;
   for (int n = 1; n <= kNetworkCount; ++n) lines << ToQString(DescribeArrangement(n));
   return lines.join(QLatin1Char('\n'));
+}
+
+QString ChartDescription(const Comparison& comparison) {
+  QStringList lines{ChartDescription()};
+  for (const std::string& line : ComparisonLines(comparison)) lines << ToQString(line);
+  return lines.join(QLatin1Char('\n'));
+}
+
+draw::ChartFigures ChartContent(const Comparison& comparison) {
+  draw::ChartFigures figures{
+      ToQString(ComparisonTitle(comparison)), ToQString(ComparisonLegend(comparison)), {}};
+  const BestNetworks best = BestOf(comparison);
+  for (std::size_t i = 0; i < comparison.networks.size(); ++i) {
+    for (const FigureLine& line : ChartLines(TextsOf(comparison.networks[i]), best)) {
+      draw::ChartLine& drawn = figures.lines.at(i).emplace_back();
+      for (const FigureRun& run : line) drawn.push_back({ToQString(run.text), run.best});
+    }
+  }
+  return figures;
 }
 
 }  // namespace tarvex

@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <optional>
 
+#include "analysis/comparison.h"
 #include "analysis/figures.h"
 #include "calc/no_values.h"
 #include "draw/cards.h"
+#include "draw/chart.h"
 
 namespace tarvex {
 
@@ -32,5 +34,12 @@ QString ArrangementDescription(int network, const std::optional<NoValues>& why =
 
 // One line per network for the network-number field: "7: series L1, shunt C2, series C3".
 QString ChartDescription();
+
+// Once a result is shown: the same fourteen lines, then the comparison of the fourteen networks
+// with its values, one line per network and the best of each figure.
+QString ChartDescription(const Comparison& comparison);
+
+// What the chart shows of the comparison: its title and legend, and each network's figures.
+draw::ChartFigures ChartContent(const Comparison& comparison);
 
 }  // namespace tarvex

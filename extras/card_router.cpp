@@ -1,6 +1,7 @@
 #include "extras/card_router.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -136,6 +137,15 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
         Card();
         draw::PrepareLabelFont(view_.CardFont());
       }
+      // So is the chart with the comparison of a newly shown design: the fourteen designs and
+      // their figures laid out take milliseconds, once per design.
+      if (source == Source::Chart) {
+        const QPoint at = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+        if (const std::optional<Design> design = view_.ShownDesign()) {
+          cache_.Chart(design, parts_.Series(), view_.CardFont(), view_.CardPalette(),
+                       DensityAt(at, display_));
+        }
+      }
       return false;
     case QEvent::Leave:
     case QEvent::Hide:
@@ -174,7 +184,6 @@ void CardRouter::HandleAppEvent(QEvent* event) {
 std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal dpr) {
   const QFont font = view_.CardFont();
   const QPalette palette = view_.CardPalette();
-  if (source == Source::Chart) return {&cache_.Chart(font, palette, dpr), ChartDescription()};
   if (source == Source::QTrade) {
     const std::optional<CheckedEntries> entries = view_.CheckedForQ();
     if (!entries) return {nullptr, QString()};
@@ -182,6 +191,13 @@ std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal
             qCache_.Text(*entries)};
   }
   const std::optional<Design> design = view_.ShownDesign();
+  if (source == Source::Chart) {
+    const draw::Drawing& chart = cache_.Chart(design, parts_.Series(), font, palette, dpr);
+    // The field's description says what its card shows.
+    descriptions_.CompleteChart();
+    return {&chart, design ? ChartDescription(cache_.Compared(*design, parts_.Series()))
+                           : ChartDescription()};
+  }
   const std::optional<NoValues> why = design ? std::nullopt : view_.ShownNoValues();
   const int network = view_.ShownNetwork(design);
   if (network == 0) return {nullptr, QString()};

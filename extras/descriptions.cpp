@@ -17,13 +17,18 @@ Descriptions::Descriptions(const DisplayView& view, const PartsChoice& parts, Ca
     : view_(view),
       parts_(parts),
       cache_(cache),
+      numberField_(numberField),
       display_(display),
       completeSoon_(new QTimer(this)) {
   numberField.setAccessibleDescription(ChartDescription());
+  numberField.installEventFilter(this);
   display.installEventFilter(this);
   completeSoon_->setSingleShot(true);
   completeSoon_->setInterval(0);
-  connect(completeSoon_, &QTimer::timeout, this, [this] { Complete(); });
+  connect(completeSoon_, &QTimer::timeout, this, [this] {
+    Complete();
+    CompleteChart();
+  });
 }
 
 void Descriptions::Refresh() {
@@ -32,6 +37,12 @@ void Descriptions::Refresh() {
   const int network = view_.ShownNetwork(design);
   const bool same = design ? design_ && SameDesign(*design, *design_) : !design_;
   if (same && network == network_ && why == why_) return;
+  // The network-number field never keeps the comparison of a design no longer shown: its
+  // fourteen lines alone come back at once, and the new comparison follows off the click.
+  if (chartDesign_ && !(design && SameDesign(*design, *chartDesign_))) {
+    numberField_.setAccessibleDescription(ChartDescription());
+    chartDesign_.reset();
+  }
   QString brief;
   if (design) {
     brief = DesignDescription(FigureOut(*design, parts_.Series(), false));
@@ -59,13 +70,27 @@ void Descriptions::Complete() {
 }
 
 void Descriptions::Rewrite() {
+  if (chartDesign_) CompleteChart();
   if (!complete_) return;
   complete_ = false;
   Complete();
 }
 
+void Descriptions::CompleteChart() {
+  const std::optional<Design> design = view_.ShownDesign();
+  if (!design) return;
+  const PartSeries series = parts_.Series();
+  if (chartDesign_ && SameDesign(*design, *chartDesign_) && chartSeries_ == series) return;
+  numberField_.setAccessibleDescription(ChartDescription(cache_.Compared(*design, series)));
+  chartDesign_ = design;
+  chartSeries_ = series;
+}
+
 bool Descriptions::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &display_ && event->type() == QEvent::FocusIn) Complete();
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == &display_) Complete();
+    if (watched == &numberField_) CompleteChart();
+  }
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/design.h"
+#include "analysis/part_series.h"
 #include "calc/no_values.h"
 
 class QTimer;
@@ -20,7 +21,9 @@ class PartsChoice;
 // display gets the brief description (the elements and the facts, no response); the complete
 // one, with the lines that need the response, is filled in when something first asks for it
 // (the focus entering the display, a card, the menu) or, while an assistive technology
-// listens, as soon as the click is over.
+// listens, as soon as the click is over. The network-number field's lines gain the comparison of
+// the fourteen networks in the same way: when the field takes the focus, when the chart's card
+// shows, or, while an assistive technology listens, as soon as the click is over.
 class Descriptions : public QObject {
  public:
   Descriptions(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
@@ -35,6 +38,9 @@ class Descriptions : public QObject {
   // Writes the complete description again where it was complete: the card's choices changed.
   void Rewrite();
 
+  // Gives the network-number field the comparison of the networks for the shown design.
+  void CompleteChart();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,6 +48,7 @@ class Descriptions : public QObject {
   const DisplayView& view_;
   const PartsChoice& parts_;
   CardCache& cache_;
+  QWidget& numberField_;
   QWidget& display_;
   // What the description was written for: a design, or the network chosen before one.
   std::optional<Design> design_;
@@ -49,6 +56,9 @@ class Descriptions : public QObject {
   std::optional<NoValues> why_;  // why a design chosen has no values, while the display says so
   bool complete_ = false;
   QTimer* completeSoon_;
+  // The design whose comparison the network-number field's description holds, and its series.
+  std::optional<Design> chartDesign_;
+  PartSeries chartSeries_ = kDefaultPartSeries;
 };
 
 }  // namespace tarvex

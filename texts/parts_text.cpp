@@ -21,22 +21,6 @@ std::string PartOf(const DesignedElement& e, PartSeries series) {
   return PartText(NearestPart(e.held, series), UnitOf(e));
 }
 
-// Decibels with the given pattern, or "over 200" from there on (where the return loss stops
-// counting); never negative, so never "-0.00".
-std::string DbText(double db, std::string_view pattern) {
-  if (!(db < kMostDb)) return "over " + NumberText(kMostDb);
-  return FormatPattern(db > 0 ? db : 0, pattern);
-}
-
-// Three significant digits with a prefix; beyond the prefixes, a plain bound instead of
-// E-notation that a reader would have to decode.
-std::string StressFigure(double value, std::string_view unit) {
-  const std::string text = EngineeringText(value, unit, 3);
-  if (!text.empty() && text.find('E') == std::string::npos) return text;
-  if (value >= 1 || !std::isfinite(value)) return "over 999 T" + std::string(unit);
-  return "under 1.00 a" + std::string(unit);
-}
-
 std::string StressLine(const Design& design, double watts) {
   std::string text = "at " + NumberText(watts) + " W: ";
   const char* separator = "";
@@ -49,6 +33,18 @@ std::string StressLine(const Design& design, double watts) {
 }
 
 }  // namespace
+
+std::string DbFigure(double db, std::string_view pattern) {
+  if (!(db < kMostDb)) return "over " + NumberText(kMostDb);
+  return FormatPattern(db > 0 ? db : 0, pattern);
+}
+
+std::string StressFigure(double value, std::string_view unit) {
+  const std::string text = EngineeringText(value, unit, 3);
+  if (!text.empty() && text.find('E') == std::string::npos) return text;
+  if (value >= 1 || !std::isfinite(value)) return "over 999 T" + std::string(unit);
+  return "under 1.00 a" + std::string(unit);
+}
 
 std::string PeakVoltageText(const Design& design, double watts) {
   if (!(watts > 0) || !std::isfinite(watts)) return "";
@@ -74,14 +70,13 @@ std::string LossText(const Design& design) {
   std::string figures;
   for (const double loss : losses) {
     if (!figures.empty()) figures += ", ";
-    figures += DbText(loss, "#0.00") + (anyOver ? " dB" : "");
+    figures += DbFigure(loss, "#0.00") + (anyOver ? " dB" : "");
   }
   return "loss at F0 with coil Q " + qs + " and capacitor Q " + NumberText(kCapacitorQ) + ": " +
          figures + (anyOver ? "" : " dB");
 }
 
 std::string HighLossText(const Design& design) {
-  constexpr double kTypicalCoilQ = 100;
   constexpr double kWorthSayingDb = 1;
   const double loss = InsertionLossDb(design, {kTypicalCoilQ, kCapacitorQ});
   if (!(loss >= kWorthSayingDb)) return "";
@@ -109,8 +104,8 @@ std::string PartsText(const Design& design, PartSeries series) {
     text += separator + std::string(e.element.name) + " " + PartOf(e, series);
     separator = ", ";
   }
-  return text + "; return loss " + DbText(match.returnLossDb, "#0.0") + " dB at F0, worst " +
-         DbText(match.worstReturnLossDb, "#0.0") + " dB at " + std::string(info.tolerance);
+  return text + "; return loss " + DbFigure(match.returnLossDb, "#0.0") + " dB at F0, worst " +
+         DbFigure(match.worstReturnLossDb, "#0.0") + " dB at " + std::string(info.tolerance);
 }
 
 std::string PartValues(const Design& design, PartSeries series) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "analysis/design.h"
 #include "analysis/part_series.h"
@@ -10,6 +11,15 @@ namespace tarvex {
 // Texts about building the design from real parts, for the card, the screen-reader
 // descriptions and the clipboard. Each solves the network again when asked for, so callers ask
 // lazily, when a card, a description or a copy needs it, and never at start-up or in a click.
+
+// Decibels with the given pattern ("#0.00"), or "over 200" from 200 dB on (where the return
+// loss stops counting); never negative, so never "-0.00".
+std::string DbFigure(double db, std::string_view pattern);
+
+// A voltage or current to three significant digits with a prefix ("18.9 V", "224 mA"); beyond
+// the prefixes a plain bound ("over 999 TV", "under 1.00 aA") instead of E-notation that a
+// reader would have to decode.
+std::string StressFigure(double value, std::string_view unit);
 
 // "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB": two
 // decimals; a loss beyond 200 dB reads "over 200 dB" ("0.38 dB, 5.12 dB, over 200 dB" when

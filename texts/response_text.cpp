@@ -135,6 +135,18 @@ std::string CharacterText(const Ladder& ladder, Wording wording) {
          (lowPass ? ", blocks high frequencies" : ", blocks DC");
 }
 
+std::string CharacterWord(Character character) {
+  switch (character) {
+    case Character::LowPass:
+      return "low-pass";
+    case Character::HighPass:
+      return "high-pass";
+    case Character::BandPass:
+      break;
+  }
+  return "band-pass";
+}
+
 std::string BandText(const Ladder& ladder, double f0, const Passbands& passbands) {
   const std::vector<Passband>& bands = passbands.bands;
   if (bands.empty()) return "no -3 dB band at F0";

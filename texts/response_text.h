@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/band.h"
+#include "analysis/character.h"
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/vswr.h"
@@ -27,6 +28,9 @@ enum class Wording { Line, Sentence };
 // -1.94 dB, blocks high frequencies", "High-pass: high frequencies at -33.98 dB, blocks DC",
 // "Band-pass: blocks DC and high frequencies".
 std::string CharacterText(const Ladder& ladder, Wording wording = Wording::Line);
+
+// The word alone, for a table or a row of figures: "low-pass", "high-pass", "band-pass".
+std::string CharacterWord(Character character);
 
 // Every -3 dB band, in frequency order. One band: "-3 dB band 683.1 kHz to 1.406 MHz,
 // 723.0 kHz wide (72.3 % of F0)" (the width to four significant digits, its share of F0 to

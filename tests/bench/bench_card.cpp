@@ -1,6 +1,7 @@
 // Times a card from the hover event to the card painted: the first time (drawn) and again
-// (from the picture already drawn), for the chart, the designed network's card and the Q field's
-// card; and the Q field's description from the focus to the description in place.
+// (from the picture already drawn), for the chart, for the designed network's card, for the
+// chart with the comparison of the fourteen networks that a shown design brings and for the Q
+// field's card; and "Change Vals ?" to the Q field's description in place.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -69,6 +70,8 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   auto* display = static_cast<QPlainTextEdit*>(form.widget(Control::txt_Values));
   Report("designed network on the display", display->viewport(), hovers);
+
+  Report("chart with the comparison on \"Go\"", form.widget(Control::cmd_Go), hovers);
 
   // The Q field's card: how the design moves with Q, for the values the last check left.
   form.SetText(Control::txt_Q, "3");

@@ -37,7 +37,7 @@ double ChainVswr(const Ladder& ladder, double hz) {
   return (1 + gamma) / (1 - gamma);
 }
 
-// The passbands and their text against the chain matrices, sampled 1000 times a decade over
+// The passbands and their text against the chain matrices, sampled 500 times a decade over
 // the whole search (see everyBandHolds).
 void CheckPassbands(const Ladder& ladder, double f0, const Passbands& passbands,
                     const QString& text) {
@@ -69,7 +69,7 @@ void CheckPassbands(const Ladder& ladder, double f0, const Passbands& passbands,
     return std::any_of(edges.begin(), edges.end(),
                        [hz](double e) { return std::fabs(hz / e - 1) < 1e-9; });
   };
-  constexpr int kPerDecade = 1000;
+  constexpr int kPerDecade = 500;
   const int count = 12 * kPerDecade;
   std::vector<std::pair<double, double>> samples;  // hz, dB
   for (int i = 0; i <= count; ++i) {

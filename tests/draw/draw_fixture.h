@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QString>
+#include <cmath>
 #include <vector>
 
 #include "calc/networks.h"
 #include "draw/canvas.h"
 #include "draw/cards.h"
 #include "draw/chart.h"
+#include "draw/ink.h"
 
 // The font the window's controls use here, which the drawings are given.
 inline QFont WindowFont(qreal points = 7.8) {
@@ -49,4 +51,56 @@ inline std::vector<QString> ValueLabels(const tarvex::Arrangement& network) {
                                  : QStringLiteral(" 999.9 pF")));
   }
   return labels;
+}
+
+// How far apart two colours are: the straight distance between them in 8-bit RGB steps.
+inline int ColourDistance(const QColor& a, const QColor& b) {
+  const int r = a.red() - b.red(), g = a.green() - b.green(), bl = a.blue() - b.blue();
+  return static_cast<int>(std::lround(std::sqrt(r * r + g * g + bl * bl)));
+}
+
+// The pixel of a logical area that differs most from the background, or the background itself
+// where the area is blank.
+inline QColor Inkiest(const QImage& image, const QRectF& logical, qreal dpr,
+                      const QColor& background) {
+  const QRect area =
+      QRectF(logical.topLeft() * dpr, logical.size() * dpr).toAlignedRect() & image.rect();
+  QColor found = background;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (ColourDistance(c, background) > ColourDistance(found, background)) found = c;
+    }
+  }
+  return found;
+}
+
+// The same about a logical point: the image's pixels within `reach` of the one under it.
+inline QColor InkAround(const QImage& image, QPointF at, qreal dpr, const QColor& background,
+                        int reach) {
+  const QPoint centre = (at * dpr).toPoint();
+  const QRectF device(centre.x() - reach, centre.y() - reach, 2 * reach + 1, 2 * reach + 1);
+  return Inkiest(image, QRectF(device.topLeft() / dpr, device.size() / dpr), dpr, background);
+}
+
+inline bool HasInk(const QImage& image, const QRectF& logical, qreal dpr,
+                   const QColor& background) {
+  return Inkiest(image, logical, dpr, background) != background;
+}
+
+// Of a drawing's colours, the name of the one nearest to c, for messages.
+inline QString NearestInk(const QColor& c, const tarvex::draw::Ink& ink) {
+  const std::pair<const char*, QColor> colours[] = {{"accent", ink.accent},
+                                                    {"text", ink.text},
+                                                    {"faint", ink.faint},
+                                                    {"background", ink.background}};
+  const char* nearest = colours[0].first;
+  int best = ColourDistance(c, colours[0].second);
+  for (const auto& [name, colour] : colours) {
+    if (ColourDistance(c, colour) < best) {
+      best = ColourDistance(c, colour);
+      nearest = name;
+    }
+  }
+  return QString::fromLatin1(nearest) + QStringLiteral(" (") + c.name() + QStringLiteral(")");
 }

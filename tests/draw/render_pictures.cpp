@@ -3,6 +3,10 @@
 #include <QPalette>
 #include <cstdio>
 
+#include "analysis/comparison.h"
+#include "designed.h"
+#include "extras/card_content.h"
+#include "palettes.h"
 #include "tests/draw/draw_fixture.h"
 
 using namespace tarvex::draw;
@@ -17,16 +21,29 @@ qreal Ratio() {
 
 }  // namespace
 
-// render_pictures CHART.png: the chart of the fourteen networks, as the window's font and the
-// default light palette draw it.
+// render_pictures CHART.png [light|dark|contrast] [compared]: the chart of the fourteen networks,
+// as the window's font and the palette (light by default) draw it; with "compared", as it shows
+// once network 1 is designed with RS 50, RL 200, F0 1000 kHz and Q 3.
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: render_pictures CHART.png\n");
+    std::fprintf(stderr, "usage: render_pictures CHART.png [light|dark|contrast] [compared]\n");
     return 2;
   }
+  const QByteArray theme = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+  const QPalette palette = theme == "dark"       ? DarkerPalette()
+                           : theme == "contrast" ? HighContrastPalette()
+                                                 : LightPalette();
   const QFont font = WindowFont();
-  const QPalette palette;
-  if (!RenderChart(font, palette, Ratio()).save(QString::fromLocal8Bit(argv[1]))) return 1;
-  return 0;
+  QImage image;
+  if (argc > 3 && QByteArray(argv[3]) == "compared") {
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    if (!design) return 1;
+    const auto figures =
+        tarvex::ChartContent(tarvex::CompareNetworks(*design, tarvex::kDefaultPartSeries));
+    image = ToImage(DrawChart(font, palette, Ratio(), figures), Ratio());
+  } else {
+    image = RenderChart(font, palette, Ratio());
+  }
+  return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

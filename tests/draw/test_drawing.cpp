@@ -2,62 +2,89 @@
 #include <QPainter>
 #include <QtTest>
 #include <cmath>
-#include <limits>
 
+#include "analysis/response_plot.h"
+#include "analysis/smith_path.h"
+#include "designed.h"
 #include "draw/canvas.h"
+#include "draw/card_layout.h"
 #include "draw/cards.h"
 #include "draw/ink.h"
 #include "draw/schematic_layout.h"
 #include "draw/schematic_paint.h"
 #include "draw_fixture.h"
+#include "palettes.h"
 
-using tarvex::Band;
-using tarvex::GainPoint;
 using tarvex::NetworkArrangement;
 using namespace tarvex::draw;
 
+Q_DECLARE_METATYPE(CardContent)
+
 namespace {
 
-QPalette Colours(QColor base, QColor text, QColor window, QColor windowText, QColor highlight) {
+// Tooltip colours too close together to read, which the drawings leave for the window's: no
+// desktop theme is built this way on purpose, so the palettes of tests/support do not have it.
+QPalette UnreadableTooltip() {
   QPalette palette;
-  palette.setColor(QPalette::ToolTipBase, base);
-  palette.setColor(QPalette::ToolTipText, text);
-  palette.setColor(QPalette::Window, window);
-  palette.setColor(QPalette::WindowText, windowText);
-  palette.setColor(QPalette::Highlight, highlight);
+  palette.setColor(QPalette::ToolTipBase, Qt::white);
+  palette.setColor(QPalette::ToolTipText, QColor(250, 250, 250));
+  palette.setColor(QPalette::Window, QColor(30, 30, 30));
+  palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  palette.setColor(QPalette::Highlight, Qt::white);
   return palette;
 }
 
-QRect DeviceRect(const QRectF& logical, qreal dpr, const QImage& image) {
-  const QRectF scaled(logical.topLeft() * dpr, logical.size() * dpr);
-  return scaled.toAlignedRect() & image.rect();
+// A design's response and paths, as the card is given them.
+CardContent DesignedContent(int network, double rs, double rl, double q, bool withNotes) {
+  const auto design = Designed(network, rs, rl, 1000, q);
+  if (!design) qFatal("network %d computes nothing", network);
+  CardContent content;
+  content.network = network;
+  content.elementLabels = ValueLabels(NetworkArrangement(network));
+  content.facts = {"RS 50 Ω", "RL 200 Ω", "F0 1.000 MHz"};
+  const tarvex::Ladder ladder = tarvex::HeldLadder(*design);
+  content.plot = GainPlotContent{tarvex::PlotResponse(ladder, design->f0), std::nullopt};
+  content.smith = SmithPaths{tarvex::PathOnSmithChart(ladder, design->f0), std::nullopt};
+  if (withNotes) content.notes = {"Low-pass: passes DC at -1.94 dB", "-3 dB band DC to 1.220 MHz"};
+  return content;
 }
 
-// The pixel of the area that differs most from the background (by grey level), or the
-// background itself when the area is blank.
-QColor Inkiest(const QImage& image, const QRect& area, QColor background) {
-  QColor found = background;
-  int most = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      const int difference = std::abs(qGray(c.rgb()) - qGray(background.rgb()));
-      if (difference > most) {
-        most = difference;
-        found = c;
-      }
+// A card without a design: the network drawn, with labels and facts as given.
+CardContent Arrangement(int network, std::vector<QString> labels, QStringList facts) {
+  CardContent content;
+  content.network = network;
+  content.elementLabels = std::move(labels);
+  content.facts = std::move(facts);
+  return content;
+}
+
+// Figures of the widest forms under every network, with the best of each figure marked in a
+// few of them, as the chart shows a comparison.
+ChartFigures WidestFigures() {
+  ChartFigures figures;
+  figures.title = QString::fromUtf8(
+      "Compared at RS 0.00001 Ω, RL 1.5E+20 Ω, F0 999.9 THz, Q 1234.56789 with E96 parts");
+  figures.legend = QStringLiteral(
+      "Under each network: the Q that \"Get LC\" would use, the gains at 2F0 and 3F0, the loss "
+      "with coil Q 100 and capacitor Q 1000, the worst return loss with E96 parts and the largest "
+      "rms voltage and current at 1 W. Framed: the best of each.");
+  for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
+    if (n == 3) {
+      figures.lines[2] = {{{QStringLiteral("needs RS below RL"), false}}};
+      continue;
     }
+    figures.lines[static_cast<std::size_t>(n - 1)] = {
+        {{QStringLiteral("Q 1234.56789, band-pass"), false}},
+        {{QString::fromUtf8("C1 999.9 pF, L2 999.9 µH, C3 999.9 pF"), false}},
+        {{QStringLiteral("2F0 below -200 dB"), n == 1 || n == 5},
+         {QStringLiteral(", 3F0 -199.99 dB"), false}},
+        {{QStringLiteral("loss over 200 dB"), n == 13}},
+        {{QStringLiteral("worst return loss 188.8 dB"), n == 14}},
+        {{QStringLiteral("at most over 999 TV, under 1.00 aA"), false}},
+    };
   }
-  return found;
+  return figures;
 }
-
-bool HasInk(const QImage& image, const QRectF& logical, qreal dpr, QColor background) {
-  return Inkiest(image, DeviceRect(logical, dpr, image), background) != background;
-}
-
-GainPoint Point(double hz, double db) { return GainPoint{hz, db}; }
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
@@ -68,19 +95,12 @@ class TestDrawing : public QObject {
   void paintsInkWhereTheLayoutSays_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<qreal>("dpr");
-    const QPalette light = Colours(QColor(255, 255, 220), Qt::black, QColor(239, 239, 239),
-                                   Qt::black, QColor(48, 140, 198));
-    const QPalette dark = Colours(QColor(49, 54, 59), QColor(239, 240, 241), QColor(42, 46, 50),
-                                  QColor(239, 240, 241), QColor(61, 174, 233));
-    const QPalette contrast = Colours(Qt::black, Qt::yellow, Qt::black, Qt::white, Qt::cyan);
-    const QPalette unreadableTip = Colours(Qt::white, QColor(250, 250, 250), QColor(30, 30, 30),
-                                           QColor(230, 230, 230), Qt::white);
-    QTest::newRow("light, DPR 1") << light << 1.0;
-    QTest::newRow("light, DPR 2") << light << 2.0;
-    QTest::newRow("dark, DPR 1") << dark << 1.0;
-    QTest::newRow("dark, DPR 2") << dark << 2.0;
-    QTest::newRow("high contrast, DPR 2") << contrast << 2.0;
-    QTest::newRow("unreadable tooltip colours, window's instead") << unreadableTip << 1.0;
+    QTest::newRow("light, DPR 1") << LightPalette() << 1.0;
+    QTest::newRow("light, DPR 2") << LightPalette() << 2.0;
+    QTest::newRow("dark, DPR 1") << DarkerPalette() << 1.0;
+    QTest::newRow("dark, DPR 2") << DarkerPalette() << 2.0;
+    QTest::newRow("high contrast, DPR 2") << HighContrastPalette() << 2.0;
+    QTest::newRow("unreadable tooltip colours, window's instead") << UnreadableTooltip() << 1.0;
   }
 
   // Each symbol and label has ink of the text colour, and the margin above the labels none.
@@ -106,7 +126,7 @@ class TestDrawing : public QObject {
         inked.push_back(p.label);
       }
       for (const QRectF& area : inked) {
-        const QColor c = Inkiest(image, DeviceRect(area, dpr, image), ink.background);
+        const QColor c = Inkiest(image, area, dpr, ink.background);
         QVERIFY2(c != ink.background, qPrintable(QStringLiteral("network %1: blank").arg(n)));
         const int gray = qGray(c.rgb());
         QVERIFY2(
@@ -118,56 +138,116 @@ class TestDrawing : public QObject {
     }
   }
 
-  void cardShowsWhatItIsGiven_data() {
-    QTest::addColumn<int>("network");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QStringList>("facts");
-    QTest::addColumn<bool>("withCurve");
+  void cardArrangement_data() {
+    QTest::addColumn<CardContent>("content");
     const QStringList facts{"RS 50 Ω, RL 200 Ω", "F0 1.000 MHz", "Q 3, total Q 4.22"};
-    QTest::newRow("network 1 with values, facts and curve")
-        << 1 << QStringList{"C1 3.898 nF", "L2 13.45 µH", "C3 2.387 nF"} << facts << true;
-    QTest::newRow("network 14 before a result") << 14 << QStringList{} << QStringList{} << false;
-    QTest::newRow("fewer labels than elements")
-        << 7 << QStringList{"L1 1.000 µH"} << facts << false;
+    QTest::newRow("network 1 designed, with notes") << DesignedContent(1, 50, 200, 3, true);
+    QTest::newRow("network 9 designed, no notes") << DesignedContent(9, 50, 200, 3, false);
+    QTest::newRow("network 1 with a close look at its band")
+        << DesignedContent(1, 1, 10000, 150, true);
+    QTest::newRow("network 14 before a result") << Arrangement(14, {}, {});
+    QTest::newRow("fewer labels than elements, facts only")
+        << Arrangement(7, {"L1 1.000 µH"}, facts);
   }
 
-  // Text beside the drawing only with facts, a plot below it only with a curve.
-  void cardShowsWhatItIsGiven() {
-    QFETCH(int, network);
-    QFETCH(QStringList, labels);
-    QFETCH(QStringList, facts);
-    QFETCH(bool, withCurve);
-    const QPalette palette = Colours(Qt::white, Qt::black, Qt::white, Qt::black, Qt::blue);
-    CardContent content{network, {labels.begin(), labels.end()}, facts, std::nullopt, {}, std::nullopt};
-    if (withCurve) {
-      tarvex::draw::GainCurve curve;
-      curve.f0 = 1e6;
-      curve.band = Band{true, std::nullopt, 1.4e6};
-      curve.wide = {Point(1e5, -12), Point(1e6, -200), Point(1e7, kNaN)};
-      content.curve = curve;
+  // The facts beside the drawing, level with its labels; the plot below both; the Smith chart on
+  // the right of all three, down to the plot's bottom; the notes under them; nothing over anything
+  // else, all within the card.
+  void cardArrangement() {
+    QFETCH(CardContent, content);
+    const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), 1);
+    const std::optional<CardLayout> card = LayOutCard(content, fm);
+    QVERIFY(card);
+    const QRectF whole(QPointF(0, 0), card->size);
+    const QRectF drawing(QPointF(0, 0), card->schematic.size);
+    std::vector<std::pair<QString, QRectF>> blocks{{"schematic", drawing}};
+    QCOMPARE(card->facts.size(), std::size_t(content.facts.size()));
+    for (const TextLine& line : card->facts) {
+      QVERIFY(line.rect.left() >= drawing.right());
+      blocks.push_back({line.text, line.rect});
     }
-    const qreal dpr = 2;
-    const QImage card = RenderCard(content, WindowFont(), palette, dpr);
-    QCOMPARE(card.devicePixelRatio(), dpr);
+    if (!card->facts.empty()) {
+      QCOMPARE(card->facts.front().rect.top(), card->schematic.sourceResistor.label.top());
+    }
+    QCOMPARE(card->plot.has_value(), content.plot.has_value());
+    QCOMPARE(card->smith.has_value(), content.smith.has_value());
+    qreal plotsBottom = drawing.bottom();
+    if (card->plot && card->smith) {
+      const QRectF plot(card->plotAt, card->plot->size);
+      const QRectF smith(card->smithAt, card->smith->size);
+      QVERIFY(plot.top() >= drawing.bottom());
+      for (const TextLine& line : card->facts) {
+        QVERIFY(plot.top() >= line.rect.bottom() && smith.left() >= line.rect.right());
+      }
+      QVERIFY(smith.left() >= plot.right() && smith.left() >= drawing.right());
+      // From the card's top to the plot's bottom: larger than the plot is tall.
+      QVERIFY(smith.top() < drawing.top() + drawing.height() / 4);
+      QVERIFY(std::abs(smith.bottom() - plot.bottom()) <= 1);
+      blocks.push_back({"plot", plot});
+      blocks.push_back({"Smith chart", smith});
+      plotsBottom = std::max(smith.bottom(), plot.bottom());
+    }
+    for (const TextLine& line : card->notes) {
+      QVERIFY(line.rect.top() >= plotsBottom);
+      blocks.push_back({line.text, line.rect});
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      QVERIFY2(whole.contains(blocks[i].second), qPrintable(blocks[i].first));
+      for (std::size_t j = 0; j < i; ++j) {
+        QVERIFY2(!blocks[i].second.intersects(blocks[j].second),
+                 qPrintable(blocks[i].first + " over " + blocks[j].first));
+      }
+    }
+  }
 
-    const SchematicLayout drawing =
-        LayOutSchematic(NetworkArrangement(network), content.elementLabels,
-                        CanvasMetrics(RegularFont(WindowFont()), dpr));
-    const QSizeF size = card.deviceIndependentSize();
-    QVERIFY(size.width() >= drawing.size.width() && size.height() >= drawing.size.height());
-    const QRectF beside(drawing.size.width(), 0, size.width() - drawing.size.width(),
-                        drawing.size.height());
-    const QRectF below(0, drawing.size.height(), size.width(),
-                       size.height() - drawing.size.height());
-    QCOMPARE(HasInk(card, beside, dpr, Qt::white), !facts.isEmpty());
-    QCOMPARE(HasInk(card, below, dpr, Qt::white), withCurve);
+  // The widest card, with the close look beside the wide view and the Smith chart, stays within
+  // an 800 by 600 screen at the window's font, where it is shown without being made smaller.
+  void cardFitsTheSmallestScreen() {
+    const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), 1);
+    const std::optional<CardLayout> card = LayOutCard(DesignedContent(1, 1, 10000, 150, true), fm);
+    QVERIFY(card && card->plot && card->plot->zoom);
+    QVERIFY2(card->size.width() <= 800 && card->size.height() <= 600,
+             qPrintable(QString("%1 x %2").arg(card->size.width()).arg(card->size.height())));
+  }
+
+  // Painted as laid out: ink of the text colour on each line of facts and notes, and on the
+  // schematic's labels, under each palette.
+  void cardPaintsWhereItIsLaidOut_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << LightPalette();
+    QTest::newRow("dark") << DarkerPalette();
+    QTest::newRow("high contrast") << HighContrastPalette();
+  }
+
+  void cardPaintsWhereItIsLaidOut() {
+    QFETCH(QPalette, palette);
+    const qreal dpr = 2;
+    const CardContent content = DesignedContent(1, 50, 200, 3, true);
+    const Ink ink = InkFrom(palette);
+    const QImage image = RenderCard(content, WindowFont(), palette, dpr);
+    const std::optional<CardLayout> card =
+        LayOutCard(content, CanvasMetrics(RegularFont(WindowFont()), dpr));
+    QVERIFY(card);
+    QCOMPARE(image.deviceIndependentSize(), card->size);
+    std::vector<QRectF> texts{card->schematic.sourceResistor.label, card->schematic.load.label};
+    for (const auto* lines : {&card->facts, &card->notes}) {
+      for (const TextLine& line : *lines) texts.push_back(line.rect);
+    }
+    for (const QRectF& r : texts) {
+      const QColor found = Inkiest(image, r, dpr, ink.background);
+      QVERIFY2(ColourDistance(found, ink.text) < ColourDistance(found, ink.background),
+               qPrintable(NearestInk(found, ink)));
+    }
+    const QRectF belowTheNotes(0, card->notes.back().rect.bottom() + 1, card->size.width(),
+                               card->size.height() - card->notes.back().rect.bottom() - 1);
+    QVERIFY(!HasInk(image, belowTheNotes, dpr, ink.background));
   }
 
   void cardOfNoNetworkIsEmpty() {
-    const QPalette palette;
     for (int network : {0, -1, 15}) {
-      QVERIFY(RenderCard(CardContent{network, {}, {}, std::nullopt, {}, std::nullopt}, WindowFont(), palette, 1)
-                  .isNull());
+      const CardContent content = Arrangement(network, {}, {});
+      QVERIFY(!LayOutCard(content, CanvasMetrics(WindowFont(), 1)));
+      QVERIFY(RenderCard(content, WindowFont(), QPalette(), 1).isNull());
     }
   }
 
@@ -178,6 +258,75 @@ class TestDrawing : public QObject {
     QVERIFY(once.width() <= 1024 && once.height() <= 768);
     QCOMPARE(twice.devicePixelRatio(), 2.0);
     QVERIFY(std::abs(twice.width() - 2 * once.width()) <= 8);
+  }
+
+  // With a comparison, each network's figures lie in its own cell under its drawing, clear of
+  // one another, the heading and the other cells; the chart keeps its width, so that on an
+  // 800 by 600 screen it is scaled as much as without them and no more.
+  void chartFiguresStayInTheirCells() {
+    const QFont font = WindowFont();
+    const ChartFigures figures = WidestFigures();
+    const ChartLayout plain =
+        LayOutChart(CanvasMetrics(RegularFont(font), 1), CanvasMetrics(font, 1), nullptr);
+    const ChartLayout l =
+        LayOutChart(CanvasMetrics(RegularFont(font), 1), CanvasMetrics(font, 1), &figures);
+    QCOMPARE(l.size.width(), plain.size.width());
+    QVERIFY2(l.size.height() / 570 <= l.size.width() / 798,
+             qPrintable(QString::number(l.size.height())));
+    QVERIFY(plain.title.empty() && plain.legend.empty());
+    QVERIFY(!l.title.empty() && !l.legend.empty());
+    qreal headingBottom = 0;
+    for (const auto* runs : {&l.title, &l.legend}) {
+      for (const PlacedRun& run : *runs) {
+        QVERIFY(QRectF(QPointF(0, 0), l.size).contains(run.box));
+        headingBottom = std::max(headingBottom, run.box.bottom());
+      }
+    }
+    for (std::size_t i = 0; i < l.cells.size(); ++i) {
+      const ChartCell& cell = l.cells[i];
+      QVERIFY(cell.frame.top() >= headingBottom);
+      QVERIFY(!cell.runs.empty());
+      const qreal drawingBottom = cell.schematicAt.y() + l.schematics[i].size.height();
+      for (std::size_t r = 0; r < cell.runs.size(); ++r) {
+        const QRectF& box = cell.runs[r].box;
+        QVERIFY2(cell.frame.contains(box), qPrintable(cell.runs[r].text));
+        QVERIFY(box.top() >= drawingBottom);
+        for (std::size_t o = 0; o < r; ++o) QVERIFY(!cell.runs[o].box.intersects(box));
+      }
+    }
+  }
+
+  // The best figures stand out under the light, dark and high-contrast palettes: their frame
+  // against the background as a line must (3:1), their text as text must (4.5:1).
+  void chartMarksReadUnderEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << LightPalette();
+    QTest::newRow("dark") << DarkerPalette();
+    QTest::newRow("high contrast") << HighContrastPalette();
+  }
+  void chartMarksReadUnderEveryPalette() {
+    QFETCH(QPalette, palette);
+    const QFont font = WindowFont();
+    const ChartFigures figures = WidestFigures();
+    const qreal dpr = 1;
+    const QImage image = ToImage(DrawChart(font, palette, dpr, figures), dpr);
+    const ChartLayout l =
+        LayOutChart(CanvasMetrics(RegularFont(font), dpr), CanvasMetrics(font, dpr), &figures);
+    const QColor background = InkFrom(palette).background;
+    int marks = 0;
+    for (const ChartCell& cell : l.cells) {
+      for (const PlacedRun& run : cell.runs) {
+        // The frame's left edge, where no text reaches.
+        const QRectF edge(run.box.left(), run.box.top() + 2, 2, run.box.height() - 4);
+        const QColor frame = Inkiest(image, edge, dpr, background);
+        const QColor text = Inkiest(image, run.box.adjusted(4, 2, -4, -2), dpr, background);
+        QVERIFY2(Contrast(text, background) >= kReadableContrast, qPrintable(run.text));
+        if (!run.best) continue;
+        ++marks;
+        QVERIFY2(Contrast(frame, background) >= 3, qPrintable(run.text));
+      }
+    }
+    QCOMPARE(marks, 4);
   }
 };
 

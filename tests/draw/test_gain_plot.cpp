@@ -12,8 +12,10 @@
 #include "draw/canvas.h"
 #include "draw/gain_plot.h"
 #include "draw/ink.h"
+#include "draw/smith_chart.h"
 #include "draw_fixture.h"
 #include "palettes.h"
+#include "texts/eng_units.h"
 #include "texts/response_text.h"
 
 using namespace tarvex;
@@ -24,21 +26,43 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-GainCurve CurveOf(int network, double rl, double q, double scale = 1, double f0kHz = 1000) {
-  const auto design = Designed(network, 50, rl, f0kHz, q);
+GainPlotContent CurveOf(int network, double rl, double q, double scale = 1, double f0kHz = 1000,
+                        double rs = 50) {
+  const auto design = Designed(network, rs, rl, f0kHz, q);
   if (!design) qFatal("network %d, RL %g, Q %g computes nothing", network, rl, q);
   Ladder ladder = HeldLadder(*design);
   for (auto& [element, value] : ladder.elements) value *= scale;
-  return PlotResponse(ladder, design->f0);
+  return {PlotResponse(ladder, design->f0), std::nullopt};
 }
 
-QSizeF PlotSize(const GainCurve& curve, const QFontMetricsF& fm) {
-  return {GainPlotWidth(curve, fm), 13 * std::round(fm.height())};
+GainPlotContent CurveOf(const ResponsePlot& response) { return {response, std::nullopt}; }
+
+QSizeF PlotSize(const GainPlotContent& content, const QFontMetricsF& fm) {
+  return {GainPlotWidth(content, fm), kSmithChartUnits * std::round(fm.height())};
 }
 
-GainPlotLayout LayOut(const GainCurve& curve, qreal dpr = 1) {
+GainPlotLayout LayOut(const GainPlotContent& content, qreal dpr = 1) {
   const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), dpr);
-  return LayOutGainPlot(curve, fm, PlotSize(curve, fm));
+  return LayOutGainPlot(content, fm, PlotSize(content, fm));
+}
+
+qreal DistanceTo(const QRectF& r, QPointF p) {
+  const qreal dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+  const qreal dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+  return std::hypot(dx, dy);
+}
+
+// Whether a segment of a run passes through a rectangle: sampled every half pixel, which no
+// segment of the plot slips between.
+bool Through(const QPolygonF& run, const QRectF& r) {
+  for (qsizetype i = 1; i < run.size(); ++i) {
+    const QLineF step(run[i - 1], run[i]);
+    const int samples = 1 + static_cast<int>(2 * step.length());
+    for (int k = 0; k <= samples; ++k) {
+      if (r.contains(step.pointAt(static_cast<qreal>(k) / samples))) return true;
+    }
+  }
+  return false;
 }
 
 // No two labels of the whole plot overlap, and each lies within the plot.
@@ -81,31 +105,6 @@ bool RunsAlongTheFloor(const PlotPanel& panel) {
   return false;
 }
 
-// The pixel near a logical point that differs most from the background.
-QColor InkNear(const QImage& image, QPointF at, qreal dpr, const QColor& background, int reach) {
-  const QPoint centre = (at * dpr).toPoint();
-  QColor found = background;
-  int most = -1;
-  for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
-    for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
-      if (!image.rect().contains(x, y)) continue;
-      const QColor c = image.pixelColor(x, y);
-      const int r = c.red() - background.red(), g = c.green() - background.green(),
-                b = c.blue() - background.blue();
-      if (r * r + g * g + b * b > most) {
-        most = r * r + g * g + b * b;
-        found = c;
-      }
-    }
-  }
-  return found;
-}
-
-int Distance(const QColor& a, const QColor& b) {
-  const int r = a.red() - b.red(), g = a.green() - b.green(), bl = a.blue() - b.blue();
-  return static_cast<int>(std::sqrt(r * r + g * g + bl * bl));
-}
-
 }  // namespace
 
 class TestGainPlot : public QObject {
@@ -137,8 +136,9 @@ class TestGainPlot : public QObject {
     QFETCH(double, scale);
     QFETCH(bool, zoomed);
     QFETCH(bool, banded);
-    const GainCurve curve = CurveOf(network, rl, q, scale);
-    const GainPlotLayout l = LayOut(curve);
+    const GainPlotContent content = CurveOf(network, rl, q, scale);
+    const ResponsePlot& curve = content.response;
+    const GainPlotLayout l = LayOut(content);
     const QString fault = LabelFault(l);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(l.zoom.has_value(), zoomed);
@@ -208,10 +208,10 @@ class TestGainPlot : public QObject {
   // A response that dives below the floor is cut there: two runs, each ending on the bottom
   // edge, and nothing drawn between them. It dives beyond -60 dB, so the floor is there.
   void curveBelowTheFloorIsCut() {
-    GainCurve curve;
+    ResponsePlot curve;
     curve.f0 = 1e6;
     curve.wide = {{1e5, -5}, {3e5, -15}, {1e6, -200}, {3e6, -15}, {1e7, -5}};
-    const GainPlotLayout l = LayOut(curve);
+    const GainPlotLayout l = LayOut(CurveOf(curve));
     QCOMPARE(l.wide.floorDb, -60.0);
     QCOMPARE(l.wide.curve.size(), std::size_t{2});
     QCOMPARE(l.wide.curve[0].back().y(), l.wide.frame.bottom());
@@ -222,11 +222,11 @@ class TestGainPlot : public QObject {
   // A point that is not a number, or minus infinity, breaks the curve; one beyond the axes is
   // kept on their ends.
   void pointsNotNumbersBreakTheCurve() {
-    GainCurve curve;
+    ResponsePlot curve;
     curve.f0 = 1e6;
     curve.wide = {{1e5, -1}, {2e5, -2},    {kNaN, -1}, {5e5, kNaN}, {1e6, -1},
                   {2e6, -2}, {3e6, -kInf}, {4e6, -1},  {1e9, 3}};
-    const GainPlotLayout l = LayOut(curve);
+    const GainPlotLayout l = LayOut(CurveOf(curve));
     QCOMPARE(l.wide.curve.size(), std::size_t{3});
     for (const QPolygonF& run : l.wide.curve) {
       for (const QPointF& p : run) QVERIFY(l.wide.frame.contains(p));
@@ -235,31 +235,156 @@ class TestGainPlot : public QObject {
 
   void frequencyAxis_data() {
     QTest::addColumn<double>("f0");
-    QTest::addColumn<QStringList>("ticks");
-    QTest::newRow("1 MHz") << 1e6 << QStringList{"100 kHz", "1 MHz", "10 MHz"};
-    QTest::newRow("159.2 kHz") << 159.2e3 << QStringList{"15.92 kHz", "159.2 kHz", "1.592 MHz"};
-    QTest::newRow("2.45 GHz") << 2.45e9 << QStringList{"245 MHz", "2.45 GHz", "24.5 GHz"};
-    QTest::newRow("beyond the prefixes") << 1e15 << QStringList{"100 THz", "1E+15 Hz", "1E+16 Hz"};
-    QTest::newRow("not a number: 1 Hz") << kNaN << QStringList{"100 mHz", "1 Hz", "10 Hz"};
+    QTest::addColumn<QStringList>("decades");
+    QTest::addColumn<int>("gridlines");  // every whole multiple of a power of ten in the span
+    QTest::newRow("1 MHz") << 1e6 << QStringList{"100 kHz", "1 MHz", "10 MHz"} << 19;
+    // 20 to 90 kHz, 100 to 900 kHz, 1 MHz
+    QTest::newRow("159.2 kHz") << 159.2e3 << QStringList{"100 kHz", "1 MHz"} << 18;
+    // 300 to 900 MHz, 1 to 9 GHz, 10 and 20 GHz
+    QTest::newRow("2.45 GHz") << 2.45e9 << QStringList{"1 GHz", "10 GHz"} << 18;
+    QTest::newRow("beyond the prefixes")
+        << 1e15 << QStringList{"100 THz", "1E+15 Hz", "1E+16 Hz"} << 19;
+    QTest::newRow("not a number: 1 Hz") << kNaN << QStringList{"100 mHz", "1 Hz", "10 Hz"} << 19;
   }
 
-  // F0 in the middle of the log axis, its decade either side at the ends.
+  // F0 in the middle of the log axis, its decade either side at the ends; a gridline at every
+  // whole multiple of a power of ten, each power labelled and the labels apart, in order.
   void frequencyAxis() {
     QFETCH(double, f0);
-    QFETCH(QStringList, ticks);
-    GainCurve curve;
+    QFETCH(QStringList, decades);
+    QFETCH(int, gridlines);
+    ResponsePlot curve;
     curve.f0 = f0;
     curve.band = Band{true, f0 * 0.7124, f0 * 1.404};
-    const GainPlotLayout l = LayOut(curve);
+    const GainPlotLayout l = LayOut(CurveOf(curve));
     QCOMPARE(l.wide.f0X, l.wide.frame.center().x());
     QStringList shown;
     for (const AxisTick& t : l.wide.frequencyTicks) shown << t.text;
-    QCOMPARE(shown, ticks);
+    for (const QString& decade : decades)
+      QVERIFY2(shown.contains(decade), qPrintable(shown.join(", ")));
+    for (std::size_t i = 1; i < l.wide.frequencyTicks.size(); ++i) {
+      const AxisTick& a = l.wide.frequencyTicks[i - 1];
+      const AxisTick& b = l.wide.frequencyTicks[i];
+      QVERIFY(a.at < b.at && a.label.right() + 4 <= b.label.left());
+    }
+    // F0's own label is the one that need not be a multiple of a power of ten.
+    const bool f0Labelled =
+        !std::isnan(f0) && shown.contains(QString::fromStdString(PartText(f0, "Hz")));
+    const int onGrid = static_cast<int>(l.wide.frequencyTicks.size() + l.wide.minorX.size());
+    QVERIFY2(onGrid == gridlines || (f0Labelled && onGrid == gridlines + 1),
+             qPrintable(QString::number(onGrid)));
+    for (const qreal x : l.wide.minorX) {
+      QVERIFY(x >= l.wide.frame.left() && x <= l.wide.frame.right());
+    }
     QVERIFY(LabelFault(l).isEmpty());
     if (std::isnan(f0)) return;
     QCOMPARE(l.wide.edgeX.size(), std::size_t{2});
     QVERIFY(std::abs(l.wide.edgeX[1] - l.wide.f0X - l.wide.frame.width() * std::log10(1.404) / 2) <
             1);
+  }
+
+  void harmonicFigures_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      const bool lNetwork = n >= 13;
+      QTest::newRow(qPrintable(QString("network %1, 50 to 200 ohms, Q 3").arg(n)))
+          << n << 50.0 << 200.0 << (lNetwork ? 0.0 : 3.0);
+      QTest::newRow(qPrintable(QString("network %1, 50 to 200 ohms, Q 40").arg(n)))
+          << n << 50.0 << 200.0 << (lNetwork ? 0.0 : 40.0);
+      QTest::newRow(qPrintable(QString("network %1, 1 to 10000 ohms, Q 150").arg(n)))
+          << n << 1.0 << 10000.0 << (lNetwork ? 0.0 : 150.0);
+    }
+  }
+
+  // Each harmonic's figure beside its own ring (nearer that ring than the other by its edge or
+  // its middle, and within three lines of it), 2F0's before 3F0's (left of it or above it), and the
+  // curve through neither.
+  void harmonicFigures() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    const GainPlotLayout l = LayOut(CurveOf(network, rl, q, 1, 1000, rs));
+    const std::vector<Marker>& m = l.wide.markers;
+    QCOMPARE(m.size(), std::size_t{2});
+    QVERIFY(m[0].text.startsWith("2F0 ") && m[1].text.startsWith("3F0 "));
+    const qreal line = std::ceil(CanvasMetrics(RegularFont(WindowFont()), 1).height());
+    for (std::size_t i = 0; i < 2; ++i) {
+      const qreal own = DistanceTo(m[i].label, m[i].at);
+      const QPointF middle = m[i].label.center();
+      const bool nearer = own < DistanceTo(m[i].label, m[1 - i].at) ||
+                          QLineF(middle, m[i].at).length() < QLineF(middle, m[1 - i].at).length();
+      QVERIFY2(nearer && own <= 3 * line, qPrintable(m[i].text + " away from its ring"));
+      for (const QPolygonF& run : l.wide.curve) {
+        QVERIFY2(!Through(run, m[i].label), qPrintable(m[i].text + " crossed by the curve"));
+      }
+    }
+    QVERIFY2(m[0].label.right() <= m[1].label.left() || m[0].label.bottom() <= m[1].label.top(),
+             "3F0 before 2F0");
+    QVERIFY(LabelFault(l).isEmpty());
+  }
+
+  void matchRange_data() {
+    QTest::addColumn<double>("low");   // Hz, or NaN for DC
+    QTest::addColumn<double>("high");  // Hz, or NaN for above every frequency
+    QTest::addColumn<bool>("endsLeft");
+    QTest::addColumn<bool>("endsRight");
+    QTest::newRow("879.2 kHz to 1.091 MHz") << 879.2e3 << 1.091e6 << true << true;
+    QTest::newRow("DC to 1.3 MHz") << kNaN << 1.3e6 << false << true;
+    QTest::newRow("above 700 kHz") << 700e3 << kNaN << true << false;
+    QTest::newRow("every frequency") << kNaN << kNaN << false << false;
+    QTest::newRow("50 kHz to 20 MHz, beyond the view") << 50e3 << 20e6 << false << false;
+    QTest::newRow("999.9 kHz to 1.0001 MHz, a sliver") << 999.9e3 << 1.0001e6 << true << true;
+  }
+
+  // Network 1, RS 50, RL 200, Q 3, with a range given: the bar runs from the low end to the high
+  // one (the frame's edge for an end beyond it), below the -3 dB line, named "VSWR ≤ 2" clear of
+  // the curve, of the figures and of the other labels.
+  void matchRange() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, endsLeft);
+    QFETCH(bool, endsRight);
+    GainPlotContent content = CurveOf(1, 200, 3);
+    FrequencyRange range;
+    if (!std::isnan(low)) range.lowHz = low;
+    if (!std::isnan(high)) range.highHz = high;
+    content.vswr2 = range;
+    const GainPlotLayout l = LayOut(content);
+    QVERIFY(!l.zoom);
+    QVERIFY(l.wide.vswr2);
+    const RangeMark& mark = *l.wide.vswr2;
+    QCOMPARE(mark.text, QString::fromUtf8("VSWR ≤ 2"));
+    QCOMPARE(mark.goesOnLeft, !endsLeft);
+    QCOMPARE(mark.goesOnRight, !endsRight);
+    const QRectF& f = l.wide.frame;
+    // Where it ends, at the frequency's place on the log axis (a sliver still a pixel wide).
+    const auto at = [&](double hz) { return f.left() + f.width() * std::log10(hz / 1e5) / 2; };
+    QVERIFY(std::abs(mark.bar.x1() - (endsLeft ? at(low) : f.left())) <= 1);
+    QVERIFY(std::abs(mark.bar.x2() - (endsRight ? at(high) : f.right())) <= 1);
+    QVERIFY(mark.bar.x2() - mark.bar.x1() >= 2);
+    QVERIFY(mark.bar.y1() == mark.bar.y2() && mark.bar.y1() > l.wide.minus3Y &&
+            mark.bar.y1() < f.bottom());
+    QVERIFY(f.contains(mark.label));
+    for (const QPolygonF& run : l.wide.curve) QVERIFY(!Through(run, mark.label));
+    const QString fault = LabelFault(l);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  // A range wholly outside the view is not drawn; one as narrow as a band that needs the close
+  // look is drawn there, not on the wide view.
+  void matchRangeWhereItCanBeRead() {
+    GainPlotContent outside = CurveOf(1, 200, 3);
+    outside.vswr2 = FrequencyRange{20e6, std::nullopt};
+    QVERIFY(!LayOut(outside).wide.vswr2);
+    GainPlotContent narrow = CurveOf(12, 200, 40);
+    narrow.vswr2 = FrequencyRange{995e3, 1.005e6};
+    const GainPlotLayout l = LayOut(narrow);
+    QVERIFY(l.zoom && l.zoom->vswr2 && !l.wide.vswr2);
+    QVERIFY(LabelFault(l).isEmpty());
   }
 
   void accentFromRenderedPixels_data() {
@@ -272,12 +397,12 @@ class TestGainPlot : public QObject {
     QTest::newRow("high contrast") << HighContrastPalette() << 1.0;
   }
 
-  // Read from the painted plot where the layout says: the curve, a marker and the band's strip
+  // Read from the painted plot where the layout says: the curve, a marker and the band's edge
   // stand out from the background by 3:1 and differ from the text and the frame.
   void accentFromRenderedPixels() {
     QFETCH(QPalette, palette);
     QFETCH(qreal, dpr);
-    const GainCurve curve = CurveOf(12, 200, 40);
+    const GainPlotContent curve = CurveOf(12, 200, 40);
     const QFont font = RegularFont(WindowFont());
     const QFontMetricsF fm = CanvasMetrics(font, dpr);
     const GainPlotLayout l = LayOutGainPlot(curve, fm, PlotSize(curve, fm));
@@ -288,29 +413,29 @@ class TestGainPlot : public QObject {
     painter.end();
 
     const QColor background = image.pixelColor((QPointF(1, 1) * dpr).toPoint());
-    const QColor frame = InkNear(image, QPointF(l.wide.frame.left(), l.wide.frame.center().y() + 7),
-                                 dpr, background, 0);
+    const QColor frame = InkAround(
+        image, QPointF(l.wide.frame.left(), l.wide.frame.center().y() + 7), dpr, background, 0);
     const QColor text = ink.text;
-    QVERIFY(l.zoom && l.zoom->band);
+    QVERIFY(l.zoom && l.zoom->band && !l.zoom->edgeX.empty());
     const QPolygonF& run = l.wide.curve.front();
     const QPointF onCurve = run[run.size() / 3];
-    const QPointF onStrip(l.zoom->band->center().x(), l.zoom->frame.bottom() - 2);
+    const QPointF onEdge(l.zoom->edgeX.front(), l.zoom->frame.bottom() - 8);
     const Marker& marker = l.wide.markers.front();
     const struct {
       const char* what;
       QColor colour;
     } inked[] = {
-        {"curve", InkNear(image, onCurve, dpr, background, 1)},
-        {"marker", InkNear(image, marker.at + QPointF(3, 0), dpr, background, 1)},
-        {"band", InkNear(image, onStrip, dpr, background, 0)},
+        {"curve", InkAround(image, onCurve, dpr, background, 1)},
+        {"marker", InkAround(image, marker.at + QPointF(3, 0), dpr, background, 1)},
+        {"band's edge", InkAround(image, onEdge, dpr, background, 2)},
     };
     for (const auto& [what, colour] : inked) {
       const QString seen =
           QString("%1: %2 on %3, text %4, frame %5")
               .arg(what, colour.name(), background.name(), text.name(), frame.name());
       QVERIFY2(Contrast(colour, background) >= 3, qPrintable(seen));
-      QVERIFY2(Distance(colour, text) >= 100, qPrintable(seen));
-      QVERIFY2(Distance(colour, frame) >= 100, qPrintable(seen));
+      QVERIFY2(ColourDistance(colour, text) >= 100, qPrintable(seen));
+      QVERIFY2(ColourDistance(colour, frame) >= 100, qPrintable(seen));
     }
   }
 };

@@ -52,45 +52,31 @@ qreal DistanceTo(const QPolygonF& line, const QRectF& r) {
   return nearest;
 }
 
-int Distance(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-         std::abs(a.blue() - b.blue());
-}
-
-// The pixel of a logical area that differs most from the background.
-QColor Inkiest(const QImage& image, const QRectF& logical, qreal dpr, QColor background) {
-  const QRect area = QRectF(logical.topLeft() * dpr, logical.size() * dpr).toAlignedRect();
-  QColor found = background;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (!image.rect().contains(x, y)) continue;
-      const QColor c = image.pixelColor(x, y);
-      if (Distance(c, background) > Distance(found, background)) found = c;
-    }
+// Whether a rectangle lies across the rim: part of it inside the unit circle and part outside,
+// the rim's pixel included.
+bool OnTheRim(const SmithLayout& l, const QRectF& r) {
+  const qreal dx = std::max({r.left() - l.centre.x(), 0.0, l.centre.x() - r.right()});
+  const qreal dy = std::max({r.top() - l.centre.y(), 0.0, l.centre.y() - r.bottom()});
+  qreal farthest = 0;
+  for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+    farthest = std::max(farthest, QLineF(l.centre, corner).length());
   }
-  return found;
+  return std::hypot(dx, dy) <= l.radius + 1 && farthest >= l.radius - 1;
 }
 
-// About a point, within a logical pixel.
-QColor Inkiest(const QImage& image, QPointF at, qreal dpr, QColor background) {
-  return Inkiest(image, QRectF(at - QPointF(1, 1), QSizeF(2, 2)), dpr, background);
+qreal LengthOf(const QPolygonF& line) {
+  qreal length = 0;
+  for (qsizetype i = 1; i < line.size(); ++i) length += QLineF(line[i - 1], line[i]).length();
+  return length;
 }
 
-// Of the ink's colours, the one nearest to c.
-QString NearestInk(QColor c, const Ink& ink) {
-  const std::pair<QString, QColor> colours[] = {{"accent", ink.accent},
-                                                {"text", ink.text},
-                                                {"faint", ink.faint},
-                                                {"background", ink.background}};
-  QString nearest;
-  int best = std::numeric_limits<int>::max();
-  for (const auto& [name, colour] : colours) {
-    if (Distance(c, colour) < best) {
-      best = Distance(c, colour);
-      nearest = name;
-    }
-  }
-  return nearest;
+SmithLayout ChartOf(int network, double rs, double rl, double q, qreal dpr = 1) {
+  const auto design = Designed(network, rs, rl, 1000, q);
+  if (!design) qFatal("network %d computes nothing", network);
+  const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), dpr);
+  return LayOutSmithChart(PathOnSmithChart(HeldLadder(*design), design->f0),
+                          PathOnSmithChart(PartsLadder(*design, PartSeries::E24), design->f0), fm,
+                          kSmithChartUnits * std::round(fm.height()));
 }
 
 QImage Render(const SmithLayout& l, const Ink& ink, const QFont& font, qreal dpr) {
@@ -208,6 +194,9 @@ class TestSmithChart : public QObject {
       QVERIFY2(square.contains(r), qPrintable(labels[i].text));
       QVERIFY2(!r.intersects(l.LoadMark()) && !r.intersects(l.CentreMark()),
                qPrintable(labels[i].text + " on a mark"));
+      QVERIFY2(!OnTheRim(l, r), qPrintable(labels[i].text + " on the rim"));
+      QVERIFY2(!l.closeUp || !r.intersects(l.closeUp->frame),
+               qPrintable(labels[i].text + " under the close-up"));
       QVERIFY(r.width() >= fm.horizontalAdvance(labels[i].text) && r.height() >= fm.height());
       for (std::size_t j = 0; j < i; ++j) {
         QVERIFY2(!r.intersects(labels[j].rect),
@@ -264,6 +253,115 @@ class TestSmithChart : public QObject {
       QVERIFY2(square.contains(label.rect), qPrintable(label.text));
   }
 
+  // Each arc long enough for one has an arrowhead at its middle, pointing the way the path goes
+  // (from the load towards the source): its tip lies ahead along the arc.
+  void arrowsPointTheWayThePathGoes() {
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      const SmithLayout l = ChartOf(n, 50, 200, n >= 13 ? 0 : 3);
+      for (const SmithCurve& c : l.ideal) {
+        if (LengthOf(c.line) < 40) continue;
+        QCOMPARE(c.arrow.size(), 3);
+        const QPointF base = (c.arrow[1] + c.arrow[2]) / 2;
+        QVERIFY(QLineF(base, c.middle).length() < 6);
+        // Ahead: nearer the arc's end than the base is, and the base nearer its start.
+        QVERIFY2(
+            QLineF(c.arrow[0], c.line.back()).length() < QLineF(base, c.line.back()).length() &&
+                QLineF(base, c.line.front()).length() < QLineF(c.arrow[0], c.line.front()).length(),
+            qPrintable(QString("network %1, %2").arg(n).arg(c.label.text)));
+      }
+    }
+  }
+
+  void retracedArcsApart_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("arc");  // the one that runs back over the arc before it
+    // The path starts at the load: arc 0 is the element nearest RL.
+    QTest::newRow("network 9: series C1 back over series L2") << 9 << 2;
+    QTest::newRow("network 10: series L1 back over series C2") << 10 << 2;
+    QTest::newRow("network 11: shunt C2 back over shunt L3") << 11 << 1;
+    QTest::newRow("network 12: shunt L2 back over shunt C3") << 12 << 1;
+  }
+
+  // Two series or two shunt neighbours move along one circle, the second back over the first:
+  // the second is drawn apart from the first in its middle and meets it where it starts.
+  void retracedArcsApart() {
+    QFETCH(int, network);
+    QFETCH(int, arc);
+    const SmithLayout l = ChartOf(network, 50, 200, 3);
+    const SmithCurve& back = l.ideal[static_cast<std::size_t>(arc)];
+    const SmithCurve& first = l.ideal[static_cast<std::size_t>(arc - 1)];
+    const qreal apart = DistanceTo(first.line, QRectF(back.middle, QSizeF(0, 0)));
+    QVERIFY2(apart >= 3, qPrintable(QString::number(apart)));
+    QCOMPARE(back.line.front(), first.line.back());
+  }
+
+  void closeUp_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("network 1, 1 to 10000 ohms: C3 in the rim")
+        << 1 << 1.0 << 10000.0 << 150.0 << true;
+    QTest::newRow("network 5, 1 to 10000 ohms") << 5 << 1.0 << 10000.0 << 150.0 << true;
+    QTest::newRow("network 13, 75 to 80 ohms: a path of a few pixels")
+        << 13 << 75.0 << 80.0 << 0.0 << true;
+    QTest::newRow("network 1, 50 to 200 ohms: every arc plain")
+        << 1 << 50.0 << 200.0 << 3.0 << false;
+    QTest::newRow("network 9, 50 to 200 ohms: every arc plain")
+        << 9 << 50.0 << 200.0 << 3.0 << false;
+  }
+
+  // A path that is too small to see, or that runs in the rim, is shown again magnified in a
+  // square over a corner of the chart, away from the spot it magnifies, the marks and every
+  // label of the chart; there the arcs too small before are long enough to see, each name in
+  // the square and apart from the others.
+  void closeUp() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    QFETCH(bool, shown);
+    const SmithLayout l = ChartOf(network, rs, rl, q);
+    QCOMPARE(l.closeUp.has_value(), shown);
+    if (!shown) return;
+    const SmithCloseUp& up = *l.closeUp;
+    QVERIFY(QRectF(QPointF(0, 0), l.size).contains(up.frame));
+    QVERIFY(up.magnification >= 2);
+    QVERIFY(up.scale.text.startsWith(QString::fromUtf8("×")));
+    QVERIFY(!up.frame.intersects(up.source) && !up.frame.intersects(l.LoadMark()) &&
+            !up.frame.intersects(l.CentreMark()));
+    qreal longest = 0;
+    for (const SmithCurve& c : up.ideal) {
+      for (const QPointF& p : c.line) QVERIFY(up.frame.contains(p));
+      longest = std::max(longest, LengthOf(c.line));
+    }
+    QVERIFY2(longest >= 20, qPrintable(QString::number(longest)));
+    std::vector<QRectF> labels{up.scale.rect};
+    for (const SmithCurve& c : up.ideal) {
+      if (!c.label.text.isEmpty()) labels.push_back(c.label.rect);
+    }
+    QVERIFY(labels.size() >= 2);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      QVERIFY(up.frame.contains(labels[i]));
+      for (std::size_t j = 0; j < i; ++j) QVERIFY(!labels[i].intersects(labels[j]));
+    }
+
+    // Painted over the chart: the longest arc in the accent, the magnification in the text
+    // colour, and nothing of the chart's grid inside the square.
+    const Ink ink = InkFrom(DarkerPalette());
+    const QImage image = Render(l, ink, RegularFont(WindowFont()), 1);
+    const auto longestArc = std::max_element(up.ideal.begin(), up.ideal.end(),
+                                             [](const SmithCurve& a, const SmithCurve& b) {
+                                               return LengthOf(a.line) < LengthOf(b.line);
+                                             });
+    const QColor onArc = InkAround(image, longestArc->middle, 1, ink.background, 1);
+    QVERIFY2(ColourDistance(onArc, ink.accent) <= 30, qPrintable(NearestInk(onArc, ink)));
+    const QColor onScale = Inkiest(image, up.scale.rect, 1, ink.background);
+    QVERIFY2(ColourDistance(onScale, ink.text) < ColourDistance(onScale, ink.faint),
+             qPrintable(NearestInk(onScale, ink)));
+  }
+
   void paintsWhereTheLayoutSays_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<qreal>("dpr");
@@ -291,14 +389,15 @@ class TestSmithChart : public QObject {
     for (const SmithCurve& c : l.ideal) {
       for (const QPointF& p :
            {c.middle, c.line[c.line.size() / 4], c.line[3 * c.line.size() / 4]}) {
-        const QColor found = Inkiest(image, p, dpr, ink.background);
-        QVERIFY2(Distance(found, ink.accent) <= 30,
+        const QColor found = InkAround(image, p, dpr, ink.background, static_cast<int>(dpr));
+        QVERIFY2(ColourDistance(found, ink.accent) <= 30,
                  qPrintable(c.label.text + ": " + NearestInk(found, ink)));
       }
     }
     for (const SmithLabel& label : AllLabels(l)) {
       const QColor found = Inkiest(image, label.rect, dpr, ink.background);
-      QVERIFY2(Distance(found, ink.text) < Distance(found, ink.faint), qPrintable(label.text));
+      QVERIFY2(ColourDistance(found, ink.text) < ColourDistance(found, ink.faint),
+               qPrintable(label.text));
     }
 
     // Points of the grid at least a few pixels from the rim, the paths, the marks and the labels.
@@ -313,10 +412,11 @@ class TestSmithChart : public QObject {
       clear = clear && !near.intersects(l.LoadMark()) && !near.intersects(l.CentreMark());
       if (!clear) continue;
       ++checked;
-      const QColor found = Inkiest(image, p, dpr, ink.background);
+      const QColor found = InkAround(image, p, dpr, ink.background, static_cast<int>(dpr));
       QVERIFY2(
-          found != ink.background && Distance(found, ink.faint) < Distance(found, ink.text) &&
-              Distance(found, ink.faint) < Distance(found, ink.accent),
+          found != ink.background &&
+              ColourDistance(found, ink.faint) < ColourDistance(found, ink.text) &&
+              ColourDistance(found, ink.faint) < ColourDistance(found, ink.accent),
           qPrintable(
               QString("grid at %1, %2: %3").arg(p.x()).arg(p.y()).arg(NearestInk(found, ink))));
     }
@@ -345,8 +445,8 @@ class TestSmithChart : public QObject {
           if (!apart) continue;
           const QColor found =
               Inkiest(dashed, QRectF(p - QPointF(0.5, 0.5), QSizeF(1, 1)), dpr, ink.background);
-          if (Distance(found, ink.text) < Distance(found, ink.background) / 2) ++dashes;
-          if (Distance(found, ink.background) < 60) ++gaps;
+          if (ColourDistance(found, ink.text) < ColourDistance(found, ink.background) / 2) ++dashes;
+          if (ColourDistance(found, ink.background) < 40) ++gaps;
         }
       }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/band.h"
+#include "analysis/part_series.h"
 #include "analysis/response.h"
 #include "analysis/tolerance.h"
 #include "designed.h"
@@ -82,9 +83,9 @@ class TestSpiceAc : public QObject {
   }
 
   // However far apart RS and RL, however high the Q: ngspice finds the design's own input
-  // impedance at F0 from the netlist within 0.01 % of RS, and RS itself there within 0.01 %
-  // where the module's 3.14159 for π puts the match (0.84 ppm below F0). Six digits put the
-  // first row 0.12 % off; the typical design keeps them.
+  // impedance at F0 from the netlist within 0.01 % of RS (and the parts' from theirs), and RS
+  // itself there within 0.01 % where the module's 3.14159 for π puts the match (0.84 ppm below F0).
+  // Six digits put the first row 0.12 % off; the typical design keeps them.
   void netlistHoldsTheMatch() {
     QFETCH(int, network);
     QFETCH(double, rs);
@@ -116,6 +117,14 @@ class TestSpiceAc : public QObject {
              qPrintable("ngspice " + text(run.points[0].zin) + ", the design " + text(own)));
     QVERIFY2(std::abs(run.points[1].zin - design->rs) <= 1e-4 * design->rs,
              qPrintable("ngspice " + text(run.points[1].zin) + " at the module's match"));
+    // The copy of the parts holds the network built from them as closely.
+    const spice::AcRun parts = spice::SimulateAc(PartsNetlist(*design, PartSeries::E96), design->rs,
+                                                 design->rl, {design->f0});
+    QVERIFY2(parts.error.empty(), qPrintable(Failure(parts)));
+    const std::complex<double> built =
+        InputImpedance(PartsLadder(*design, PartSeries::E96), design->f0);
+    QVERIFY2(std::abs(parts.points[0].zin - built) <= 1e-4 * design->rs,
+             qPrintable("ngspice " + text(parts.points[0].zin) + ", the parts " + text(built)));
   }
 
   // The return loss of the standard parts is a mismatch, not a match: the simulator must find

@@ -2,6 +2,7 @@
 // the designed network's card, the screen-reader descriptions and the display's menu.
 #include <QClipboard>
 
+#include "analysis/comparison.h"
 #include "calc/networks.h"
 #include "card_fixture.h"
 #include "designed.h"
@@ -13,10 +14,44 @@ namespace {
 
 const QString kValues =
     QString::fromUtf8("Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF");
-const QStringList kTakeAway{"Copy Values with Units", "Copy SPICE Netlist",
-                            "Copy SPICE Netlist of E24 Parts", "Copy E24 Values", "Parts Series"};
+const QStringList kTakeAway{"Copy Values with Units",
+                            "Copy SPICE Netlist",
+                            "Copy SPICE Netlist of E24 Parts",
+                            "Copy E24 Values",
+                            "Copy Comparison of the 14 Networks",
+                            "Parts Series"};
 
 QString Description(StartedForm& f) { return f.w(Control::txt_Values)->accessibleDescription(); }
+
+// A network designed through the real widgets with RL 200 and F0 1000 kHz; the Q typed unless
+// empty (networks 13 and 14 keep the Q that the checks write).
+void DesignThrough(StartedForm& f, const QString& network, const QString& rs, const QString& q) {
+  f.go(network);
+  f.enter(rs, "200", "1000");
+  QVERIFY(f.click(Control::cmd_Continue));
+  if (!q.isEmpty()) f.type(Control::txt_Q, q);
+  QVERIFY(f.click(Control::cmd_GetLC));
+}
+
+// The network-number field's description as a screen reader finds it when the focus gets there.
+QStringList NumberFieldLines(StartedForm& f) {
+  // A menu just closed may have left the window inactive, and the focus then arrives with it.
+  f.form->activateWindow();
+  [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(f.form.get());
+  f.w(Control::txt_Num)->setFocus(Qt::TabFocusReason);
+  return f.w(Control::txt_Num)->accessibleDescription().split('\n');
+}
+
+// The line of one network in the comparison, split at "; ".
+QStringList ComparedLine(const QStringList& lines, int network) {
+  for (const QString& line : lines) {
+    if (line.startsWith(QString("Network %1 ").arg(network)) ||
+        line.startsWith(QString("Network %1:").arg(network))) {
+      return line.split("; ");
+    }
+  }
+  return {};
+}
 
 QWidget* Viewport(StartedForm& f) {
   return qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values))->viewport();
@@ -28,6 +63,20 @@ class TestCards : public QObject {
   Q_OBJECT
 
  private slots:
+  // The gain plot marks where the VSWR is 2 or less: for the typical design 879.2 kHz to
+  // 1.091 MHz, as its line says; none where not even F0 matches that well.
+  void gainPlotMarksTheVswr2Range() {
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    const tarvex::draw::CardContent content =
+        tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true));
+    QVERIFY(content.plot && content.plot->vswr2);
+    const tarvex::draw::FrequencyRange& range = *content.plot->vswr2;
+    QVERIFY(range.lowHz && range.highHz);
+    QVERIFY2(std::abs(*range.lowHz - 879.2e3) < 0.1e3, qPrintable(QString::number(*range.lowHz)));
+    QVERIFY2(std::abs(*range.highHz - 1.091e6) < 1e3, qPrintable(QString::number(*range.highHz)));
+  }
+
   void designCardAfterResult() {
     StartedForm f;
     TypicalDesign(f);
@@ -311,6 +360,168 @@ class TestCards : public QObject {
     card = Hover(f.w(Control(control)));
     QVERIFY(card != nullptr);
     QCOMPARE(card->drawing().picture.data(), drawn);
+  }
+
+  // Each network's line in the comparison says what its own card says once that network is
+  // designed alone through the window with the same values and Q: the same design (values at
+  // full precision), the Q that "Get LC" leaves in the field, and the card's figures.
+  void comparisonIsEachNetworkDesignedAlone_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("q");  // typed for the shown network; typed again for the other
+    QTest::addColumn<int>("network");
+    QTest::addColumn<QString>("qLeft");
+    QTest::newRow("network 7 beside network 1 at Q 3") << "1"
+                                                       << "3" << 7 << "3";
+    QTest::newRow("network 13 at its fixed Q beside network 1") << "1"
+                                                                << "3" << 13 << "1.732";
+    QTest::newRow("network 4 at the Q raised from network 13's 1.732") << "13"
+                                                                       << "" << 4 << "1.76";
+  }
+  void comparisonIsEachNetworkDesignedAlone() {
+    QFETCH(QString, shown);
+    QFETCH(QString, q);
+    QFETCH(int, network);
+    QFETCH(QString, qLeft);
+    StartedForm f;
+    DesignThrough(f, shown, "50", q);
+    const std::optional<tarvex::Design> first = f.form->ShownDesign();
+    QVERIFY(first);
+    const QStringList line = ComparedLine(NumberFieldLines(f), network);
+    QCOMPARE(line.size(), 6);
+    const QString qTyped = q.isEmpty() ? QString::fromStdString(first->q) : q;
+    DesignThrough(f, QString::number(network), "50", network <= 12 ? qTyped : QString());
+    QCOMPARE(f.text(Control::txt_Q), qLeft);
+    const std::optional<tarvex::Design> alone = f.form->ShownDesign();
+    QVERIFY(alone);
+    const tarvex::Comparison compared = tarvex::CompareNetworks(*first, tarvex::kDefaultPartSeries);
+    QVERIFY(tarvex::SameDesign(compared.networks[network - 1].figures->design, *alone));
+
+    // The card of the network designed alone, complete, as the screen reader has it.
+    const tarvex::HoverCard* card = Hover(Viewport(f));
+    QVERIFY(card != nullptr);
+    const QStringList cardLines = card->accessibleDescription().split('\n');
+    const QString head = QString("Network %1 at Q %2: ").arg(network).arg(qLeft);
+    QVERIFY2(line[0].startsWith(head), qPrintable(line[0]));
+    QString elements = cardLines[0];
+    elements.remove("series ").remove("shunt ");
+    QCOMPARE(line[0].mid(head.size()), elements.section(": ", 1));
+    const QString text = cardLines.join('\n');
+    QVERIFY2(text.contains('\n' + line[1] + ", "), qPrintable(line[1]));  // the character
+    for (const QString& gain : line[2].split(", ")) {
+      QVERIFY2(text.contains(gain), qPrintable(gain));
+    }
+    // "loss 0.20 dB with coil Q 100" is the second of the card's three losses.
+    const QString loss = line[3].section(' ', 1, 2);
+    QVERIFY2(text.contains(
+                 QRegularExpression("coil Q 50, 100, 200 and capacitor Q 1000: [0-9.]+, " +
+                                    QRegularExpression::escape(loss.section(' ', 0, 0)) + ", ")),
+             qPrintable(loss));
+    QVERIFY2(text.contains("worst " + line[4].section(' ', 3, 4) + " at"), qPrintable(line[4]));
+    for (const QString& figure : {line[5].section(' ', 2, 3), line[5].section(' ', 5, 6)}) {
+      QVERIFY2(text.contains(' ' + figure + ' ') || text.contains(' ' + figure + ','),
+               qPrintable(figure));
+    }
+  }
+
+  // A network whose formulas need RS below RL has no design beside one held with RS equal to RL,
+  // whether typed so or set so by the check of the first network; an RS that the first network
+  // set just below RL lets every network be designed.
+  void comparisonNeedsRsBelowRl_data() {
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QString>("rs");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<bool>("needs");
+    QTest::newRow("RS equal to RL, held") << "1"
+                                          << "200" << 0 << true;
+    QTest::newRow("RS above RL, set to RL by network 1") << "1"
+                                                         << "300" << 1 << true;
+    QTest::newRow("RS above RL, set below RL by network 3") << "3"
+                                                            << "300" << 1 << false;
+  }
+  void comparisonNeedsRsBelowRl() {
+    QFETCH(QString, network);
+    QFETCH(QString, rs);
+    QFETCH(int, messages);
+    QFETCH(bool, needs);
+    StartedForm f;
+    DesignThrough(f, network, rs, "3");
+    QCOMPARE(int(f.messages.size()), messages);
+    const QStringList lines = NumberFieldLines(f);
+    QCOMPARE(lines.size(), 14 + 1 + 14 + 1);
+    for (int n = 1; n <= 14; ++n) {
+      const bool takesEqual = n == 1 || n == 2 || n == 5 || n == 6;
+      const QString line = lines[14 + n];
+      if (needs && !takesEqual) {
+        QCOMPARE(line, QString("Network %1: needs RS below RL").arg(n));
+      } else {
+        QVERIFY2(line.startsWith(QString("Network %1 at Q ").arg(n)), qPrintable(line));
+      }
+    }
+  }
+
+  // Once a result is shown, and after "New Number?" while it still is, the chart's card and the
+  // field's description add the comparison to the fourteen lines; "Go" takes it away again.
+  void chartComparesOnceAResultIsShown() {
+    StartedForm f;
+    const tarvex::HoverCard* card = Hover(f.w(Control::cmd_Go));
+    QVERIFY(card != nullptr);
+    const QSizeF before = card->drawing().size;
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    QTRY_VERIFY(ShownCard() == nullptr);
+
+    TypicalDesign(f);
+    QVERIFY(f.click(Control::cmd_StartOver));
+    QCOMPARE(f.focusName(), QString("txt_Num"));
+    const QString title =
+        QString::fromUtf8("Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 with E24 parts:");
+    QStringList lines = f.w(Control::txt_Num)->accessibleDescription().split('\n');
+    QCOMPARE(lines.size(), 30);
+    QCOMPARE(lines[0], QString("1: shunt C1, series L2, shunt C3"));
+    QCOMPARE(lines[14], title);
+    card = Hover(f.w(Control::lbl_Num));
+    QVERIFY(card != nullptr);
+    QCOMPARE(card->accessibleDescription().split('\n'), lines);
+    QCOMPARE(card->drawing().size.width(), before.width());
+    QVERIFY(card->drawing().size.height() > before.height());
+    QVERIFY(card->screen()->availableGeometry().contains(card->geometry()));
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    QTRY_VERIFY(ShownCard() == nullptr);
+
+    f.go("1");
+    QCOMPARE(f.w(Control::txt_Num)->accessibleDescription().split('\n').size(), 14);
+    card = Hover(f.w(Control::cmd_Go));
+    QVERIFY(card != nullptr);
+    QCOMPARE(card->drawing().size, before);
+  }
+
+  // The copy for a spreadsheet: the header names the chosen series, and numbers keep their
+  // point whatever the locale.
+  void menuCopiesTheComparison() {
+    StartedForm f;
+    TypicalDesign(f);
+    QApplication::clipboard()->clear();
+    UseMenu([&] { RightClickDisplay(f); }, "Copy Comparison of the 14 Networks");
+    QStringList rows = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(rows.size(), 1 + 14 + 1);
+    QCOMPARE(rows[0],
+             "Network\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\t"
+             "Character\t2F0 dB\t3F0 dB\tLoss dB at coil Q 100\tWorst return loss dB "
+             "with E24 parts\tLargest V at 1 W\tLargest A at 1 W");
+    QCOMPARE(rows[1],
+             "1\t3\tC1\t3.898E-09\tL2\t1.345E-05\tC3\t2.387E-09\tlow-pass\t-19.68\t"
+             "-31.54\t0.20\t13.0\t1.889E+01\t2.236E-01");
+    QVERIFY(rows.last().isEmpty());
+
+    SeriesMenu([&] { RightClickDisplay(f); }, QString::fromUtf8("E12 (±10 %)"));
+    UseMenu([&] { RightClickDisplay(f); }, "Copy Comparison of the 14 Networks");
+    rows = QApplication::clipboard()->text().split('\n');
+    QVERIFY2(rows[0].contains("\tWorst return loss dB with E12 parts\t"), qPrintable(rows[0]));
+    QVERIFY2(rows[1].contains("\t6.3\t"), qPrintable(rows[1]));
+    // The field's description follows the choice too.
+    const QStringList lines = NumberFieldLines(f);
+    QVERIFY2(lines.contains(QString::fromUtf8(
+                 "Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 with E12 parts:")),
+             qPrintable(lines.join('\n')));
   }
 
   // A screen reader hears the fourteen networks in order, each with its elements' places.

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <map>
 
+#include "analysis/comparison.h"
 #include "calc/networks.h"
 #include "extras/card_content.h"
 #include "form_fixture.h"
@@ -64,6 +65,9 @@ struct Listener {
   QStringList Announced() const {
     QStringList said;
     for (const auto& [control, text] : events.descriptions) {
+      // Nor is the network-number field's own, which gains the comparison of the networks when
+      // the focus first comes to it with a result shown.
+      if (control == "txt_Num" && text.startsWith(tarvex::ChartDescription())) continue;
       if (control == "txt_Values" || text.isEmpty() || IsQTradeOff(text)) continue;
       said << control + ": " + WithoutQTradeOff(text);
     }
@@ -258,11 +262,31 @@ class TestScreenReader : public QObject {
       QCOMPARE(listener.Announced(), announced);
       // What the reader gets as the focus arrives: the text, given before the focus moved; or,
       // where the click shows nothing new, the field's own description, and no earlier text.
-      QString own = f->focusName() == "txt_Num" ? tarvex::ChartDescription() : QString();
+      // The network-number field's own description: its fourteen lines, and with a result shown
+      // the comparison, in place by the time the reader hears of the focus.
+      const std::optional<tarvex::Design> design = f->form->ShownDesign();
+      const QString chart = design ? tarvex::ChartDescription(tarvex::CompareNetworks(
+                                         *design, tarvex::kDefaultPartSeries))
+                                   : tarvex::ChartDescription();
+      QString own = f->focusName() == "txt_Num" ? chart : QString();
       if (f->focusName() == "txt_Q") own = f->w(Control::txt_Q)->accessibleDescription();
       const QString arrival = announced.isEmpty() ? f->focusName() + ": " + own : announced.first();
       QCOMPARE(Listener::WithoutQTradeOff(listener.events.arrivals.last()), arrival);
     }
+  }
+
+  // With a reader listening, the network-number field has the comparison of the networks as
+  // soon as the click that shows a result is over, before anything asks for it; "Go" takes it
+  // away with the result.
+  void numberFieldComparesOnceTheClickIsOver() {
+    const auto f = Prepared("1", "50", {"Go", "Continue"});
+    QVERIFY(f != nullptr);
+    const Listener listener;
+    QVERIFY(f->click(Control::cmd_GetLC));
+    QCOMPARE(f->focusName(), QString("txt_RS"));
+    QTRY_COMPARE(f->w(Control::txt_Num)->accessibleDescription().split('\n').size(), 14 + 16);
+    f->go("1");
+    QCOMPARE(f->w(Control::txt_Num)->accessibleDescription(), tarvex::ChartDescription());
   }
 
   // Where "Get LC" computes no values, the reader hears why before the closing instructions.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "analysis/character.h"
+#include "analysis/figures.h"
+#include "calc/no_values.h"
+
+namespace tarvex {
+
+// The fourteen networks designed with the RS, RL, F0 and Q of one shown design, each as "Get LC"
+// would design it: a Q not above the minimum raised as "Get LC" raises it, networks 13 and 14
+// at the Q that RS and RL fix. Each design's figures come from the analysis behind the design
+// card's lines, so that a network's row says what its card would say.
+
+enum class Outcome {
+  Designed,
+  NeedsRsBelowRl,  // RS equal to RL, on a network whose formulas need RS < RL
+  NoValues,        // "Get LC" would write no values
+};
+
+struct ComparedNetwork {
+  int network = 0;
+  Outcome outcome = Outcome::NoValues;
+  std::string q;  // the text "Get LC" would leave in the Q field; empty when not designed
+  std::optional<DesignFigures> figures;  // brief: the design and its ladder, when designed
+  std::optional<NoValues> why;           // why "Get LC" would write no values, where it says
+  Character character = Character::BandPass;
+  double secondDb = 0;           // transducer gain at 2·F0
+  double thirdDb = 0;            // and at 3·F0
+  double lossDb = 0;             // at F0, coil Q kTypicalCoilQ, capacitor Q kCapacitorQ
+  double worstReturnLossDb = 0;  // over every tolerance corner of the series' nearest parts
+  double mostVolts = 0;          // the largest rms voltage across any element, 1 W available
+  double mostAmps = 0;           // the largest rms current through any element, 1 W available
+};
+
+struct Comparison {
+  Design shown;  // the design whose RS, RL, F0 and Q the others are designed with
+  PartSeries series = kDefaultPartSeries;
+  std::array<ComparedNetwork, kNetworkCount> networks;
+};
+
+Comparison CompareNetworks(const Design& shown, PartSeries series);
+
+}  // namespace tarvex

@@ -1,0 +1,202 @@
+#include <QLineF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "draw/geometry.h"
+#include "draw/plot_panel.h"
+#include "draw/qt_text.h"
+#include "draw/spacing.h"
+#include "texts/response_text.h"
+
+namespace tarvex::draw {
+namespace {
+
+bool CrossesTheCurve(const PlotPanel& panel, const QRectF& r) {
+  const QRectF box = r.adjusted(-1, -1, 1, 1);
+  return std::any_of(panel.curve.begin(), panel.curve.end(),
+                     [&](const QPolygonF& run) { return Crosses(run, box); });
+}
+
+// Kept inside the frame, clear of its edges, on whole pixels.
+QRectF WithinFrame(QRectF r, const QRectF& frame) {
+  r.moveLeft(std::clamp(r.left(), frame.left() + 2, frame.right() - 2 - r.width()));
+  r.moveTop(std::clamp(r.top(), frame.top() + 2, frame.bottom() - 2 - r.height()));
+  return {std::round(r.left()), std::round(r.top()), r.width(), r.height()};
+}
+
+// The range's name: over the middle of the bar where the range is wide enough for it (the curve
+// runs above the -3 dB line there), else beside an end of the bar or under it.
+QRectF RangeLabel(const PlotPanel& panel, const RangeMark& mark, QSizeF size, qreal gap) {
+  const QLineF& bar = mark.bar;
+  const qreal y = bar.y1();
+  const qreal middle = (bar.x1() + bar.x2()) / 2;
+  const std::array<QPointF, 5> corners{
+      QPointF(middle - size.width() / 2, y - gap - size.height()),
+      QPointF(bar.x2() + 2 * gap, y - size.height() / 2),
+      QPointF(bar.x1() - 2 * gap - size.width(), y - size.height() / 2),
+      QPointF(middle - size.width() / 2, y + gap),
+      QPointF(middle - size.width() / 2, y + 2 * gap + size.height())};
+  for (const QPointF& corner : corners) {
+    const QRectF r = WithinFrame(QRectF(corner, size), panel.frame);
+    if (!CrossesTheCurve(panel, r) && !r.contains(bar.p1()) && !r.contains(bar.p2())) return r;
+  }
+  return WithinFrame(QRectF(corners.front(), size), panel.frame);
+}
+
+// Where a marker's figure may stand: level with its ring, then a line higher or lower each time,
+// on its left and on its right, and centred above and below it. Each with a rank: how far it is
+// from the ring, in lines, with a half line more on the side the marker does not prefer.
+struct Spot {
+  QRectF rect;
+  int rank;
+};
+
+std::vector<Spot> SpotsAround(QPointF ring, QSizeF size, bool preferLeft, const PlotPanel& panel,
+                              qreal gap) {
+  const qreal off = kMarkerRadius + gap;
+  std::vector<Spot> spots;
+  for (int away = 0; away <= 8; ++away) {
+    for (const int sign : {-1, 1}) {
+      if (away == 0 && sign > 0) continue;
+      const qreal y = ring.y() - size.height() / 2 + sign * away * (size.height() + 1);
+      spots.push_back({QRectF(QPointF(ring.x() - off - size.width(), y), size),
+                       2 * 2 * away + (preferLeft ? 0 : 1)});
+      spots.push_back(
+          {QRectF(QPointF(ring.x() + off, y), size), 2 * 2 * away + (preferLeft ? 1 : 0)});
+      if (away > 0) {
+        const qreal centredY = sign < 0
+                                   ? ring.y() - off - size.height() - (away - 1) * size.height()
+                                   : ring.y() + off + (away - 1) * size.height();
+        spots.push_back(
+            {QRectF(QPointF(ring.x() - size.width() / 2, centredY), size), 2 * 2 * away - 1});
+      }
+    }
+  }
+  for (Spot& spot : spots) spot.rect = WithinFrame(spot.rect, panel.frame);
+  std::stable_sort(spots.begin(), spots.end(),
+                   [](const Spot& a, const Spot& b) { return a.rank < b.rank; });
+  return spots;
+}
+
+qreal DistanceTo(const QRectF& r, QPointF p) {
+  const qreal dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+  const qreal dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+  return std::hypot(dx, dy);
+}
+
+// Whether a figure reads as naming the ring it stands by rather than another: nearer it by its
+// edge or by its middle.
+bool Owns(const QRectF& r, QPointF own, QPointF other) {
+  const QPointF c = r.center();
+  return DistanceTo(r, own) < DistanceTo(r, other) ||
+         QLineF(c, own).length() < QLineF(c, other).length();
+}
+
+// How strictly a pair of figures is held to the rules: the curve is kept off in every pass but
+// the last, which only a frame too small for the figures reaches.
+struct Strictness {
+  bool ownRing;
+  bool inOrder;
+  bool offTheCurve;
+};
+
+// Whether a figure may stand at r beside the figures already placed before it (`chosen`, in the
+// order of their rings): off every ring (a ring drawn over a figure hides a character of it,
+// "3F0" reading "F0"), off the range's name, and as strictly as asked off the curve, nearer its
+// own ring and after the figures before it.
+bool Fits(const PlotPanel& panel, const std::vector<Marker>& markers, std::size_t i,
+          const QRectF& r, const std::vector<QRectF>& chosen, const Strictness& how) {
+  const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
+  for (std::size_t j = 0; j < markers.size(); ++j) {
+    if (DistanceTo(r, markers[j].at) < ringReach) return false;
+    if (j != i && how.ownRing && !Owns(r, markers[i].at, markers[j].at)) return false;
+  }
+  if ((panel.vswr2 && panel.vswr2->label.intersects(r)) ||
+      (how.offTheCurve && CrossesTheCurve(panel, r))) {
+    return false;
+  }
+  for (const QRectF& before : chosen) {
+    if (before.adjusted(-1, -1, 1, 1).intersects(r)) return false;
+    if (how.inOrder && !(before.right() <= r.left() || before.bottom() <= r.top())) return false;
+  }
+  return true;
+}
+
+// The spots of least total rank for one or two figures that fit as strictly as asked: a search
+// over both lists, short as they are; empty when none do.
+std::vector<QRectF> BestPlaces(const PlotPanel& panel, const std::vector<Marker>& markers,
+                               const std::vector<std::vector<Spot>>& spots, const Strictness& how) {
+  std::vector<QRectF> best;
+  int bestRank = 0;
+  for (const Spot& first : spots[0]) {
+    if (!best.empty() && first.rank >= bestRank) break;
+    if (!Fits(panel, markers, 0, first.rect, {}, how)) continue;
+    if (markers.size() == 1) return {first.rect};
+    for (const Spot& second : spots[1]) {
+      if (!best.empty() && first.rank + second.rank >= bestRank) break;
+      if (Fits(panel, markers, 1, second.rect, {first.rect}, how)) {
+        best = {first.rect, second.rect};
+        bestRank = first.rank + second.rank;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void AddRange(PlotPanel& panel, const FrequencyRange& range, const QFontMetricsF& fm) {
+  const TextSpacing s = SpacingOf(fm);
+  const QRectF& f = panel.frame;
+  const qreal from = range.lowHz ? panel.Map(*range.lowHz, 0).x() : f.left();
+  const qreal to = range.highHz ? panel.Map(*range.highHz, 0).x() : f.right();
+  const bool outside = (range.lowHz && *range.lowHz > panel.highHz) ||
+                       (range.highHz && *range.highHz < panel.lowHz) || !(from <= to);
+  if (outside) return;
+  RangeMark mark;
+  mark.goesOnLeft = !range.lowHz || *range.lowHz < panel.lowHz;
+  mark.goesOnRight = !range.highHz || *range.highHz > panel.highHz;
+  // A range narrower than a pixel still shows as one.
+  const qreal y = OnPixels(panel.minus3Y + 2 * s.gap + s.line);
+  const qreal middle = (from + to) / 2;
+  mark.bar = QLineF(std::min(from, middle - 1), y, std::max(to, middle + 1), y);
+  mark.text = QString::fromUtf8("VSWR ≤ 2");
+  mark.label = RangeLabel(panel, mark, QSizeF(TextWidth(fm, mark.text), s.line), s.gap);
+  panel.vswr2 = mark;
+}
+
+void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint>>& harmonics,
+                const QFontMetricsF& fm) {
+  const TextSpacing s = SpacingOf(fm);
+  std::vector<Marker> markers;
+  for (const auto& [name, point] : harmonics) {
+    if (!(point.hz >= panel.lowHz && point.hz <= panel.highHz)) continue;
+    Marker marker;
+    marker.at = panel.Map(point.hz, point.gainDb);
+    marker.text = ToQString(HarmonicText(name.toStdString(), point.gainDb));
+    markers.push_back(marker);
+  }
+  if (markers.empty()) return;
+  markers.resize(std::min<std::size_t>(markers.size(), 2));
+  std::vector<std::vector<Spot>> spots;
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    const QSizeF size(TextWidth(fm, markers[i].text), s.line);
+    // The first figure prefers the left of its ring and the last the right, so that they read
+    // in the order of their rings.
+    spots.push_back(SpotsAround(markers[i].at, size, i == 0 && markers.size() > 1, panel, s.gap));
+  }
+  for (const Strictness how : {Strictness{true, true, true}, Strictness{false, true, true},
+                               Strictness{false, false, true}, Strictness{false, false, false}}) {
+    const std::vector<QRectF> places = BestPlaces(panel, markers, spots, how);
+    if (places.size() < markers.size()) continue;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      markers[i].label = places[i];
+      panel.markers.push_back(markers[i]);
+    }
+    return;
+  }
+}
+
+}  // namespace tarvex::draw

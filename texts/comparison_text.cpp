@@ -1,0 +1,205 @@
+#include "texts/comparison_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "analysis/loss.h"
+#include "calc/num_text.h"
+#include "calc/result_text.h"
+#include "texts/design_text.h"
+#include "texts/no_values_text.h"
+#include "texts/parts_text.h"
+#include "texts/response_text.h"
+
+namespace tarvex {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+std::string SeriesName(const Comparison& c) { return std::string(SeriesInfo(c.series).name); }
+
+std::string WithTypicalCoil() { return " with coil Q " + NumberText(kTypicalCoilQ); }
+
+// A figure as printed, for ranking: "-19.68 dB" reads -19.68; a bound ("below -200 dB",
+// "over 200 dB") reads as the end of the scale it lies beyond.
+double Printed(std::string_view text) {
+  if (text.starts_with("below")) return -kInfinity;
+  if (text.starts_with("over")) return kInfinity;
+  if (text.ends_with(" dB")) text.remove_suffix(3);
+  return ToNumber(text).value_or(kInfinity);
+}
+
+// The networks whose printed figure is the best; `better(a, b)`: a ranks above b.
+std::vector<int> Best(const std::vector<ComparedTexts>& rows,
+                      const std::function<std::string(const ComparedTexts&)>& figure,
+                      const std::function<bool(double, double)>& better) {
+  std::optional<double> top;
+  for (const ComparedTexts& row : rows) {
+    const double value = Printed(figure(row));
+    if (!top || better(value, *top)) top = value;
+  }
+  std::vector<int> networks;
+  for (const ComparedTexts& row : rows) {
+    if (Printed(figure(row)) == *top) networks.push_back(row.network);
+  }
+  return networks;
+}
+
+std::vector<ComparedTexts> DesignedTexts(const Comparison& c) {
+  std::vector<ComparedTexts> rows;
+  for (const ComparedNetwork& row : c.networks) {
+    if (row.outcome == Outcome::Designed) rows.push_back(TextsOf(row));
+  }
+  return rows;
+}
+
+// "network 14", "networks 13 and 14", "networks 1, 5 and 9".
+std::string Networks(const std::vector<int>& networks) {
+  std::string text = networks.size() == 1 ? "network " : "networks ";
+  for (std::size_t i = 0; i < networks.size(); ++i) {
+    if (i > 0) text += i + 1 == networks.size() ? " and " : ", ";
+    text += std::to_string(networks[i]);
+  }
+  return text;
+}
+
+// Why a network has no design: RS, or what the calculation says of the values it held back.
+std::string Unmade(const ComparedNetwork& row) {
+  if (row.outcome == Outcome::NeedsRsBelowRl) return "needs RS below RL";
+  return row.why ? NoValuesText(*row.why) : "No values";
+}
+
+// The row of a network that has no design: its number and why.
+bool IsDesigned(const ComparedTexts& t) { return t.unmade.empty(); }
+
+}  // namespace
+
+ComparedTexts TextsOf(const ComparedNetwork& row) {
+  ComparedTexts t;
+  t.network = row.network;
+  if (row.outcome != Outcome::Designed || !row.figures) {
+    t.unmade = Unmade(row);
+    return t;
+  }
+  t.q = row.q;
+  for (const DesignedElement& e : row.figures->design.elements) {
+    if (!t.elements.empty()) t.elements += ", ";
+    t.elements += std::string(e.element.name) + " " + ShownText(e);
+  }
+  t.character = CharacterWord(row.character);
+  t.second = DecibelText(row.secondDb);
+  t.third = DecibelText(row.thirdDb);
+  t.loss = DbFigure(row.lossDb, "#0.00") + " dB";
+  t.returnLoss = DbFigure(row.worstReturnLossDb, "#0.0") + " dB";
+  t.volts = StressFigure(row.mostVolts, "V");
+  t.amps = StressFigure(row.mostAmps, "A");
+  return t;
+}
+
+BestNetworks BestOf(const Comparison& comparison) {
+  const std::vector<ComparedTexts> rows = DesignedTexts(comparison);
+  if (rows.empty()) return {};
+  const auto lower = [](double a, double b) { return a < b; };
+  const auto higher = [](double a, double b) { return a > b; };
+  return {Best(
+              rows, [](const ComparedTexts& t) { return t.second; }, lower),
+          Best(
+              rows, [](const ComparedTexts& t) { return t.loss; }, lower),
+          Best(
+              rows, [](const ComparedTexts& t) { return t.returnLoss; }, higher)};
+}
+
+std::string ComparisonTitle(const Comparison& comparison) {
+  // The same facts, in the same words, as the shown design's card: RS, RL, F0 and Q.
+  const std::vector<std::string> facts = DesignFacts(comparison.shown);
+  std::string title = "Compared at ";
+  for (std::size_t i = 0; i < 4 && i < facts.size(); ++i) {
+    title += (i > 0 ? ", " : "") + facts[i];
+  }
+  return title + " with " + SeriesName(comparison) + " parts";
+}
+
+std::vector<std::string> ComparisonLines(const Comparison& comparison) {
+  const std::string series = SeriesName(comparison);
+  std::vector<std::string> lines{ComparisonTitle(comparison) + ":"};
+  for (const ComparedNetwork& row : comparison.networks) {
+    const ComparedTexts t = TextsOf(row);
+    std::string line = "Network " + std::to_string(t.network);
+    if (!IsDesigned(t)) {
+      lines.push_back(line + ": " + t.unmade);
+      continue;
+    }
+    lines.push_back(line + " at Q " + t.q + ": " + t.elements + "; " + t.character + "; 2F0 " +
+                    t.second + ", 3F0 " + t.third + "; loss " + t.loss + WithTypicalCoil() +
+                    "; worst return loss " + t.returnLoss + " with " + series + " parts; at most " +
+                    t.volts + " and " + t.amps + " at 1 W");
+  }
+  const BestNetworks best = BestOf(comparison);
+  if (!best.rejection.empty()) {
+    lines.push_back("Most rejection at 2F0: " + Networks(best.rejection) +
+                    "; least loss: " + Networks(best.loss) + "; most tolerant of " + series +
+                    " parts: " + Networks(best.tolerance));
+  }
+  return lines;
+}
+
+std::string ComparisonLegend(const Comparison& comparison) {
+  return "Under each network: the Q that \"Get LC\" would use, the gains at 2F0 and 3F0, the "
+         "loss" +
+         WithTypicalCoil() + " and capacitor Q " + NumberText(kCapacitorQ) +
+         ", the worst return loss with " + SeriesName(comparison) +
+         " parts and the largest rms voltage and current at 1 W. Framed: the best of each.";
+}
+
+std::vector<FigureLine> ChartLines(const ComparedTexts& t, const BestNetworks& best) {
+  if (!IsDesigned(t)) return {{{t.unmade, false}}};
+  const auto isBest = [&t](const std::vector<int>& networks) {
+    return std::find(networks.begin(), networks.end(), t.network) != networks.end();
+  };
+  return {
+      {{"Q " + t.q + ", " + t.character, false}},
+      {{t.elements, false}},
+      {{"2F0 " + t.second, isBest(best.rejection)}, {", 3F0 " + t.third, false}},
+      {{"loss " + t.loss, isBest(best.loss)}},
+      {{"worst return loss " + t.returnLoss, isBest(best.tolerance)}},
+      {{"at most " + t.volts + ", " + t.amps, false}},
+  };
+}
+
+std::string ComparisonTable(const Comparison& comparison) {
+  std::string table =
+      "Network\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\tCharacter\t"
+      "2F0 dB\t3F0 dB\tLoss dB at coil Q " +
+      NumberText(kTypicalCoilQ) + "\tWorst return loss dB with " + SeriesName(comparison) +
+      " parts\tLargest V at 1 W\tLargest A at 1 W\n";
+  for (const ComparedNetwork& row : comparison.networks) {
+    table += std::to_string(row.network) + "\t";
+    if (row.outcome != Outcome::Designed || !row.figures) {
+      table += Unmade(row) + "\n";
+      continue;
+    }
+    table += row.q;
+    const std::vector<DesignedElement>& elements = row.figures->design.elements;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (i < elements.size()) {
+        table += "\t" + std::string(elements[i].element.name) + "\t" +
+                 ElementValueText(elements[i].held);
+      } else {
+        table += "\t\t";
+      }
+    }
+    // No gain is above 0 dB; one that rounds to zero shows no minus sign.
+    const auto gain = [](double db) { return FormatPattern(std::fmin(db, 0.0), "#0.00"); };
+    table += "\t" + CharacterWord(row.character) + "\t" + gain(row.secondDb) + "\t" +
+             gain(row.thirdDb) + "\t" + DbFigure(row.lossDb, "#0.00") + "\t" +
+             DbFigure(row.worstReturnLossDb, "#0.0") + "\t" +
+             FormatPattern(row.mostVolts, "0.000E+00") + "\t" +
+             FormatPattern(row.mostAmps, "0.000E+00") + "\n";
+  }
+  return table;
+}
+
+}  // namespace tarvex
