@@ -17,7 +17,7 @@ QString GainLabel(double db) {
 
 }  // namespace
 
-QString FrequencyText(double hz) { return ToQString(PartText(hz, "Hz")); }
+QString FrequencyText(double hz) { return ToQString(StandardValueText(hz, "Hz")); }
 
 qreal TextWidth(const QFontMetricsF& fm, const QString& text) {
   return std::ceil(fm.horizontalAdvance(text));

@@ -121,7 +121,8 @@ YAxis BandAxis(const QTrade& trade) {
       values.push_back(v);
     }
   }
-  for (double v : values) axis.ticks.emplace_back(v, QString::fromStdString(PartText(v, "Hz")));
+  for (double v : values)
+    axis.ticks.emplace_back(v, QString::fromStdString(StandardValueText(v, "Hz")));
   return axis;
 }
 

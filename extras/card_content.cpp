@@ -93,7 +93,7 @@ constexpr std::array kSections{
             [](const DesignFigures& f) { return std::vector{HarmonicsText(*f.response)}; },
             nullptr},
     Section{OnCard::Notes, InBrief::No,
-            [](const DesignFigures& f) { return std::vector{PartsText(f.design, f.series)}; },
+            [](const DesignFigures& f) { return std::vector{PartsLine(f.design, f.series)}; },
             nullptr},
     // Which two parts to trim; the card names the pair that needs the least.
     Section{OnCard::Notes, InBrief::No,

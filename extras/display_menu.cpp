@@ -69,7 +69,7 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
   menu.AddCopy(QStringLiteral("Copy SPICE Netlist of ") + name + QStringLiteral(" Parts"),
                [series](const Design& d) { return PartsNetlist(d, series); });
   menu.AddCopy(QStringLiteral("Copy ") + name + QStringLiteral(" Values"),
-               [series](const Design& d) { return PartValues(d, series); });
+               [series](const Design& d) { return PartValuesCopy(d, series); });
   // Worked out afresh when chosen: a tenth of a millisecond.
   menu.AddCopy(QStringLiteral("Copy Comparison of the 14 Networks"),
                [series](const Design& d) { return ComparisonTable(CompareNetworks(d, series)); });

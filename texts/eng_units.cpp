@@ -66,7 +66,7 @@ double EngineeringValue(double value, int significant) {
   return value < 0 ? -magnitude : magnitude;
 }
 
-std::string PartText(double value, std::string_view unit) {
+std::string StandardValueText(double value, std::string_view unit) {
   const std::string text = EngineeringText(value, unit);
   const std::size_t end = text.find_first_of(" E");
   if (end == std::string::npos) return Shortened(text);

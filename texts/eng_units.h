@@ -22,7 +22,7 @@ double EngineeringValue(double value, int significant = 4);
 
 // A standard part's value, as short as it is exact: 3.9E-09 F gives "3.9 nF", 1.3E-05 H
 // "13 µH", 1E-10 F "100 pF", 1E-09 F "1 nF".
-std::string PartText(double value, std::string_view unit);
+std::string StandardValueText(double value, std::string_view unit);
 
 // "F" for capacitors, "H" for inductors.
 std::string_view UnitSymbol(bool capacitor);

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "analysis/loss.h"
+#include "analysis/parts_match.h"
 #include "analysis/response.h"
 #include "analysis/stress.h"
-#include "analysis/tolerance.h"
 #include "calc/num_text.h"
 #include "texts/design_text.h"
 #include "texts/eng_units.h"
@@ -17,8 +17,8 @@ namespace {
 // A loss or a return loss as deep as the deepest gain stated reads "over 200 dB".
 constexpr double kMostDb = -kGainFloorDb;
 
-std::string PartOf(const DesignedElement& e, PartSeries series) {
-  return PartText(NearestPart(e.held, series), UnitOf(e));
+std::string NearestPartText(const DesignedElement& e, PartSeries series) {
+  return StandardValueText(NearestPart(e.held, series), UnitOf(e));
 }
 
 std::string StressLine(const Design& design, double watts) {
@@ -95,23 +95,23 @@ std::string StressTextAt(const Design& design, double watts) {
   return StressLine(design, watts) + " (rms)";
 }
 
-std::string PartsText(const Design& design, PartSeries series) {
+std::string PartsLine(const Design& design, PartSeries series) {
   const PartSeriesInfo& info = SeriesInfo(series);
   const PartsMatch match = MatchOfParts(design, series);
   std::string text = std::string(info.name) + ": ";
   const char* separator = "";
   for (const DesignedElement& e : design.elements) {
-    text += separator + std::string(e.element.name) + " " + PartOf(e, series);
+    text += separator + std::string(e.element.name) + " " + NearestPartText(e, series);
     separator = ", ";
   }
   return text + "; return loss " + DbFigure(match.returnLossDb, "#0.0") + " dB at F0, worst " +
          DbFigure(match.worstReturnLossDb, "#0.0") + " dB at " + std::string(info.tolerance);
 }
 
-std::string PartValues(const Design& design, PartSeries series) {
+std::string PartValuesCopy(const Design& design, PartSeries series) {
   std::string text;
   for (const DesignedElement& e : design.elements) {
-    text += std::string(e.element.name) + " " + PartOf(e, series) + "\n";
+    text += std::string(e.element.name) + " " + NearestPartText(e, series) + "\n";
   }
   return text;
 }

@@ -49,10 +49,10 @@ std::string PeakVoltageText(const Design& design, double watts);
 // "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %": the
 // nearest parts of the series, the return loss at F0 of the network built from them and the
 // least over every corner of the series' tolerance (one decimal; "over 200 dB" beyond 200).
-std::string PartsText(const Design& design, PartSeries series);
+std::string PartsLine(const Design& design, PartSeries series);
 
 // Clipboard text: "C1 3.9 nF\n" per element, the nearest parts of the series.
-std::string PartValues(const Design& design, PartSeries series);
+std::string PartValuesCopy(const Design& design, PartSeries series);
 
 // The subcircuit of SpiceNetlist (texts/spice_netlist.h) built from the nearest parts of the
 // series, so that an engineer simulates what will be soldered: the same comment lines, nodes and

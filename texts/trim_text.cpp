@@ -21,7 +21,7 @@ std::string Trimmed(const Design& design, const TrimPair& pair) {
 std::string PairLine(const Design& design, const TrimPair& pair) {
   const DesignedElement& fixed = design.elements[pair.fixed];
   std::string line = Trimmed(design, pair) + ", with " + std::string(fixed.element.name) + " " +
-                     PartText(pair.fixedPart, UnitOf(fixed)) + ": ";
+                     StandardValueText(pair.fixedPart, UnitOf(fixed)) + ": ";
   if (!pair.Matches()) return line + "no exact match";
   for (std::size_t k = 0; k < 2; ++k) {
     const DesignedElement& e = design.elements[pair.trimmed[k]];

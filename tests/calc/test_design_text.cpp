@@ -35,8 +35,9 @@ class TestDesignText : public QObject {
              (std::vector<std::string>{"RS 50 " + kOhm, "RL 200 " + kOhm, "F0 1.000 MHz", "Q 3",
                                        "Total corrected Q 4.22"}));
     QCOMPARE(ValuesWithUnits(design), "C1 3.898 nF\nL2 13.45 " + kMicro + "H\nC3 2.387 nF\n");
-    QCOMPARE(PartValues(design, PartSeries::E24), "C1 3.9 nF\nL2 13 " + kMicro + "H\nC3 2.4 nF\n");
-    QCOMPARE(PartsText(design, PartSeries::E24),
+    QCOMPARE(PartValuesCopy(design, PartSeries::E24),
+             "C1 3.9 nF\nL2 13 " + kMicro + "H\nC3 2.4 nF\n");
+    QCOMPARE(PartsLine(design, PartSeries::E24),
              "E24: C1 3.9 nF, L2 13 " + kMicro +
                  "H, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at \u00B15 %");
     QCOMPARE(SpiceNetlist(design),

@@ -152,7 +152,7 @@ class TestEngUnits : public QObject {
   void partText() {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(PartText(value, "F")), text);
+    QCOMPARE(QString::fromStdString(StandardValueText(value, "F")), text);
   }
 };
 

@@ -7,8 +7,8 @@
 
 #include "analysis/loss.h"
 #include "analysis/part_series.h"
+#include "analysis/parts_match.h"
 #include "analysis/stress.h"
-#include "analysis/tolerance.h"
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
@@ -142,8 +142,8 @@ class TestParts : public QObject {
     QFETCH(QString, line);
     QFETCH(QString, values);
     const Design design = Typical();
-    QCOMPARE(Q(PartsText(design, series)), line);
-    QCOMPARE(Q(PartValues(design, series)), values);
+    QCOMPARE(Q(PartsLine(design, series)), line);
+    QCOMPARE(Q(PartValuesCopy(design, series)), values);
   }
 
   // The loss against the chain matrices, for every network over the grid and each coil Q; a
@@ -266,7 +266,7 @@ class TestParts : public QObject {
     QVERIFY(design);
     QStringList texts{Q(LossText(*design)), Q(HighLossText(*design)), Q(StressText(*design)),
                       Q(StressTextAt(*design, 100)), Q(PeakVoltageText(*design, 100))};
-    for (const PartSeries series : kPartSeries) texts << Q(PartsText(*design, series));
+    for (const PartSeries series : kPartSeries) texts << Q(PartsLine(*design, series));
     const QString all = texts.join('\n');
     const QRegularExpression bad("inf|nan|(^|[\\s,:(])-",
                                  QRegularExpression::CaseInsensitiveOption);

@@ -269,7 +269,7 @@ class TestGainPlot : public QObject {
     }
     // F0's own label is the one that need not be a multiple of a power of ten.
     const bool f0Labelled =
-        !std::isnan(f0) && shown.contains(QString::fromStdString(PartText(f0, "Hz")));
+        !std::isnan(f0) && shown.contains(QString::fromStdString(StandardValueText(f0, "Hz")));
     const int onGrid = static_cast<int>(l.wide.frequencyTicks.size() + l.wide.minorX.size());
     QVERIFY2(onGrid == gridlines || (f0Labelled && onGrid == gridlines + 1),
              qPrintable(QString::number(onGrid)));

@@ -10,8 +10,8 @@
 
 #include "analysis/band.h"
 #include "analysis/part_series.h"
+#include "analysis/parts_match.h"
 #include "analysis/response.h"
-#include "analysis/tolerance.h"
 #include "designed.h"
 #include "network_rows.h"
 #include "ngspice_ac.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/loss.h"
+#include "analysis/parts_match.h"
 #include "analysis/stress.h"
-#include "analysis/tolerance.h"
 #include "analysis/trim.h"
 #include "designed.h"
 #include "netlist_circuit.h"

@@ -1,4 +1,4 @@
-#include "analysis/tolerance.h"
+#include "analysis/parts_match.h"
 
 #include <algorithm>
 
