@@ -5,13 +5,10 @@
 #include <cstddef>
 
 #include "analysis/bounds.h"
+#include "analysis/gain_search.h"
 
 namespace tarvex {
 namespace {
-
-// -3.0 dB as a power ratio: comparing the gain itself keeps a logarithm out of every step, and
-// the gain keeps its digits far below the -200 dB that decibels stop at.
-const double kMinusThreeDbGain = std::pow(10.0, kPassbandDb / 10);
 
 // The walk out of the band around F0: the first step is a few parts in 1E15 of F0, a few units
 // in the last place, so that a band no double can resolve still gets an edge next to F0. Each
@@ -29,80 +26,23 @@ constexpr double kGrowth = 1.02;
 // still shows as the highest of three samples.
 constexpr int kSamplesPerDecade = 100;
 constexpr int kMostPeaksLookedInto = 32;
-constexpr int kGoldenSteps = 100;
 constexpr int kGapSamples = 33;
-
-struct Sample {
-  double hz;
-  double gain;  // transducer gain, 0 to 1
-};
-
-bool Inside(double gain) { return gain >= kMinusThreeDbGain; }
-
-// Whether a frequency lies inside: the gain there is at least `least`.
-struct Level {
-  const Ladder& ladder;
-  double least;
-  bool Holds(double hz) const { return TransducerGain(ladder, hz) >= least; }
-};
-
-struct Bracket {
-  double inside;
-  double outside;
-};
-
-// Halves the bracket on a log scale until its ends are adjacent doubles.
-Bracket Edge(const Level& level, Bracket b) {
-  for (int i = 0; i < 200; ++i) {
-    const double middle = std::sqrt(b.inside) * std::sqrt(b.outside);
-    if (middle == b.inside || middle == b.outside) break;
-    (level.Holds(middle) ? b.inside : b.outside) = middle;
-  }
-  return b;
-}
 
 // The edge nearest `from` on one side (-1 below, +1 above), or nothing when the gain holds out
 // to `limit`.
-std::optional<Bracket> EdgeOnSide(const Level& level, double from, int side, double limit) {
+std::optional<Bracket> EdgeOnSide(const GainLevel& level, double from, int side, double limit) {
   double inside = from;
   for (double step = kFirstStep;; step *= step < kNearF0 ? 2 : kGrowth) {
     double hz = from * std::exp(side * step);
     if (side < 0 ? !(hz > limit) : !(hz < limit)) hz = limit;
-    if (!level.Holds(hz)) return Edge(level, {inside, hz});
+    if (!level.Holds(hz)) return Bisect(level, {inside, hz});
     if (hz == limit) return std::nullopt;
     inside = hz;
   }
 }
 
-// The extreme of the gain between two frequencies, by golden section on a log scale: the
-// highest (sign +1) or the lowest (sign -1). The gain is taken to rise to one peak, or fall
-// to one trough, between them.
-Sample Extreme(const Ladder& ladder, double low, double high, int sign) {
-  const double ratio = (std::sqrt(5.0) - 1) / 2;
-  double a = std::log(low);
-  double b = std::log(high);
-  const auto at = [&](double t) {
-    const double hz = std::exp(t);
-    return Sample{hz, TransducerGain(ladder, hz)};
-  };
-  Sample c = at(b - ratio * (b - a));
-  Sample d = at(a + ratio * (b - a));
-  for (int i = 0; i < kGoldenSteps && c.hz < d.hz; ++i) {
-    if (sign * c.gain > sign * d.gain) {
-      b = std::log(d.hz);
-      d = c;
-      c = at(b - ratio * (b - a));
-    } else {
-      a = std::log(c.hz);
-      c = d;
-      d = at(a + ratio * (b - a));
-    }
-  }
-  return sign * c.gain > sign * d.gain ? c : d;
-}
-
 // Samples from `low` to `high`, both included, evenly on a log scale: at least `least` of them.
-void AddSamples(const Ladder& ladder, double low, double high, std::vector<Sample>& samples,
+void AddSamples(const Ladder& ladder, double low, double high, std::vector<GainSample>& samples,
                 int least = 2) {
   const double decades = std::log10(high / low);
   const int count = std::max(least, static_cast<int>(std::ceil(decades * kSamplesPerDecade)) + 1);
@@ -114,25 +54,25 @@ void AddSamples(const Ladder& ladder, double low, double high, std::vector<Sampl
 
 // Where a sample is higher than both neighbours yet below -3 dB, the peak between them may
 // still rise above it: the peak itself joins the samples.
-void LookIntoPeaks(const Ladder& ladder, std::vector<Sample>& samples) {
-  std::vector<Sample> peaks;
+void LookIntoPeaks(const Ladder& ladder, std::vector<GainSample>& samples) {
+  std::vector<GainSample> peaks;
   for (std::size_t i = 1; i + 1 < samples.size() && peaks.size() < kMostPeaksLookedInto; ++i) {
     const double g = samples[i].gain;
-    if (Inside(g) || !(g > samples[i - 1].gain) || !(g >= samples[i + 1].gain)) continue;
-    const Sample peak = Extreme(ladder, samples[i - 1].hz, samples[i + 1].hz, +1);
-    if (Inside(peak.gain)) peaks.push_back(peak);
+    if (InsidePassband(g) || !(g > samples[i - 1].gain) || !(g >= samples[i + 1].gain)) continue;
+    const GainSample peak = GainExtreme(ladder, samples[i - 1].hz, samples[i + 1].hz, +1);
+    if (InsidePassband(peak.gain)) peaks.push_back(peak);
   }
   samples.insert(samples.end(), peaks.begin(), peaks.end());
   std::sort(samples.begin(), samples.end(),
-            [](const Sample& a, const Sample& b) { return a.hz < b.hz; });
+            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
 }
 
 // The deepest point between two passbands' edges: the lowest sample between them, then the
 // trough between its neighbours.
 GainDip DeepestBetween(const Ladder& ladder, double low, double high,
-                       const std::vector<Sample>& samples) {
-  std::vector<Sample> between;
-  for (const Sample& s : samples) {
+                       const std::vector<GainSample>& samples) {
+  std::vector<GainSample> between;
+  for (const GainSample& s : samples) {
     if (s.hz > low && s.hz < high) between.push_back(s);
   }
   // A gap narrower than the sampling gets samples of its own.
@@ -146,8 +86,8 @@ GainDip DeepestBetween(const Ladder& ladder, double low, double high,
   }
   const double from = k > 0 ? between[k - 1].hz : low;
   const double to = k + 1 < between.size() ? between[k + 1].hz : high;
-  const Sample trough = Extreme(ladder, from, to, -1);
-  const Sample& deepest = trough.gain < between[k].gain ? trough : between[k];
+  const GainSample trough = GainExtreme(ladder, from, to, -1);
+  const GainSample& deepest = trough.gain < between[k].gain ? trough : between[k];
   return {deepest.hz, DecibelsOf(deepest.gain)};
 }
 
@@ -162,14 +102,14 @@ Passbands EveryPassband(const Ladder& ladder, double f0) {
 
   // The band around F0, walked out from F0 to its edges however narrow it is; where the match
   // has moved off F0, from the match.
-  const Level level{ladder, kMinusThreeDbGain};
+  const GainLevel level{ladder, MinusThreeDbGain()};
   std::optional<double> anchor;
   if (level.Holds(f0)) {
     anchor = f0;
   } else if (const std::optional<double> match = MatchFrequency(ladder, f0)) {
     anchor = *match;
   }
-  std::vector<Sample> samples;
+  std::vector<GainSample> samples;
   if (anchor) {
     const std::optional<Bracket> below = EdgeOnSide(level, *anchor, -1, lowest);
     const std::optional<Bracket> above = EdgeOnSide(level, *anchor, +1, highest);
@@ -182,19 +122,19 @@ Passbands EveryPassband(const Ladder& ladder, double f0) {
     AddSamples(ladder, lowest, highest, samples);
   }
   std::sort(samples.begin(), samples.end(),
-            [](const Sample& a, const Sample& b) { return a.hz < b.hz; });
+            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
   LookIntoPeaks(ladder, samples);
 
   // Runs of samples inside make the bands; each edge lies between a sample inside and its
   // neighbour outside.
   std::optional<Passband> open;
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const bool in = Inside(samples[i].gain);
+    const bool in = InsidePassband(samples[i].gain);
     if (in && !open) {
       open = Passband{};
-      if (i > 0) open->low = Edge(level, {samples[i].hz, samples[i - 1].hz}).inside;
+      if (i > 0) open->low = Bisect(level, {samples[i].hz, samples[i - 1].hz}).inside;
     } else if (!in && open) {
-      open->high = Edge(level, {samples[i - 1].hz, samples[i].hz}).inside;
+      open->high = Bisect(level, {samples[i - 1].hz, samples[i].hz}).inside;
       result.bands.push_back(*open);
       open.reset();
     }
@@ -210,7 +150,7 @@ Passbands EveryPassband(const Ladder& ladder, double f0) {
 
 std::optional<Passband> StretchAround(const Ladder& ladder, double hz, double leastGain,
                                       double lowest, double highest) {
-  const Level level{ladder, leastGain};
+  const GainLevel level{ladder, leastGain};
   if (!(hz >= lowest && hz <= highest) || !level.Holds(hz)) return std::nullopt;
   Passband stretch;
   if (const std::optional<Bracket> below = EdgeOnSide(level, hz, -1, lowest)) {
@@ -259,7 +199,7 @@ std::optional<double> MatchFrequency(const Ladder& ladder, double f0) {
     low = best - step;
     high = best + step;
   }
-  if (bestGain < kMinusThreeDbGain) return std::nullopt;
+  if (bestGain < MinusThreeDbGain()) return std::nullopt;
   return best;
 }
 

@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "analysis/bounds.h"
+#include "analysis/gain_search.h"
 
 namespace tarvex {
 namespace {
 
-const double kMinusThreeDbGain = std::pow(10.0, kPassbandDb / 10);
-
 // An eighth of EveryPassband's sampling: 21 % apart. The edges and dips of the nearby ladder
 // join the samples, and the extremes between samples are looked into.
 constexpr int kSamplesPerDecade = 12;
-constexpr int kGoldenSteps = 100;
 constexpr int kMostExtremes = 32;
 // Golden sections stop at this width in the logarithm of the frequency: 1 ppb.
 constexpr double kGoldenWidth = 1e-9;
@@ -26,64 +24,29 @@ constexpr double kGoldenWidth = 1e-9;
 constexpr double kPeaksAbove = 1e-3;
 constexpr double kTroughsBelow = 0.89;
 
-struct Sample {
-  double hz;
-  double gain;
-};
-
-bool Inside(double gain) { return gain >= kMinusThreeDbGain; }
-
-Sample At(const Ladder& ladder, double hz) { return {hz, TransducerGain(ladder, hz)}; }
-
-// Halves the bracket on a log scale until its ends are adjacent doubles; the end inside.
+// The edge between a frequency inside and one outside: the end inside, on adjacent doubles.
 double Edge(const Ladder& ladder, double inside, double outside) {
-  for (int i = 0; i < 200; ++i) {
-    const double middle = std::sqrt(inside) * std::sqrt(outside);
-    if (middle == inside || middle == outside) break;
-    (Inside(TransducerGain(ladder, middle)) ? inside : outside) = middle;
-  }
-  return inside;
-}
-
-// The highest (sign +1) or lowest (sign -1) gain between two frequencies, by golden section on
-// a log scale.
-Sample Extreme(const Ladder& ladder, double low, double high, int sign) {
-  const double ratio = (std::sqrt(5.0) - 1) / 2;
-  double a = std::log(low);
-  double b = std::log(high);
-  Sample c = At(ladder, std::exp(b - ratio * (b - a)));
-  Sample d = At(ladder, std::exp(a + ratio * (b - a)));
-  for (int i = 0; i < kGoldenSteps && c.hz < d.hz && b - a > kGoldenWidth; ++i) {
-    if (sign * c.gain > sign * d.gain) {
-      b = std::log(d.hz);
-      d = c;
-      c = At(ladder, std::exp(b - ratio * (b - a)));
-    } else {
-      a = std::log(c.hz);
-      c = d;
-      d = At(ladder, std::exp(a + ratio * (b - a)));
-    }
-  }
-  return sign * c.gain > sign * d.gain ? c : d;
+  return Bisect({ladder, MinusThreeDbGain()}, {inside, outside}).inside;
 }
 
 // A sample outside that is higher than both neighbours, or one inside that is lower than both,
 // may hide a band or a gap between its neighbours: the extreme itself joins the samples.
-void LookIntoExtremes(const Ladder& ladder, std::vector<Sample>& samples) {
-  std::vector<Sample> found;
+void LookIntoExtremes(const Ladder& ladder, std::vector<GainSample>& samples) {
+  std::vector<GainSample> found;
   for (std::size_t i = 1; i + 1 < samples.size() && found.size() < kMostExtremes; ++i) {
     const double g = samples[i].gain;
-    const bool peak =
-        !Inside(g) && g > kPeaksAbove && g > samples[i - 1].gain && g >= samples[i + 1].gain;
-    const bool trough =
-        Inside(g) && g < kTroughsBelow && g < samples[i - 1].gain && g <= samples[i + 1].gain;
+    const bool peak = !InsidePassband(g) && g > kPeaksAbove && g > samples[i - 1].gain &&
+                      g >= samples[i + 1].gain;
+    const bool trough = InsidePassband(g) && g < kTroughsBelow && g < samples[i - 1].gain &&
+                        g <= samples[i + 1].gain;
     if (!peak && !trough) continue;
-    const Sample e = Extreme(ladder, samples[i - 1].hz, samples[i + 1].hz, peak ? +1 : -1);
-    if (Inside(e.gain) == peak) found.push_back(e);
+    const GainSample e =
+        GainExtreme(ladder, samples[i - 1].hz, samples[i + 1].hz, peak ? +1 : -1, kGoldenWidth);
+    if (InsidePassband(e.gain) == peak) found.push_back(e);
   }
   samples.insert(samples.end(), found.begin(), found.end());
   std::sort(samples.begin(), samples.end(),
-            [](const Sample& a, const Sample& b) { return a.hz < b.hz; });
+            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
 }
 
 }  // namespace
@@ -95,16 +58,16 @@ Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) 
   const double lowest = bounds::ClampHz(f0 / kBandSearchSpan);
   const double highest = bounds::ClampHz(f0 * kBandSearchSpan);
 
-  std::vector<Sample> samples;
+  std::vector<GainSample> samples;
   const int count = static_cast<int>(std::ceil(std::log10(highest / lowest) * kSamplesPerDecade));
   for (int i = 0; i <= count; ++i) {
-    samples.push_back(
-        At(ladder, i == count ? highest : lowest * std::pow(highest / lowest, double(i) / count)));
+    samples.push_back(GainAt(
+        ladder, i == count ? highest : lowest * std::pow(highest / lowest, double(i) / count)));
   }
   // F0 (or where the computation's π has moved the match off it), and where the nearby ladder
   // had its edges and dips.
   std::vector<double> seeds{f0};
-  if (!Inside(TransducerGain(ladder, f0))) {
+  if (!InsidePassband(TransducerGain(ladder, f0))) {
     if (const std::optional<double> match = MatchFrequency(ladder, f0)) seeds.push_back(*match);
   }
   for (const Passband& b : near.bands) {
@@ -113,17 +76,17 @@ Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) 
   }
   for (const GainDip& d : near.gaps) seeds.push_back(d.hz);
   for (double hz : seeds) {
-    if (hz > lowest && hz < highest) samples.push_back(At(ladder, hz));
+    if (hz > lowest && hz < highest) samples.push_back(GainAt(ladder, hz));
   }
   std::sort(samples.begin(), samples.end(),
-            [](const Sample& a, const Sample& b) { return a.hz < b.hz; });
+            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
   LookIntoExtremes(ladder, samples);
 
   std::optional<Passband> open;
   std::vector<std::size_t> lowestBetween;  // per gap, the lowest sample in it
   std::optional<std::size_t> gapLowest;
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const bool in = Inside(samples[i].gain);
+    const bool in = InsidePassband(samples[i].gain);
     if (in && !open) {
       open = Passband{};
       if (i > 0) open->low = Edge(ladder, samples[i].hz, samples[i - 1].hz);
@@ -144,8 +107,9 @@ Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) 
     const double from = std::max(*result.bands[g].high, samples[k > 0 ? k - 1 : k].hz);
     const double to =
         std::min(*result.bands[g + 1].low, samples[std::min(k + 1, samples.size() - 1)].hz);
-    const Sample trough = from < to ? Extreme(ladder, from, to, -1) : samples[k];
-    const Sample& deepest = trough.gain < samples[k].gain ? trough : samples[k];
+    const GainSample trough =
+        from < to ? GainExtreme(ladder, from, to, -1, kGoldenWidth) : samples[k];
+    const GainSample& deepest = trough.gain < samples[k].gain ? trough : samples[k];
     result.gaps.push_back({deepest.hz, DecibelsOf(deepest.gain)});
   }
   return result;
