@@ -21,11 +21,12 @@ struct DesignFigures {
   Ladder ladder;                         // the network as designed
   std::optional<ResponsePlot> response;  // empty for the brief description
   std::optional<SmithPath> smith;        // the designed network's path; empty when brief
+  std::optional<SmithPath> partsSmith;   // the path built from the series' parts; empty when brief
   std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
 };
 
-// The figures of a design: with the response, the Smith chart's path and the trim of the
-// series' parts, or (brief) without.
+// The figures of a design: with the response, the Smith chart's paths (as designed and built
+// from the series' parts) and the trim of the series' parts, or (brief) without.
 DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
 
 }  // namespace tarvex

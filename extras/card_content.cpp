@@ -162,8 +162,7 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
     }
   }
   content.plot = draw::GainPlotContent{*figures.response, Vswr2Range(figures.response->looseMatch)};
-  content.smith = draw::SmithPaths{
-      *figures.smith, PathOnSmithChart(PartsLadder(design, figures.series), design.f0)};
+  content.smith = draw::SmithPaths{*figures.smith, *figures.partsSmith};
   return content;
 }
 
