@@ -129,21 +129,20 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::Enter:
-      // The card's own window is made (not drawn, not shown) as soon as the pointer comes
-      // over a control with a card, and the label font made ready: each costs milliseconds
-      // once, which the rest before the card is due hides, so that the card then shows
-      // without delay.
+      // As soon as the pointer comes over a control with a card, the card is made ready,
+      // unseen: its window and the label font the first time, then its drawing (the chart with
+      // the comparison of a newly shown design takes milliseconds, once per design), painted
+      // into the window's pixels at its size. Each costs milliseconds the first time, which the
+      // pointer's rest before the card is due hides, so that the card then shows without
+      // delay. Its text waits for the card to show.
       if (card_ == nullptr) {
         Card();
         draw::PrepareLabelFont(view_.CardFont());
       }
-      // So is the chart with the comparison of a newly shown design: the fourteen designs and
-      // their figures laid out take milliseconds, once per design.
-      if (source == Source::Chart) {
+      if (!card_->isVisible()) {
         const QPoint at = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
-        if (const std::optional<Design> design = view_.ShownDesign()) {
-          cache_.Chart(design, parts_.Series(), view_.CardFont(), view_.CardPalette(),
-                       DensityAt(at, display_));
+        if (const draw::Drawing* drawing = DrawingOf(source, DensityAt(at, display_))) {
+          card_->Prepare(*drawing, at);
         }
       }
       return false;
@@ -181,32 +180,39 @@ void CardRouter::HandleAppEvent(QEvent* event) {
   }
 }
 
-std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal dpr) {
+const draw::Drawing* CardRouter::DrawingOf(Source source, qreal dpr) {
   const QFont font = view_.CardFont();
   const QPalette palette = view_.CardPalette();
   if (source == Source::QTrade) {
     const std::optional<CheckedEntries> entries = view_.CheckedForQ();
-    if (!entries) return {nullptr, QString()};
-    return {&qCache_.Card(*entries, view_.QFieldText(), font, palette, dpr),
-            qCache_.Text(*entries)};
+    if (!entries) return nullptr;
+    return &qCache_.Card(*entries, view_.QFieldText(), font, palette, dpr);
   }
   const std::optional<Design> design = view_.ShownDesign();
+  if (source == Source::Chart) return &cache_.Chart(design, parts_.Series(), font, palette, dpr);
+  const int network = view_.ShownNetwork(design);
+  if (network == 0) return nullptr;
+  const std::optional<NoValues> why = design ? std::nullopt : view_.ShownNoValues();
+  return &cache_.Card(design, network, why, parts_.Series(), font, palette, dpr);
+}
+
+std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal dpr) {
+  const draw::Drawing* drawing = DrawingOf(source, dpr);
+  if (drawing == nullptr) return {nullptr, QString()};
+  if (source == Source::QTrade) return {drawing, qCache_.Text(*view_.CheckedForQ())};
+  const std::optional<Design> design = view_.ShownDesign();
   if (source == Source::Chart) {
-    const draw::Drawing& chart = cache_.Chart(design, parts_.Series(), font, palette, dpr);
     // The field's description says what its card shows.
     descriptions_.CompleteChart();
-    return {&chart, design ? ChartDescription(cache_.Compared(*design, parts_.Series()))
-                           : ChartDescription()};
+    return {drawing, design ? ChartDescription(cache_.Compared(*design, parts_.Series()))
+                            : ChartDescription()};
   }
-  const std::optional<NoValues> why = design ? std::nullopt : view_.ShownNoValues();
-  const int network = view_.ShownNetwork(design);
-  if (network == 0) return {nullptr, QString()};
-  const draw::Drawing& drawing =
-      cache_.Card(design, network, why, parts_.Series(), font, palette, dpr);
-  if (!design) return {&drawing, ArrangementDescription(network, why)};
+  if (!design) {
+    return {drawing, ArrangementDescription(view_.ShownNetwork(design), view_.ShownNoValues())};
+  }
   // The card's text is the complete description: the screen reader hears what the card shows.
   descriptions_.Complete();
-  return {&drawing, cache_.DesignText(*design, parts_.Series())};
+  return {drawing, cache_.DesignText(*design, parts_.Series())};
 }
 
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,

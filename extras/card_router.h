@@ -48,7 +48,8 @@ class CardRouter : public QObject {
   void ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
   void HideCard();
   void HandleAppEvent(QEvent* event);
-  // The drawing for a card, with its text; a null drawing where there is nothing to show.
+  // The drawing for a card, nullptr where there is nothing to show; then with its text.
+  const draw::Drawing* DrawingOf(Source source, qreal dpr);
   std::pair<const draw::Drawing*, QString> CardOf(Source source, qreal dpr);
 
   const DisplayView& view_;

@@ -1,5 +1,6 @@
 #include "extras/hover_card.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -11,6 +12,13 @@ namespace {
 
 constexpr int kBorder = 1;
 constexpr int kGap = 16;  // between the pointer and the card, as tooltips keep it
+
+// The available area of the screen that holds the point.
+QRect AreaAt(const QPoint& point) {
+  const QScreen* screen = QGuiApplication::screenAt(point);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(point, QSize(1, 1));
+}
 
 }  // namespace
 
@@ -25,16 +33,10 @@ HoverCard::HoverCard()
 
 void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& description,
                            const QRect& control, const QPoint& point) {
-  drawing_ = drawing;
   setAccessibleDescription(description);
-  const QScreen* screen = QGuiApplication::screenAt(point);
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(point, QSize(1, 1));
-  // A drawing larger than the screen (a small screen, or a large font) is shown whole, smaller.
-  scale_ = std::min({1.0, (area.width() - 2 * kBorder) / drawing.size.width(),
-                     (area.height() - 2 * kBorder) / drawing.size.height()});
-  const QSize size(static_cast<int>(std::ceil(drawing.size.width() * scale_)) + 2 * kBorder,
-                   static_cast<int>(std::ceil(drawing.size.height() * scale_)) + 2 * kBorder);
+  const QRect area = AreaAt(point);
+  Fit(drawing, area);
+  const QSize size = size_;
   // A card as wide as the screen may round one pixel wider: then it starts at the left edge.
   const int x = std::clamp(point.x() - kGap, area.left(),
                            std::max(area.left(), area.right() + 1 - size.width()));
@@ -48,8 +50,39 @@ void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& descript
   update();
 }
 
+void HoverCard::Prepare(const draw::Drawing& drawing, const QPoint& point) {
+  if (isVisible() || drawing.isNull()) return;
+  // Copies of one drawing share its commands: the same data is the same drawing.
+  if (drawing.picture.data() == drawing_.picture.data() && size() == size_) return;
+  Fit(drawing, AreaAt(point));
+  resize(size_);
+  QBackingStore* store = backingStore();
+  if (store == nullptr) return;
+  store->resize(size_);
+  const QRect all(QPoint(), size_);
+  store->beginPaint(all);
+  if (QPaintDevice* device = store->paintDevice()) {
+    QPainter painter(device);
+    Paint(painter);
+  }
+  store->endPaint();
+}
+
+void HoverCard::Fit(const draw::Drawing& drawing, const QRect& area) {
+  drawing_ = drawing;
+  // A drawing larger than the screen (a small screen, or a large font) is shown whole, smaller.
+  scale_ = std::min({1.0, (area.width() - 2 * kBorder) / drawing.size.width(),
+                     (area.height() - 2 * kBorder) / drawing.size.height()});
+  size_ = QSize(static_cast<int>(std::ceil(drawing.size.width() * scale_)) + 2 * kBorder,
+                static_cast<int>(std::ceil(drawing.size.height() * scale_)) + 2 * kBorder);
+}
+
 void HoverCard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  Paint(painter);
+}
+
+void HoverCard::Paint(QPainter& painter) const {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setBrush(palette().color(QPalette::Window));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));

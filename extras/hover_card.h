@@ -22,12 +22,23 @@ class HoverCard : public QWidget {
                   const QPoint& point);
   const draw::Drawing& drawing() const { return drawing_; }
 
+  // Makes the card ready, unseen, to show the drawing near the point: its window sized for it
+  // and painted once into the window's pixels. The first showing of a large drawing then finds
+  // its glyphs rendered and its pixels' memory in place, which cost milliseconds the first time.
+  // A drawing prepared already, or a card in view, is left as it is.
+  void Prepare(const draw::Drawing& drawing, const QPoint& point);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Takes the drawing and sets the scale and size that show it whole on the screen area.
+  void Fit(const draw::Drawing& drawing, const QRect& area);
+  void Paint(QPainter& painter) const;
+
   draw::Drawing drawing_;
   qreal scale_ = 1;  // below 1 where the drawing is larger than the screen
+  QSize size_;       // the drawing at that scale, border included
 };
 
 }  // namespace tarvex

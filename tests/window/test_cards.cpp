@@ -596,6 +596,34 @@ class TestCards : public QObject {
     QVERIFY(f.text(Control::txt_Values).startsWith("For item 1 Minimum Q = "));
   }
 
+  // The pointer coming over a control readies its card unseen (drawn, sized and painted into
+  // its window), so that the card the rest then brings is that one, shown as it is.
+  void cardIsReadiedWhileThePointerComesOver() {
+    StartedForm f;
+    TypicalDesign(f);
+    // The toolkit's own rest time: no card can come while the readied one is looked at.
+    QApplication::setStyle(new QProxyStyle);
+    QWidget* go = f.w(Control::cmd_Go);
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    QTest::mouseMove(go, go->rect().center());
+    const tarvex::HoverCard* readied = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "tarvex_card") readied = static_cast<const tarvex::HoverCard*>(w);
+    }
+    QVERIFY(readied != nullptr);
+    QVERIFY(!readied->isVisible());
+    QVERIFY(!readied->drawing().isNull());
+    const char* drawn = readied->drawing().picture.data();
+    const QSize size = readied->size();
+
+    const tarvex::HoverCard* shown = Hover(go);
+    QCOMPARE(shown, readied);
+    QCOMPARE(shown->drawing().picture.data(), drawn);
+    QCOMPARE(shown->size(), size);
+    // It was the chart with the comparison of the shown design.
+    QCOMPARE(shown->accessibleDescription().split('\n').size(), 30);
+  }
+
   void manyHoversReuseOnePicture() {
     StartedForm f;
     TypicalDesign(f);
