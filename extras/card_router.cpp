@@ -1,6 +1,7 @@
 #include "extras/card_router.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -147,6 +148,15 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::Leave:
+      // A card too tall for the room above or below its control covers the point the pointer
+      // rests on, and a window system that does not let the pointer through the card then
+      // tells the control the pointer has left it. It has not moved: the card stays until it
+      // does.
+      if (VisibleCard() != nullptr &&
+          QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(QCursor::pos())) {
+        return false;
+      }
+      [[fallthrough]];
     case QEvent::Hide:
       if (!untilNextInput_) HideCard();
       return false;

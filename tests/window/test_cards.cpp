@@ -596,6 +596,22 @@ class TestCards : public QObject {
     QVERIFY(f.text(Control::txt_Values).startsWith("For item 1 Minimum Q = "));
   }
 
+  // A card that covers the point the pointer rests on (the chart with the comparison is too
+  // tall for the room above or below a control on a small screen) can take the pointer from the
+  // control where the window system does not let the pointer through: the control hears that
+  // the pointer left, but it has not moved, and the card stays until it does.
+  void cardUnderThePointerStaysUntilThePointerMoves() {
+    StartedForm f;
+    TypicalDesign(f);
+    QWidget* num = f.w(Control::txt_Num);
+    QVERIFY(Hover(num) != nullptr);
+    QEvent taken(QEvent::Leave);
+    QApplication::sendEvent(num, &taken);
+    QVERIFY(ShownCard() != nullptr);
+    QTest::mouseMove(f.form.get(), QPoint(5, 5));
+    QTRY_VERIFY(ShownCard() == nullptr);
+  }
+
   // The pointer coming over a control readies its card unseen (drawn, sized and painted into
   // its window), so that the card the rest then brings is that one, shown as it is.
   void cardIsReadiedWhileThePointerComesOver() {
