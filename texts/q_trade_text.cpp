@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "analysis/response.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
 #include "texts/eng_units.h"
@@ -10,7 +11,8 @@
 namespace tarvex {
 namespace {
 
-constexpr double kMostDb = 200;
+// A loss as deep as the deepest gain stated reads "over 200 dB".
+constexpr double kMostDb = -kGainFloorDb;
 
 std::string DbFigure(double db) {
   if (!(db < kMostDb)) return "over " + NumberText(kMostDb) + " dB";
