@@ -49,15 +49,10 @@ void LookIntoExtremes(const Ladder& ladder, std::vector<GainSample>& samples) {
             [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
 }
 
-}  // namespace
-
-Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) {
-  Passbands result;
-  if (!(f0 > 0) || !std::isfinite(f0)) return result;
-  f0 = bounds::ClampHz(f0);
-  const double lowest = bounds::ClampHz(f0 / kBandSearchSpan);
-  const double highest = bounds::ClampHz(f0 * kBandSearchSpan);
-
+// The sweep from `lowest` to `highest`, at F0 and at the nearby ladder's edges and dips too, in
+// frequency order, with the extremes between samples looked into.
+std::vector<GainSample> SeededSamples(const Ladder& ladder, double f0, double lowest,
+                                      double highest, const Passbands& near) {
   std::vector<GainSample> samples;
   const int count = static_cast<int>(std::ceil(std::log10(highest / lowest) * kSamplesPerDecade));
   for (int i = 0; i <= count; ++i) {
@@ -81,6 +76,19 @@ Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) 
   std::sort(samples.begin(), samples.end(),
             [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
   LookIntoExtremes(ladder, samples);
+  return samples;
+}
+
+}  // namespace
+
+Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) {
+  Passbands result;
+  if (!(f0 > 0) || !std::isfinite(f0)) return result;
+  f0 = bounds::ClampHz(f0);
+  const double lowest = bounds::ClampHz(f0 / kBandSearchSpan);
+  const double highest = bounds::ClampHz(f0 * kBandSearchSpan);
+
+  const std::vector<GainSample> samples = SeededSamples(ladder, f0, lowest, highest, near);
 
   std::optional<Passband> open;
   std::vector<std::size_t> lowestBetween;  // per gap, the lowest sample in it

@@ -147,6 +147,111 @@ std::optional<Found> Solve(const Problem& p, int branch, bool lenient) {
   return AroundMiddle(AsImmittance(p.load, p.place[2]), target, p.t[1], branch, lenient);
 }
 
+// The design's values as the solver takes them: every impedance over sqrt(RS·RL), every
+// frequency over ω; not usable where any of them is not a positive number.
+struct Normalised {
+  bool usable = false;
+  Units units;
+  double rs = 1;
+  double rl = 1;
+};
+
+Normalised Normalise(const Design& design) {
+  Normalised n;
+  n.usable = IsPositive(design.rs) && IsPositive(design.rl) && IsPositive(design.f0);
+  for (const DesignedElement& e : design.elements) n.usable = n.usable && IsPositive(e.held);
+  const double logRs = n.usable ? std::log(design.rs) : 0;
+  const double logRl = n.usable ? std::log(design.rl) : 0;
+  n.units = {std::log(2 * std::numbers::pi) + std::log(bounds::ClampHz(design.f0)),
+             (logRs + logRl) / 2};
+  n.rs = std::exp((logRs - logRl) / 2);
+  n.rl = std::exp((logRl - logRs) / 2);
+  return n;
+}
+
+// The branch of the design itself: with the fixed part at its designed value, the solution
+// nearest the designed values of the other two.
+int DesignBranch(Problem& problem, const std::array<double, 3>& held, std::size_t fixedAt) {
+  problem.t[fixedAt] = held[fixedAt];
+  int branch = 1;
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const int b : {1, -1}) {
+    const std::optional<Found> f = Solve(problem, b, true);
+    if (!f) continue;
+    double distance = 0;
+    for (const auto& [found, designed] :
+         {std::pair{f->outer, held[0]}, std::pair{f->inner, held[problem.inner]}}) {
+      distance += found * designed > 0
+                      ? std::fabs(std::log(std::fabs(found)) - std::log(std::fabs(designed)))
+                      : 1e6;
+    }
+    if (distance < nearest) {
+      nearest = distance;
+      branch = b;
+    }
+  }
+  return branch;
+}
+
+// The two trimmed parts that match with the fixed part at its standard value and at either end
+// of its tolerance, and the range each then spans; no solutions where any of the three has none.
+TrimPair SolvePair(const Design& design, PartSeries series, std::size_t fixed,
+                   const Normalised& n) {
+  TrimPair pair;
+  pair.fixed = fixed;
+  pair.trimmed = fixed == 0   ? std::array<std::size_t, 2>{1, 2}
+                 : fixed == 1 ? std::array<std::size_t, 2>{0, 2}
+                              : std::array<std::size_t, 2>{0, 1};
+  const NetworkElement& a = design.elements[pair.trimmed[0]].element;
+  const NetworkElement& b = design.elements[pair.trimmed[1]].element;
+  pair.fixedPart = NearestPart(design.elements[fixed].held, series);
+  pair.oneReactance = pair.trimmed[1] == pair.trimmed[0] + 1 && a.place == b.place;
+  if (pair.oneReactance || !n.usable || !IsPositive(pair.fixedPart)) return pair;
+
+  // Solved from the source's end unless the fixed part is the first element.
+  const bool fromLoad = fixed == 0;
+  const std::array<std::size_t, 3> order =
+      fromLoad ? std::array<std::size_t, 3>{2, 1, 0} : std::array<std::size_t, 3>{0, 1, 2};
+  Problem problem{fromLoad ? n.rl : n.rs, fromLoad ? n.rs : n.rl, {}, {}, fixed == 1 ? 2u : 1u};
+  std::array<double, 3> held{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const DesignedElement& e = design.elements[order[i]];
+    problem.place[i] = e.element.place;
+    held[i] = Immittance(e.element, e.held, n.units);
+  }
+  const std::size_t fixedAt = fromLoad ? 2 : fixed;
+  const std::size_t outer = order[0];
+  const std::size_t inner = order[problem.inner];
+  const int branch = DesignBranch(problem, held, fixedAt);
+
+  const double tolerance = SeriesInfo(series).fraction;
+  for (const double factor : {1 - tolerance, 1.0, 1 + tolerance}) {
+    const double value = pair.fixedPart * factor;
+    problem.t[fixedAt] = Immittance(design.elements[fixed].element, value, n.units);
+    const std::optional<Found> f = Solve(problem, branch, false);
+    const std::optional<double> outerValue =
+        f ? ValueWith(design.elements[outer].element, f->outer, n.units) : std::nullopt;
+    const std::optional<double> innerValue =
+        f ? ValueWith(design.elements[inner].element, f->inner, n.units) : std::nullopt;
+    if (!outerValue || !innerValue) {
+      pair.solutions.clear();
+      break;
+    }
+    TrimSolution solution{value, {}};
+    solution.trimmed[outer == pair.trimmed[0] ? 0 : 1] = *outerValue;
+    solution.trimmed[outer == pair.trimmed[0] ? 1 : 0] = *innerValue;
+    pair.solutions.push_back(solution);
+  }
+  for (std::size_t k = 0; k < 2 && pair.Matches(); ++k) {
+    pair.ranges[k] = {pair.solutions.front().trimmed[k], pair.solutions.front().trimmed[k]};
+    for (const TrimSolution& s : pair.solutions) {
+      pair.ranges[k].least = std::min(pair.ranges[k].least, s.trimmed[k]);
+      pair.ranges[k].greatest = std::max(pair.ranges[k].greatest, s.trimmed[k]);
+    }
+  }
+  return pair;
+}
+
 }  // namespace
 
 double TrimPair::Share() const {
@@ -161,94 +266,10 @@ double TrimPair::Share() const {
 Trim TrimToMatch(const Design& design, PartSeries series) {
   Trim trim;
   if (design.elements.size() != 3) return trim;
-  const double tolerance = SeriesInfo(series).fraction;
-  bool usable = IsPositive(design.rs) && IsPositive(design.rl) && IsPositive(design.f0);
-  for (const DesignedElement& e : design.elements) usable = usable && IsPositive(e.held);
-  const double logRs = usable ? std::log(design.rs) : 0;
-  const double logRl = usable ? std::log(design.rl) : 0;
-  const Units units{std::log(2 * std::numbers::pi) + std::log(bounds::ClampHz(design.f0)),
-                    (logRs + logRl) / 2};
-  const double rs = std::exp((logRs - logRl) / 2);
-  const double rl = std::exp((logRl - logRs) / 2);
-
+  const Normalised normalised = Normalise(design);
   for (std::size_t fixed = 0; fixed < 3; ++fixed) {
-    TrimPair pair;
-    pair.fixed = fixed;
-    pair.trimmed = fixed == 0   ? std::array<std::size_t, 2>{1, 2}
-                   : fixed == 1 ? std::array<std::size_t, 2>{0, 2}
-                                : std::array<std::size_t, 2>{0, 1};
-    const NetworkElement& a = design.elements[pair.trimmed[0]].element;
-    const NetworkElement& b = design.elements[pair.trimmed[1]].element;
-    pair.fixedPart = NearestPart(design.elements[fixed].held, series);
-    pair.oneReactance = pair.trimmed[1] == pair.trimmed[0] + 1 && a.place == b.place;
-    if (pair.oneReactance || !usable || !IsPositive(pair.fixedPart)) {
-      trim.pairs.push_back(pair);
-      continue;
-    }
-
-    // Solved from the source's end unless the fixed part is the first element.
-    const bool fromLoad = fixed == 0;
-    const std::array<std::size_t, 3> order =
-        fromLoad ? std::array<std::size_t, 3>{2, 1, 0} : std::array<std::size_t, 3>{0, 1, 2};
-    Problem problem{fromLoad ? rl : rs, fromLoad ? rs : rl, {}, {}, fixed == 1 ? 2u : 1u};
-    std::array<double, 3> held{};
-    for (std::size_t i = 0; i < 3; ++i) {
-      const DesignedElement& e = design.elements[order[i]];
-      problem.place[i] = e.element.place;
-      held[i] = Immittance(e.element, e.held, units);
-    }
-    const std::size_t fixedAt = fromLoad ? 2 : fixed;
-    const std::size_t outer = order[0];
-    const std::size_t inner = order[problem.inner];
-
-    // The branch of the design itself: with the fixed part at its designed value, the solution
-    // nearest the designed values of the other two.
-    problem.t[fixedAt] = held[fixedAt];
-    int branch = 1;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (const int b : {1, -1}) {
-      const std::optional<Found> f = Solve(problem, b, true);
-      if (!f) continue;
-      double distance = 0;
-      for (const auto& [found, designed] :
-           {std::pair{f->outer, held[0]}, std::pair{f->inner, held[problem.inner]}}) {
-        distance += found * designed > 0
-                        ? std::fabs(std::log(std::fabs(found)) - std::log(std::fabs(designed)))
-                        : 1e6;
-      }
-      if (distance < nearest) {
-        nearest = distance;
-        branch = b;
-      }
-    }
-
-    for (const double factor : {1 - tolerance, 1.0, 1 + tolerance}) {
-      const double value = pair.fixedPart * factor;
-      problem.t[fixedAt] = Immittance(design.elements[fixed].element, value, units);
-      const std::optional<Found> f = Solve(problem, branch, false);
-      const std::optional<double> outerValue =
-          f ? ValueWith(design.elements[outer].element, f->outer, units) : std::nullopt;
-      const std::optional<double> innerValue =
-          f ? ValueWith(design.elements[inner].element, f->inner, units) : std::nullopt;
-      if (!outerValue || !innerValue) {
-        pair.solutions.clear();
-        break;
-      }
-      TrimSolution solution{value, {}};
-      solution.trimmed[outer == pair.trimmed[0] ? 0 : 1] = *outerValue;
-      solution.trimmed[outer == pair.trimmed[0] ? 1 : 0] = *innerValue;
-      pair.solutions.push_back(solution);
-    }
-    for (std::size_t k = 0; k < 2 && pair.Matches(); ++k) {
-      pair.ranges[k] = {pair.solutions.front().trimmed[k], pair.solutions.front().trimmed[k]};
-      for (const TrimSolution& s : pair.solutions) {
-        pair.ranges[k].least = std::min(pair.ranges[k].least, s.trimmed[k]);
-        pair.ranges[k].greatest = std::max(pair.ranges[k].greatest, s.trimmed[k]);
-      }
-    }
-    trim.pairs.push_back(pair);
+    trim.pairs.push_back(SolvePair(design, series, fixed, normalised));
   }
-
   for (std::size_t i = 0; i < trim.pairs.size(); ++i) {
     if (!trim.pairs[i].Matches()) continue;
     if (!trim.least || trim.pairs[i].Share() < trim.pairs[*trim.least].Share()) trim.least = i;

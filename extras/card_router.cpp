@@ -130,22 +130,7 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::Enter:
-      // As soon as the pointer comes over a control with a card, the card is made ready,
-      // unseen: its window and the label font the first time, then its drawing (the chart with
-      // the comparison of a newly shown design takes milliseconds, once per design), painted
-      // into the window's pixels at its size. Each costs milliseconds the first time, which the
-      // pointer's rest before the card is due hides, so that the card then shows without
-      // delay. Its text waits for the card to show.
-      if (card_ == nullptr) {
-        Card();
-        draw::PrepareLabelFont(view_.CardFont());
-      }
-      if (!card_->isVisible()) {
-        const QPoint at = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
-        if (const draw::Drawing* drawing = DrawingOf(source, DensityAt(at, display_))) {
-          card_->Prepare(*drawing, at);
-        }
-      }
+      ReadyCard(source, static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
       return false;
     case QEvent::Leave:
       // A card too tall for the room above or below its control covers the point the pointer
@@ -162,6 +147,22 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       return false;
     default:
       return false;
+  }
+}
+
+// As soon as the pointer comes over a control with a card, the card is made ready, unseen: its
+// window and the label font the first time, then its drawing (the chart with the comparison of
+// a newly shown design takes milliseconds, once per design), painted into the window's pixels
+// at its size. Each costs milliseconds the first time, which the pointer's rest before the card
+// is due hides, so that the card then shows without delay. Its text waits for the card to show.
+void CardRouter::ReadyCard(Source source, const QPoint& at) {
+  if (card_ == nullptr) {
+    Card();
+    draw::PrepareLabelFont(view_.CardFont());
+  }
+  if (card_->isVisible()) return;
+  if (const draw::Drawing* drawing = DrawingOf(source, DensityAt(at, display_))) {
+    card_->Prepare(*drawing, at);
   }
 }
 

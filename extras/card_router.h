@@ -44,6 +44,8 @@ class CardRouter : public QObject {
 
   Source SourceOf(QObject* watched) const;
   HoverCard& Card();
+  // Makes the card of the source ready to show near the point, unseen.
+  void ReadyCard(Source source, const QPoint& at);
   bool PassClickThrough(QEvent* event);
   void ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
   void HideCard();
