@@ -92,20 +92,25 @@ Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) 
 
   std::optional<Passband> open;
   std::vector<std::size_t> lowestBetween;  // per gap, the lowest sample in it
-  std::optional<std::size_t> gapLowest;
+  // The lowest sample outside since the last band, while there is one.
+  std::size_t gapLowest = 0;
+  bool inGap = false;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const bool in = InsidePassband(samples[i].gain);
     if (in && !open) {
       open = Passband{};
       if (i > 0) open->low = Edge(ladder, samples[i].hz, samples[i - 1].hz);
-      if (gapLowest && !result.bands.empty()) lowestBetween.push_back(*gapLowest);
-      gapLowest.reset();
+      if (inGap && !result.bands.empty()) lowestBetween.push_back(gapLowest);
+      inGap = false;
     } else if (!in && open) {
       open->high = Edge(ladder, samples[i - 1].hz, samples[i].hz);
       result.bands.push_back(*open);
       open.reset();
     }
-    if (!in && (!gapLowest || samples[i].gain < samples[*gapLowest].gain)) gapLowest = i;
+    if (!in && (!inGap || samples[i].gain < samples[gapLowest].gain)) {
+      gapLowest = i;
+      inGap = true;
+    }
   }
   if (open) result.bands.push_back(*open);
 

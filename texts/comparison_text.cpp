@@ -185,15 +185,18 @@ std::string ComparisonTable(const Comparison& comparison) {
     const std::vector<DesignedElement>& elements = row.figures->design.elements;
     for (std::size_t i = 0; i < 3; ++i) {
       if (i < elements.size()) {
-        table += "\t" + std::string(elements[i].element.name) + "\t" +
-                 ElementValueText(elements[i].held);
+        table += '\t';
+        table += elements[i].element.name;
+        table += '\t';
+        table += ElementValueText(elements[i].held);
       } else {
         table += "\t\t";
       }
     }
     // No gain is above 0 dB; one that rounds to zero shows no minus sign.
     const auto gain = [](double db) { return FormatPattern(std::fmin(db, 0.0), "#0.00"); };
-    table += "\t" + CharacterWord(row.character) + "\t" + gain(row.secondDb) + "\t" +
+    table += '\t';
+    table += CharacterWord(row.character) + "\t" + gain(row.secondDb) + "\t" +
              gain(row.thirdDb) + "\t" + DbFigure(row.lossDb, "#0.00") + "\t" +
              DbFigure(row.worstReturnLossDb, "#0.0") + "\t" +
              FormatPattern(row.mostVolts, "0.000E+00") + "\t" +

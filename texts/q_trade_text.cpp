@@ -71,14 +71,19 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
   std::string band = QBandText(point);
   // The gaps between several bands go on a line of their own.
   if (const std::size_t gaps = band.find("; "); gaps != std::string::npos) {
-    band.replace(gaps, 2, "\n");
+    band[gaps] = '\n';
+    band.erase(gaps + 1, 1);
   }
   std::string qs, losses;
   for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
-    qs += (i == 0 ? "" : ", ") + NumberText(kCoilQs[i]);
+    if (i > 0) {
+      qs += ", ";
+      losses += ", ";
+    }
+    qs += NumberText(kCoilQs[i]);
     // One unit at the end: "0.40, 0.20, 0.10 dB"; a bound reads "over 200".
     const std::string loss = DbFigure(point.lossDb[i]);
-    losses += (i == 0 ? "" : ", ") + loss.substr(0, loss.size() - 3);
+    losses.append(loss, 0, loss.size() - 3);
   }
   return {at + band, at + "loss " + losses + " dB with coil Q " + qs, at + Harmonics(point)};
 }
