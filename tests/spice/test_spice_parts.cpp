@@ -25,6 +25,13 @@ Q_DECLARE_METATYPE(tarvex::PartSeries)
 
 namespace {
 
+// A copy's name in the deck: a letter and a number ("q0", "m3").
+std::string CopyName(char letter, std::size_t number) {
+  std::string name(1, letter);
+  name += std::to_string(number);
+  return name;
+}
+
 double ReturnLossDbOf(std::complex<double> vin, double rs) {
   // The source is 1 V: the current through RS is (1 - v(in)) / RS.
   const std::complex<double> zin = vin * rs / (1.0 - vin);
@@ -57,7 +64,7 @@ void AddLossCopies(Deck& deck, const Design& design) {
   const std::vector<ElementLine> elements = ElementLines(SpiceNetlist(design));
   const double w = 2 * std::numbers::pi * design.f0;
   for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
-    FlatCircuit flat{"q" + std::to_string(i), 1, design.rs, design.rl, elements, {}, false};
+    FlatCircuit flat{CopyName('q', i), 1, design.rs, design.rl, elements, {}, false};
     for (const ElementLine& e : elements) {
       flat.lossOhms.push_back(e.name[0] == 'L' ? w * e.value / kCoilQs[i]
                                                : 1 / (w * e.value * kCapacitorQ));
@@ -207,7 +214,7 @@ class TestSpiceParts : public QObject {
     std::vector<QString> names;
     for (const TrimPair& pair : TrimToMatch(*design, series).pairs) {
       for (const TrimSolution& s : pair.solutions) {
-        FlatCircuit flat{"m" + std::to_string(names.size()), 1, rs, rl, elements, {}, false};
+        FlatCircuit flat{CopyName('m', names.size()), 1, rs, rl, elements, {}, false};
         flat.elements[pair.fixed].value = s.fixed;
         flat.elements[pair.trimmed[0]].value = s.trimmed[0];
         flat.elements[pair.trimmed[1]].value = s.trimmed[1];
