@@ -24,6 +24,10 @@ namespace {
 
 // A pointer that strays further than this from where the card appeared has moved on.
 constexpr int kRestRadius = 8;
+// A card is readied this long after the pointer comes over its control: a control can come
+// under a resting pointer because a click (a key pressed, too) showed it, and the click's own
+// painting goes first. Well within the toolkit's 700 ms rest before the card is due.
+constexpr int kReadyAfterMs = 100;
 
 qreal DensityAt(const QPoint& point, const QWidget& fallback) {
   if (const QScreen* s = QGuiApplication::screenAt(point)) return s->devicePixelRatio();
@@ -49,6 +53,9 @@ CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCa
   display.installEventFilter(this);
   // Mouse events over the display reach its viewport, not the display itself.
   display.viewport()->installEventFilter(this);
+  readyTimer_.setSingleShot(true);
+  readyTimer_.setInterval(kReadyAfterMs);
+  connect(&readyTimer_, &QTimer::timeout, this, [this] { ReadyCard(readySource_, readyAt_); });
 }
 
 CardRouter::~CardRouter() = default;
@@ -130,7 +137,9 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::Enter:
-      ReadyCard(source, static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
+      readySource_ = source;
+      readyAt_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+      readyTimer_.start();
       return false;
     case QEvent::Leave:
       // A card too tall for the room above or below its control covers the point the pointer
@@ -141,6 +150,7 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
           QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(QCursor::pos())) {
         return false;
       }
+      readyTimer_.stop();
       [[fallthrough]];
     case QEvent::Hide:
       if (!untilNextInput_) HideCard();
@@ -150,11 +160,11 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// As soon as the pointer comes over a control with a card, the card is made ready, unseen: its
+// Soon after the pointer comes over a control with a card, the card is made ready, unseen: its
 // window and the label font the first time, then its drawing (the chart with the comparison of
 // a newly shown design takes milliseconds, once per design), painted into the window's pixels
 // at its size. Each costs milliseconds the first time, which the pointer's rest before the card
-// is due hides, so that the card then shows without delay. Its text waits for the card to show.
+// is due hides, so that the card then shows without delay.
 void CardRouter::ReadyCard(Source source, const QPoint& at) {
   if (card_ == nullptr) {
     Card();
@@ -163,6 +173,15 @@ void CardRouter::ReadyCard(Source source, const QPoint& at) {
   if (card_->isVisible()) return;
   if (const draw::Drawing* drawing = DrawingOf(source, DensityAt(at, display_))) {
     card_->Prepare(*drawing, at);
+  }
+  // So is the text the card then carries, where it is kept: the Q field's lines and the
+  // design's complete description take milliseconds to word the first time.
+  if (source == Source::QTrade) {
+    if (const std::optional<CheckedEntries> entries = view_.CheckedForQ()) qCache_.Text(*entries);
+  } else if (source == Source::Display) {
+    if (const std::optional<Design> design = view_.ShownDesign()) {
+      cache_.DesignText(*design, parts_.Series());
+    }
   }
 }
 
@@ -228,6 +247,7 @@ std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal
 
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
                           bool untilNextInput) {
+  readyTimer_.stop();
   const auto [drawing, text] = CardOf(source, DensityAt(point, display_));
   if (drawing == nullptr || drawing->isNull()) {
     HideCard();

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -63,7 +64,11 @@ class CardRouter : public QObject {
   QTradeCache& qCache_;
   std::vector<QWidget*> qControls_;
   std::unique_ptr<HoverCard> card_;  // made when the pointer first comes over a control
-  bool untilNextInput_ = false;      // a What's This card stays until the next click or key
+  // The card to ready for the control the pointer last came over, a moment after it came.
+  QTimer readyTimer_;
+  Source readySource_ = Source::None;
+  QPoint readyAt_;
+  bool untilNextInput_ = false;  // a What's This card stays until the next click or key
   QPoint shownAt_;
   QPointer<QWidget> pressedThrough_;  // the control a click on the card went on to
 };

@@ -3,6 +3,7 @@
 // chart with the comparison of the fourteen networks that a shown design brings and for the Q
 // field's card; and "Change Vals ?" to the Q field's description in place.
 #include <QApplication>
+#include <QCursor>
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <algorithm>
@@ -25,11 +26,16 @@ QWidget* ShownCard() {
 }
 
 // The hover event as Qt delivers it once the pointer rests, then the card's first paint. The
-// pointer has come over the control at least the toolkit's rest time (700 ms) before.
-double TimedHover(QWidget* target) {
+// pointer has come over the control the toolkit's rest time (700 ms) before: the first time the
+// rest is waited out, as a user's pointer rests; again, the card is the one drawn already.
+double TimedHover(QWidget* target, bool rest) {
   const QPoint at = target->rect().center();
+  // The display's pointer too, so that what the window system reports of it (entering the
+  // window again as a card goes) speaks of the same control.
+  QCursor::setPos(target->mapToGlobal(at));
   QEnterEvent enter(at, at, target->mapToGlobal(at));
   QApplication::sendEvent(target, &enter);
+  if (rest) QTest::qWait(700);
   const auto start = std::chrono::steady_clock::now();
   QHelpEvent hover(QEvent::ToolTip, at, target->mapToGlobal(at));
   QApplication::sendEvent(target, &hover);
@@ -43,9 +49,9 @@ double TimedHover(QWidget* target) {
 }
 
 void Report(const char* what, QWidget* target, int hovers) {
-  const double first = TimedHover(target);
+  const double first = TimedHover(target, true);
   std::vector<double> again;
-  for (int i = 0; i < hovers; ++i) again.push_back(TimedHover(target));
+  for (int i = 0; i < hovers; ++i) again.push_back(TimedHover(target, false));
   std::sort(again.begin(), again.end());
   std::printf("%s: first %.2f ms, again median %.3f ms, max %.3f ms\n", what, first,
               again[again.size() / 2], again.back());

@@ -18,6 +18,23 @@ inline const tarvex::HoverCard* ShownCard() {
   return nullptr;
 }
 
+// The card readied unseen for the control the pointer came over: its window, hidden, holding a
+// drawing; nullptr while there is none.
+inline const tarvex::HoverCard* ReadiedCard() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() != "tarvex_card" || w->isVisible()) continue;
+    const auto* card = static_cast<const tarvex::HoverCard*>(w);
+    if (!card->drawing().isNull()) return card;
+  }
+  return nullptr;
+}
+
+// The drawing a card holds, by identity: copies of one drawing share its commands, so the same
+// address is the same drawing, not drawn again. nullptr for no card.
+inline const void* DrawnAs(const tarvex::HoverCard* card) {
+  return card != nullptr ? static_cast<const void*>(card->drawing().picture.data()) : nullptr;
+}
+
 // Notes the tool-tip event that a pointer at rest makes. An application-wide filter sees it
 // before the window's own filters; once the event loop has returned from it, the window has
 // handled it, and then shows the card it is going to show for this rest, if any.

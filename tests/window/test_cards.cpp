@@ -354,12 +354,12 @@ class TestCards : public QObject {
     // Wider than this 800 by 600 screen at full size, the chart is shown whole, smaller.
     QVERIFY(card->screen()->availableGeometry().contains(card->geometry()));
     // Shown again from the picture already drawn.
-    const char* drawn = card->drawing().picture.data();
+    const void* drawn = DrawnAs(card);
     QTest::mouseMove(f.form.get(), QPoint(5, 5));
     QTRY_VERIFY(ShownCard() == nullptr);
     card = Hover(f.w(Control(control)));
     QVERIFY(card != nullptr);
-    QCOMPARE(card->drawing().picture.data(), drawn);
+    QCOMPARE(DrawnAs(card), drawn);
   }
 
   // Each network's line in the comparison says what its own card says once that network is
@@ -612,6 +612,31 @@ class TestCards : public QObject {
     QTRY_VERIFY(ShownCard() == nullptr);
   }
 
+  // A click, or a key, can bring a control with a card under the resting pointer: the Q field
+  // that "Continue" shows. Its card is readied after the click, from what the click checked,
+  // and nothing is drawn within the click.
+  void cardOfAControlAClickShowsIsReadiedAfterTheClick() {
+    StartedForm f;
+    TypicalDesign(f);
+    QVERIFY(f.click(Control::cmd_StartOver));
+    f.go("2");
+    f.enter("50", "200", "1000");
+    QWidget* q = f.w(Control::txt_Q);
+    QVERIFY(q->isHidden());
+    // The toolkit's own rest time: no card comes while the readying is looked at.
+    QApplication::setStyle(new QProxyStyle);
+    QTest::mouseMove(f.form.get(), q->geometry().center());
+    const void* drawnBefore = DrawnAs(ReadiedCard());
+    f.form->cmd_Continue_click();  // as the Enter key gives it
+    QVERIFY(q->isVisible());
+    QCOMPARE(DrawnAs(ReadiedCard()), drawnBefore);
+    QTRY_VERIFY(ReadiedCard() != nullptr && DrawnAs(ReadiedCard()) != drawnBefore);
+    const tarvex::HoverCard* shown = Hover(q);
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->accessibleDescription().startsWith(
+        "How the design changes with Q, for network 2 at RS 50"));
+  }
+
   // The pointer coming over a control readies its card unseen (drawn, sized and painted into
   // its window), so that the card the rest then brings is that one, shown as it is.
   void cardIsReadiedWhileThePointerComesOver() {
@@ -622,19 +647,15 @@ class TestCards : public QObject {
     QWidget* go = f.w(Control::cmd_Go);
     QTest::mouseMove(f.form.get(), QPoint(5, 5));
     QTest::mouseMove(go, go->rect().center());
-    const tarvex::HoverCard* readied = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == "tarvex_card") readied = static_cast<const tarvex::HoverCard*>(w);
-    }
-    QVERIFY(readied != nullptr);
+    QTRY_VERIFY(ReadiedCard() != nullptr);
+    const tarvex::HoverCard* readied = ReadiedCard();
     QVERIFY(!readied->isVisible());
-    QVERIFY(!readied->drawing().isNull());
-    const char* drawn = readied->drawing().picture.data();
+    const void* drawn = DrawnAs(readied);
     const QSize size = readied->size();
 
     const tarvex::HoverCard* shown = Hover(go);
     QCOMPARE(shown, readied);
-    QCOMPARE(shown->drawing().picture.data(), drawn);
+    QCOMPARE(DrawnAs(shown), drawn);
     QCOMPARE(shown->size(), size);
     // It was the chart with the comparison of the shown design.
     QCOMPARE(shown->accessibleDescription().split('\n').size(), 30);
@@ -646,11 +667,11 @@ class TestCards : public QObject {
     QWidget* viewport = Viewport(f);
     const QPoint at = viewport->rect().center();
     QVERIFY(Hover(viewport, at) != nullptr);
-    const char* drawn = ShownCard()->drawing().picture.data();
+    const void* drawn = DrawnAs(ShownCard());
     for (int i = 0; i < 1000; ++i) {
       QHelpEvent hover(QEvent::ToolTip, at, viewport->mapToGlobal(at));
       QApplication::sendEvent(viewport, &hover);
-      QCOMPARE(ShownCard()->drawing().picture.data(), drawn);
+      QCOMPARE(DrawnAs(ShownCard()), drawn);
     }
   }
 
