@@ -68,7 +68,7 @@ struct QPanelLayout {
   QPainterPath region;       // the band panel's passbands over Q; empty elsewhere
   std::optional<qreal> f0Y;  // the band panel's F0 line
   QText f0Label;
-  std::vector<QText> notes;   // "to DC", "no upper edge": a band running off the axis
+  std::vector<QText> notes;   // "band from DC", "band without an upper edge": off the axis
   std::vector<QPointF> dots;  // where the marked Q meets each curve
 };
 
@@ -83,7 +83,7 @@ struct QCardLayout {
   QText markLabel;             // below the last panel, in place of the ticks it meets
   // Every text placed, for tests of overlap.
   std::vector<QRectF> Labels() const;
-  // Where a Q lies along the axis, and the Q at an x (both within the frames' span).
+  // Where a Q lies along the axis (within the frames' span).
   qreal QX(double q) const;
   // Where a frequency lies in the band panel (within its frame).
   qreal BandY(double hz) const;

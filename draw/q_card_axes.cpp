@@ -5,7 +5,8 @@
 
 #include "analysis/response.h"
 #include "calc/num_text.h"
-#include "texts/eng_units.h"
+#include "draw/plot_panel.h"
+#include "draw/qt_text.h"
 
 namespace tarvex::draw {
 namespace {
@@ -36,9 +37,7 @@ double NiceStep(double span, int most) {
   return step;
 }
 
-QString DbLabel(double db) {
-  return QString::fromStdString(NumberText(db)) + QStringLiteral(" dB");
-}
+QString DbLabel(double db) { return ToQString(NumberText(db)) + QStringLiteral(" dB"); }
 
 }  // namespace
 
@@ -91,8 +90,7 @@ YAxis BandAxis(const QTrade& trade) {
       values.push_back(v);
     }
   }
-  for (double v : values)
-    axis.ticks.emplace_back(v, QString::fromStdString(StandardValueText(v, "Hz")));
+  for (double v : values) axis.ticks.emplace_back(v, FrequencyText(v));
   return axis;
 }
 

@@ -7,8 +7,8 @@
 #include "draw/q_card.h"
 #include "draw/q_card_axes.h"
 #include "draw/q_card_band.h"
+#include "draw/qt_text.h"
 #include "draw/spacing.h"
-#include "texts/eng_units.h"
 
 namespace tarvex::draw {
 namespace {
@@ -292,9 +292,9 @@ void LayOutQAxis(QCardLayout& layout, const QCardContent& content, const Across&
     layout.markLabel.rect.adjust(-s.gap, 0, s.gap, 0);
   }
   std::vector<std::pair<double, QString>> qValues{
-      {layout.lowQ, QString::fromStdString(content.trade->firstText)}};
+      {layout.lowQ, ToQString(content.trade->firstText)}};
   for (double q : OneTwoFive(layout.lowQ, layout.highQ, false)) {
-    qValues.emplace_back(q, QString::fromStdString(NumberText(q)));
+    qValues.emplace_back(q, ToQString(NumberText(q)));
   }
   for (const auto& [q, text] : qValues) {
     QTick tick = qLabel(q, text);

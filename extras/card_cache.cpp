@@ -7,7 +7,7 @@ namespace tarvex {
 
 const draw::Drawing& CardCache::Chart(const std::optional<Design>& design, PartSeries series,
                                       const QFont& font, const QPalette& palette, qreal dpr) {
-  const Look look{font, palette.cacheKey(), dpr};
+  const CardLook look{font, palette.cacheKey(), dpr};
   const bool sameDesign =
       design ? chartDesign_ && SameDesign(*design, *chartDesign_) : !chartDesign_;
   if (look != chartLook_ || !sameDesign || (design && series != chartSeries_)) {
@@ -34,7 +34,7 @@ const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int ne
     static const draw::Drawing kNone;
     return kNone;
   }
-  const Look look{font, palette.cacheKey(), dpr};
+  const CardLook look{font, palette.cacheKey(), dpr};
   const bool sameDesign = design ? cardDesign_ && SameDesign(*design, *cardDesign_) : !cardDesign_;
   if (look != cardLook_ || !sameDesign || network != cardNetwork_ || why != cardWhy_ ||
       (design && series != cardSeries_)) {

@@ -9,6 +9,7 @@
 #include "analysis/part_series.h"
 #include "draw/cards.h"
 #include "extras/card_content.h"
+#include "extras/card_look.h"
 
 namespace tarvex {
 
@@ -38,22 +39,14 @@ class CardCache {
   const QString& DesignText(const Design& design, PartSeries series);
 
  private:
-  // How a drawing looks, apart from what it shows.
-  struct Look {
-    QFont font;
-    qint64 palette = 0;  // QPalette::cacheKey
-    qreal dpr = 0;
-    bool operator==(const Look&) const = default;
-  };
-
-  std::optional<Look> chartLook_;
+  std::optional<CardLook> chartLook_;
   std::optional<Design> chartDesign_;
   PartSeries chartSeries_ = kDefaultPartSeries;
   draw::Drawing chart_;
 
   std::optional<Comparison> comparison_;
 
-  std::optional<Look> cardLook_;
+  std::optional<CardLook> cardLook_;
   std::optional<Design> cardDesign_;
   PartSeries cardSeries_ = kDefaultPartSeries;
   int cardNetwork_ = 0;

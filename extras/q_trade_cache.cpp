@@ -3,12 +3,11 @@
 #include <QStringList>
 
 #include "calc/num_text.h"
+#include "draw/qt_text.h"
 #include "texts/q_trade_text.h"
 
 namespace tarvex {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The Q the field reads, when it lies on the card's axis.
 std::optional<double> MarkedQ(const QTrade& trade, const std::string& qField) {
@@ -21,20 +20,21 @@ std::optional<double> MarkedQ(const QTrade& trade, const std::string& qField) {
 }  // namespace
 
 const QTrade& QTradeCache::Trade(const CheckedEntries& entries) {
-  if (!trade_ || !(trade_->entries == entries)) trade_ = TradeOff(entries, kQCardPoints);
+  if (!trade_ || trade_->entries != entries) trade_ = TradeOff(entries, kQCardPoints);
   return *trade_;
 }
 
 draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std::string& qField) {
   const QTrade& trade = Trade(entries);
   draw::QCardContent content;
-  content.title = Q(QTradeTitle(trade));
+  content.title = ToQString(QTradeTitle(trade));
   if (trade.swept.size() < 2) {
     // Networks 13 and 14: the one design, with its figures a line each.
-    content.lines << Q("RS and RL fix the Q at " + trade.firstText + ": there is no Q to choose.");
+    content.lines << ToQString("RS and RL fix the Q at " + trade.firstText +
+                               ": there is no Q to choose.");
     if (!trade.listed.empty()) {
       const TradePoint& p = trade.listed.front();
-      for (const std::string& f : QMarkFigures(p, trade.firstText)) content.lines << Q(f);
+      for (const std::string& f : QMarkFigures(p, trade.firstText)) content.lines << ToQString(f);
     }
     return content;
   }
@@ -42,13 +42,13 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   content.panelTitles = {QStringLiteral("-3 dB bands over F0 (logarithmic)"),
                          QStringLiteral("Loss at F0, capacitor Q 1000"),
                          QStringLiteral("Gain at 2F0 and 3F0")};
-  for (const std::string& name : CoilNames()) content.lossNames << Q(name);
+  for (const std::string& name : CoilNames()) content.lossNames << ToQString(name);
   if (const std::optional<double> q = MarkedQ(trade, qField)) {
     if (std::optional<TradePoint> point = PointAtQ(entries, *q)) {
       const std::string qText = NumberText(*q);
       QStringList figures;
-      for (const std::string& f : QMarkFigures(*point, qText)) figures << Q(f);
-      content.mark = draw::QMark{std::move(*point), Q("Q " + qText), figures};
+      for (const std::string& f : QMarkFigures(*point, qText)) figures << ToQString(f);
+      content.mark = draw::QMark{std::move(*point), ToQString("Q " + qText), figures};
     }
   }
   return content;
@@ -56,10 +56,9 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
 
 const draw::Drawing& QTradeCache::Card(const CheckedEntries& entries, const std::string& qField,
                                        const QFont& font, const QPalette& palette, qreal dpr) {
-  const Look look{font, palette.cacheKey(), dpr};
+  const CardLook look{font, palette.cacheKey(), dpr};
   const std::optional<double> mark = MarkedQ(Trade(entries), qField);
-  if (!cardLook_ || !(*cardLook_ == look) || !cardEntries_ || !(*cardEntries_ == entries) ||
-      cardMark_ != mark) {
+  if (look != cardLook_ || cardEntries_ != entries || cardMark_ != mark) {
     card_ = draw::DrawQCard(Content(entries, qField), font, palette, dpr);
     cardLook_ = look;
     cardEntries_ = entries;
@@ -69,12 +68,13 @@ const draw::Drawing& QTradeCache::Card(const CheckedEntries& entries, const std:
 }
 
 const QString& QTradeCache::Text(const CheckedEntries& entries) {
-  if (!textEntries_ || !(*textEntries_ == entries)) {
+  if (textEntries_ != entries) {
     // The lines need only the Qs of the list, not the card's spread.
     std::optional<QTrade> listed;
-    if (!trade_ || !(trade_->entries == entries)) listed = TradeOff(entries, 0);
+    if (!trade_ || trade_->entries != entries) listed = TradeOff(entries, 0);
     QStringList lines;
-    for (const std::string& line : QTradeLines(listed ? *listed : *trade_)) lines << Q(line);
+    for (const std::string& line : QTradeLines(listed ? *listed : *trade_))
+      lines << ToQString(line);
     text_ = lines.join(QLatin1Char('\n'));
     textEntries_ = entries;
   }

@@ -10,6 +10,7 @@
 #include "analysis/q_trade.h"
 #include "draw/canvas.h"
 #include "draw/q_card.h"
+#include "extras/card_look.h"
 
 namespace tarvex {
 
@@ -34,13 +35,7 @@ class QTradeCache {
  private:
   std::optional<QTrade> trade_;
 
-  struct Look {
-    QFont font;
-    qint64 palette = 0;
-    qreal dpr = 0;
-    bool operator==(const Look&) const = default;
-  };
-  std::optional<Look> cardLook_;
+  std::optional<CardLook> cardLook_;
   std::optional<CheckedEntries> cardEntries_;
   std::optional<double> cardMark_;
   draw::Drawing card_;

@@ -2,22 +2,14 @@
 
 #include <cstddef>
 
-#include "analysis/response.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
 #include "texts/eng_units.h"
+#include "texts/parts_text.h"
 #include "texts/response_text.h"
 
 namespace tarvex {
 namespace {
-
-// A loss as deep as the deepest gain stated reads "over 200 dB".
-constexpr double kMostDb = -kGainFloorDb;
-
-std::string DbFigure(double db) {
-  if (!(db < kMostDb)) return "over " + NumberText(kMostDb) + " dB";
-  return FormatPattern(db > 0 ? db : 0, "#0.00") + " dB";
-}
 
 std::size_t QuotedCoil() {
   for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
@@ -52,7 +44,7 @@ std::string QBandText(const TradePoint& point) {
 }
 
 std::string QLossText(const TradePoint& point) {
-  return "loss " + DbFigure(point.lossDb[QuotedCoil()]) + " with coil Q " +
+  return "loss " + DbFigure(point.lossDb[QuotedCoil()], "#0.00") + " dB with coil Q " +
          NumberText(kQuotedCoilQ);
 }
 
@@ -82,8 +74,7 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
     }
     qs += NumberText(kCoilQs[i]);
     // One unit at the end: "0.40, 0.20, 0.10 dB"; a bound reads "over 200".
-    const std::string loss = DbFigure(point.lossDb[i]);
-    losses.append(loss, 0, loss.size() - 3);
+    losses += DbFigure(point.lossDb[i], "#0.00");
   }
   return {at + band, at + "loss " + losses + " dB with coil Q " + qs, at + Harmonics(point)};
 }
