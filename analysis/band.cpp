@@ -48,7 +48,7 @@ void AddSamples(const Ladder& ladder, double low, double high, std::vector<GainS
   const int count = std::max(least, static_cast<int>(std::ceil(decades * kSamplesPerDecade)) + 1);
   for (int i = 0; i < count; ++i) {
     const double hz = i == count - 1 ? high : low * std::pow(high / low, double(i) / (count - 1));
-    samples.push_back({hz, TransducerGain(ladder, hz)});
+    samples.push_back(GainAt(ladder, hz));
   }
 }
 
@@ -63,8 +63,7 @@ void LookIntoPeaks(const Ladder& ladder, std::vector<GainSample>& samples) {
     if (InsidePassband(peak.gain)) peaks.push_back(peak);
   }
   samples.insert(samples.end(), peaks.begin(), peaks.end());
-  std::sort(samples.begin(), samples.end(),
-            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
+  SortByFrequency(samples);
 }
 
 // The deepest point between two passbands' edges: the lowest sample between them, then the
@@ -116,30 +115,14 @@ Passbands EveryPassband(const Ladder& ladder, double f0) {
     if (below) AddSamples(ladder, lowest, below->outside, samples);
     for (const double hz :
          {below ? below->inside : lowest, *anchor, above ? above->inside : highest})
-      samples.push_back({hz, TransducerGain(ladder, hz)});
+      samples.push_back(GainAt(ladder, hz));
     if (above) AddSamples(ladder, above->outside, highest, samples);
   } else {
     AddSamples(ladder, lowest, highest, samples);
   }
-  std::sort(samples.begin(), samples.end(),
-            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
+  SortByFrequency(samples);
   LookIntoPeaks(ladder, samples);
-
-  // Runs of samples inside make the bands; each edge lies between a sample inside and its
-  // neighbour outside.
-  std::optional<Passband> open;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const bool in = InsidePassband(samples[i].gain);
-    if (in && !open) {
-      open = Passband{};
-      if (i > 0) open->low = Bisect(level, {samples[i].hz, samples[i - 1].hz}).inside;
-    } else if (!in && open) {
-      open->high = Bisect(level, {samples[i - 1].hz, samples[i].hz}).inside;
-      result.bands.push_back(*open);
-      open.reset();
-    }
-  }
-  if (open) result.bands.push_back(*open);
+  result.bands = RunsInside(ladder, samples);
 
   for (std::size_t i = 0; i + 1 < result.bands.size(); ++i) {
     result.gaps.push_back(

@@ -24,11 +24,6 @@ constexpr double kGoldenWidth = 1e-9;
 constexpr double kPeaksAbove = 1e-3;
 constexpr double kTroughsBelow = 0.89;
 
-// The edge between a frequency inside and one outside: the end inside, on adjacent doubles.
-double Edge(const Ladder& ladder, double inside, double outside) {
-  return Bisect({ladder, MinusThreeDbGain()}, {inside, outside}).inside;
-}
-
 // A sample outside that is higher than both neighbours, or one inside that is lower than both,
 // may hide a band or a gap between its neighbours: the extreme itself joins the samples.
 void LookIntoExtremes(const Ladder& ladder, std::vector<GainSample>& samples) {
@@ -45,8 +40,20 @@ void LookIntoExtremes(const Ladder& ladder, std::vector<GainSample>& samples) {
     if (InsidePassband(e.gain) == peak) found.push_back(e);
   }
   samples.insert(samples.end(), found.begin(), found.end());
-  std::sort(samples.begin(), samples.end(),
-            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
+  SortByFrequency(samples);
+}
+
+// The lowest sample of a gap between two bands' edges. Every gap holds a sample outside, since
+// that is what split the run of samples inside in two; the first sample above `low` stands in
+// should none lie between.
+std::size_t LowestInGap(const std::vector<GainSample>& samples, double low, double high) {
+  std::size_t lowest = samples.size();
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i].hz <= low) continue;
+    if (lowest == samples.size()) lowest = i;
+    if (samples[i].hz < high && samples[i].gain < samples[lowest].gain) lowest = i;
+  }
+  return std::min(lowest, samples.size() - 1);
 }
 
 // The sweep from `lowest` to `highest`, at F0 and at the nearby ladder's edges and dips too, in
@@ -73,8 +80,7 @@ std::vector<GainSample> SeededSamples(const Ladder& ladder, double f0, double lo
   for (double hz : seeds) {
     if (hz > lowest && hz < highest) samples.push_back(GainAt(ladder, hz));
   }
-  std::sort(samples.begin(), samples.end(),
-            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
+  SortByFrequency(samples);
   LookIntoExtremes(ladder, samples);
   return samples;
 }
@@ -90,33 +96,10 @@ Passbands PassbandsNear(const Ladder& ladder, double f0, const Passbands& near) 
 
   const std::vector<GainSample> samples = SeededSamples(ladder, f0, lowest, highest, near);
 
-  std::optional<Passband> open;
-  std::vector<std::size_t> lowestBetween;  // per gap, the lowest sample in it
-  // The lowest sample outside since the last band, while there is one.
-  std::size_t gapLowest = 0;
-  bool inGap = false;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const bool in = InsidePassband(samples[i].gain);
-    if (in && !open) {
-      open = Passband{};
-      if (i > 0) open->low = Edge(ladder, samples[i].hz, samples[i - 1].hz);
-      if (inGap && !result.bands.empty()) lowestBetween.push_back(gapLowest);
-      inGap = false;
-    } else if (!in && open) {
-      open->high = Edge(ladder, samples[i - 1].hz, samples[i].hz);
-      result.bands.push_back(*open);
-      open.reset();
-    }
-    if (!in && (!inGap || samples[i].gain < samples[gapLowest].gain)) {
-      gapLowest = i;
-      inGap = true;
-    }
-  }
-  if (open) result.bands.push_back(*open);
-
+  result.bands = RunsInside(ladder, samples);
   // Each gap's deepest point: the trough around its lowest sample, within the gap's edges.
-  for (std::size_t g = 0; g < lowestBetween.size() && g + 1 < result.bands.size(); ++g) {
-    const std::size_t k = lowestBetween[g];
+  for (std::size_t g = 0; g + 1 < result.bands.size(); ++g) {
+    const std::size_t k = LowestInGap(samples, *result.bands[g].high, *result.bands[g + 1].low);
     const double from = std::max(*result.bands[g].high, samples[k > 0 ? k - 1 : k].hz);
     const double to =
         std::min(*result.bands[g + 1].low, samples[std::min(k + 1, samples.size() - 1)].hz);

@@ -1,6 +1,8 @@
 #include "analysis/gain_search.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "analysis/band.h"
 
@@ -12,6 +14,11 @@ double MinusThreeDbGain() {
 }
 
 GainSample GainAt(const Ladder& ladder, double hz) { return {hz, TransducerGain(ladder, hz)}; }
+
+void SortByFrequency(std::vector<GainSample>& samples) {
+  std::sort(samples.begin(), samples.end(),
+            [](const GainSample& a, const GainSample& b) { return a.hz < b.hz; });
+}
 
 Bracket Bisect(const GainLevel& level, Bracket b) {
   for (int i = 0; i < 200; ++i) {
@@ -41,6 +48,25 @@ GainSample GainExtreme(const Ladder& ladder, double low, double high, int sign, 
     }
   }
   return sign * c.gain > sign * d.gain ? c : d;
+}
+
+std::vector<Passband> RunsInside(const Ladder& ladder, const std::vector<GainSample>& samples) {
+  const GainLevel level{ladder, MinusThreeDbGain()};
+  std::vector<Passband> bands;
+  std::optional<Passband> open;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const bool in = InsidePassband(samples[i].gain);
+    if (in && !open) {
+      open = Passband{};
+      if (i > 0) open->low = Bisect(level, {samples[i].hz, samples[i - 1].hz}).inside;
+    } else if (!in && open) {
+      open->high = Bisect(level, {samples[i - 1].hz, samples[i].hz}).inside;
+      bands.push_back(*open);
+      open.reset();
+    }
+  }
+  if (open) bands.push_back(*open);
+  return bands;
 }
 
 }  // namespace tarvex

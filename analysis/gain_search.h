@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "analysis/band.h"
 #include "analysis/response.h"
 
 namespace tarvex {
@@ -18,6 +21,9 @@ struct GainSample {
 };
 
 GainSample GainAt(const Ladder& ladder, double hz);
+
+// Puts the samples in frequency order.
+void SortByFrequency(std::vector<GainSample>& samples);
 
 // Whether a frequency lies inside: the gain there is at least `least`.
 struct GainLevel {
@@ -40,5 +46,10 @@ Bracket Bisect(const GainLevel& level, Bracket b);
 // of the frequency, or after a hundred steps.
 GainSample GainExtreme(const Ladder& ladder, double low, double high, int sign,
                        double logWidth = 0);
+
+// The passbands that runs of samples inside -3 dB make, the samples in frequency order: each
+// edge lies between a sample inside and its neighbour outside, found to adjacent doubles. A run
+// from the first sample reaches DC; one to the last goes on above.
+std::vector<Passband> RunsInside(const Ladder& ladder, const std::vector<GainSample>& samples);
 
 }  // namespace tarvex
