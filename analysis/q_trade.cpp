@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/one_two_five.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
 
 namespace tarvex {
 namespace {
-
-// The value m·10^k of the 1, 2, 5 series, as near to the decimal number as a double can be:
-// a negative power divides, so that 0.02 is the double nearest 0.02.
-double SeriesValue(int mantissa, int exponent) {
-  return exponent >= 0 ? mantissa * std::pow(10.0, exponent) : mantissa / std::pow(10.0, -exponent);
-}
 
 double LastQ(double first) { return std::max(20.0, 20 * first); }
 
@@ -23,15 +18,8 @@ std::vector<double> SeriesAbove(double first) {
   std::vector<double> qs;
   if (!(first > 0) || !std::isfinite(first)) return qs;
   const double last = LastQ(first);
-  // One decade below the first, so that no value just above it is missed to rounding.
-  int exponent = static_cast<int>(std::floor(std::log10(first))) - 1;
-  constexpr std::array kMantissas{1, 2, 5};
-  for (; qs.empty() || qs.back() < last; ++exponent) {
-    for (int m : kMantissas) {
-      const double value = SeriesValue(m, exponent);
-      if (!std::isfinite(value) || value > last) return qs;
-      if (value > first) qs.push_back(value);
-    }
+  for (double q : OneTwoFive(first, last, false)) {
+    if (q > first && q <= last) qs.push_back(q);
   }
   return qs;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/one_two_five.h"
 #include "analysis/response.h"
 #include "calc/num_text.h"
 #include "draw/plot_panel.h"
@@ -15,41 +16,16 @@ namespace {
 // runs off the axis.
 constexpr double kMostDecades = 4;
 
-// The value m·10^k of the 1, 2, 5 series nearest below (or at) x, and the next one above.
-double SeriesAtOrBelow(double x) {
-  const double decade = std::pow(10.0, std::floor(std::log10(x)));
-  for (double m : {5.0, 2.0, 1.0}) {
-    if (m * decade <= x) return m * decade;
-  }
-  return decade;
-}
-
-double NextInSeries(double x) {
-  const double decade = std::pow(10.0, std::floor(std::log10(x) + 1e-9));
-  const double m = x / decade;
-  return m < 1.5 ? 2 * decade : m < 3.5 ? 5 * decade : 10 * decade;
-}
-
 // A step of the 1, 2, 5 series that cuts the span into at most `most` pieces.
 double NiceStep(double span, int most) {
-  double step = SeriesAtOrBelow(span / most);
-  while (span / step > most) step = NextInSeries(step);
+  double step = OneTwoFiveAtOrBelow(span / most);
+  while (span / step > most) step = OneTwoFiveAbove(step);
   return step;
 }
 
 QString DbLabel(double db) { return ToQString(NumberText(db)) + QStringLiteral(" dB"); }
 
 }  // namespace
-
-std::vector<double> OneTwoFive(double low, double high, bool decadesOnly) {
-  std::vector<double> values;
-  if (!(low > 0) || !(high >= low) || !std::isfinite(high)) return values;
-  for (double v = SeriesAtOrBelow(low); v <= high * (1 + 1e-9) && values.size() < 200;
-       v = decadesOnly ? v * 10 : NextInSeries(v)) {
-    if (v >= low * (1 - 1e-9)) values.push_back(v);
-  }
-  return values;
-}
 
 qreal MapY(const QRectF& frame, double v, double low, double high, bool logarithmic) {
   double t = logarithmic ? std::log(v / low) / std::log(high / low) : (v - low) / (high - low);
@@ -79,8 +55,9 @@ YAxis BandAxis(const QTrade& trade) {
   YAxis axis{low, high, true, {}};
   std::vector<double> values = OneTwoFive(low, high, std::log10(high / low) > 2.5);
   if (values.size() >= 3) {
-    axis.low = SeriesAtOrBelow(low);
-    axis.high = SeriesAtOrBelow(high) < high ? NextInSeries(SeriesAtOrBelow(high)) : high;
+    axis.low = OneTwoFiveAtOrBelow(low);
+    axis.high =
+        OneTwoFiveAtOrBelow(high) < high ? OneTwoFiveAbove(OneTwoFiveAtOrBelow(high)) : high;
     values = OneTwoFive(axis.low, axis.high, std::log10(axis.high / axis.low) > 2.5);
   } else {
     // Too narrow a span for the 1, 2, 5 values: evenly spaced round ones.

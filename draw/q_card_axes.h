@@ -11,9 +11,6 @@
 // which labelled values.
 namespace tarvex::draw {
 
-// Every value of the 1, 2, 5 series (or, with `decadesOnly`, of 1·10^k) from low to high.
-std::vector<double> OneTwoFive(double low, double high, bool decadesOnly);
-
 // What a panel plots along y, and the values labelled on it.
 struct YAxis {
   double low = 0;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/one_two_five.h"
 #include "analysis/response.h"
 #include "calc/num_text.h"
 #include "draw/q_card.h"
