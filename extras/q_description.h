@@ -21,9 +21,6 @@ class QDescription : public QObject {
  public:
   QDescription(const DisplayView& view, QTradeCache& cache, QWidget& qField);
 
-  // Brings the description up to date with the last check, now.
-  void Write();
-
   // Called at the end of every click: a check that leaves the focus in the field (no focus
   // arrives, so nothing else would) brings its description up to date too.
   void Refresh();
@@ -32,6 +29,9 @@ class QDescription : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Brings the description up to date with the last check, now.
+  void Write();
+
   const DisplayView& view_;
   QTradeCache& cache_;
   QWidget& field_;
