@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "analysis/get_lc.h"
 #include "analysis/loss.h"
 #include "analysis/parts_match.h"
 #include "analysis/response.h"
 #include "analysis/stress.h"
 #include "calc/num_text.h"
-#include "calc/q_raise.h"
 #include "calc/q_rules.h"
 
 namespace tarvex {
@@ -28,32 +27,30 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series) {
     return row;
   }
 
-  // The Q field as "Get LC" leaves it: the shown Q, or the fixed one of networks 13 and 14, and
-  // then raised where "Get LC" raises it.
+  // The Q field as "Get LC" leaves it: the shown Q at the precision the formulas used it, or the
+  // fixed one of networks 13 and 14, and then raised where "Get LC" raises it.
   const double minQ = MinimumQ(shown.rs, shown.rl);
   std::string qText = arrangement.hasTotalQ() ? shown.q : FixedQText(minQ);
-  NumOrText Q = qText;
-  if (arrangement.hasTotalQ() && RaisesQ(ReadNumber(qText), minQ)) {
+  double q = arrangement.hasTotalQ() ? shown.usedQ : ReadNumber(qText);
+  if (arrangement.hasTotalQ() && RaisesQ(q, minQ)) {
     qText = RaisedQText(minQ);
-    Q = ReadNumber(qText);
+    q = ReadNumber(qText);
   }
-
-  // The Q as the window would show it for the design: the field's text, which the shown Q, the
-  // fixed Q and the raised Q all are already in their shown form.
-  GetLcResult made = DesignLikeGetLc(network, shown.rs, shown.rl, shown.f0, Q.Number(), qText);
-  if (!made.design) {
+  const LcResult made = CalculateLC(network, shown.rs, shown.rl, shown.f0, q, qText);
+  const std::optional<Design> design = DesignOf(made);
+  if (!design) {
     row.why = made.why;
     return row;
   }
-  const std::optional<Design>& design = made.design;
 
   row.outcome = Outcome::Designed;
   row.q = qText;
-  row.figures = FigureOut(*design, series, false);
+  row.figures = BriefFigures(*design, series);
   const Ladder& ladder = row.figures->ladder;
   row.character = CharacterOf(ladder);
-  row.secondDb = GainDb(ladder, 2 * design->f0);
-  row.thirdDb = GainDb(ladder, 3 * design->f0);
+  const HarmonicGains harmonics = HarmonicsOf(ladder, design->f0);
+  row.secondDb = harmonics.second.gainDb;
+  row.thirdDb = harmonics.third.gainDb;
   row.lossDb = InsertionLossDb(*design, {kTypicalCoilQ, kCapacitorQ});
   row.worstReturnLossDb = MatchOfParts(*design, series).worstReturnLossDb;
   for (const ElementStress& s : StressAt(*design, 1)) {
@@ -63,7 +60,48 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series) {
   return row;
 }
 
+// A figure at the resolution it is stated with: `step` dB, and beyond 200 dB either way only the
+// bound it lies beyond.
+double AsStated(double db, double step) {
+  if (!(db > kGainFloorDb)) return -std::numeric_limits<double>::infinity();
+  if (!(db < -kGainFloorDb)) return std::numeric_limits<double>::infinity();
+  return std::round(db / step);
+}
+
+// The designed networks whose figure ranks first; `better(a, b)`: a ranks above b.
+template <class Figure, class Better>
+std::vector<int> Best(const Comparison& comparison, Figure figure, Better better) {
+  std::optional<double> top;
+  for (const ComparedNetwork& row : comparison.networks) {
+    if (row.outcome != Outcome::Designed) continue;
+    const double value = figure(row);
+    if (!top || better(value, *top)) top = value;
+  }
+  std::vector<int> networks;
+  for (const ComparedNetwork& row : comparison.networks) {
+    if (row.outcome == Outcome::Designed && figure(row) == *top) networks.push_back(row.network);
+  }
+  return networks;
+}
+
 }  // namespace
+
+BestNetworks BestOf(const Comparison& comparison) {
+  const auto lower = [](double a, double b) { return a < b; };
+  const auto higher = [](double a, double b) { return a > b; };
+  // Gains never read above 0 dB, and losses and return losses never below it.
+  const auto rejection = [](const ComparedNetwork& r) {
+    return AsStated(std::fmin(r.secondDb, 0.0), 0.01);
+  };
+  const auto loss = [](const ComparedNetwork& r) {
+    return AsStated(std::fmax(r.lossDb, 0.0), 0.01);
+  };
+  const auto tolerance = [](const ComparedNetwork& r) {
+    return AsStated(std::fmax(r.worstReturnLossDb, 0.0), 0.1);
+  };
+  return {Best(comparison, rejection, lower), Best(comparison, loss, lower),
+          Best(comparison, tolerance, higher)};
+}
 
 Comparison CompareNetworks(const Design& shown, PartSeries series) {
   Comparison comparison{shown, series, {}};

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/character.h"
 #include "analysis/figures.h"
@@ -43,5 +44,17 @@ struct Comparison {
 };
 
 Comparison CompareNetworks(const Design& shown, PartSeries series);
+
+// The networks best by each figure, ties included, in number order; empty where no network was
+// designed. Figures are ranked at the resolution they are stated with (gains and losses to
+// 0.01 dB, return losses to 0.1 dB, and anything beyond 200 dB as a bound), so that networks
+// whose figures read the same are best together.
+struct BestNetworks {
+  std::vector<int> rejection;  // the lowest gain at 2F0
+  std::vector<int> loss;       // the least loss
+  std::vector<int> tolerance;  // the best worst return loss
+};
+
+BestNetworks BestOf(const Comparison& comparison);
 
 }  // namespace tarvex

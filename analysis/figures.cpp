@@ -2,17 +2,20 @@
 
 namespace tarvex {
 
-DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse) {
+DesignFigures BriefFigures(const Design& design, PartSeries series) {
   DesignFigures figures;
   figures.design = design;
   figures.series = series;
   figures.ladder = HeldLadder(design);
-  if (withResponse) {
-    figures.response = PlotResponse(figures.ladder, design.f0);
-    figures.smith = PathOnSmithChart(figures.ladder, design.f0);
-    figures.partsSmith = PathOnSmithChart(PartsLadder(design, series), design.f0);
-    figures.trim = TrimToMatch(design, series);
-  }
+  return figures;
+}
+
+DesignFigures FullFigures(const Design& design, PartSeries series) {
+  DesignFigures figures = BriefFigures(design, series);
+  figures.response = PlotResponse(figures.ladder, design.f0);
+  figures.smith = PathOnSmithChart(figures.ladder, design.f0);
+  figures.partsSmith = PathOnSmithChart(PartsLadder(design, series), design.f0);
+  figures.trim = TrimToMatch(design, series);
   return figures;
 }
 

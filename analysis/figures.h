@@ -25,8 +25,13 @@ struct DesignFigures {
   std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
 };
 
-// The figures of a design: with the response, the Smith chart's paths (as designed and built
-// from the series' parts) and the trim of the series' parts, or (brief) without.
-DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
+// The figures of a design that are quick to work out: the design and its ladder, for the brief
+// description and each row of the comparison.
+DesignFigures BriefFigures(const Design& design, PartSeries series);
+
+// All the figures of a design: with the response, the Smith chart's paths (as designed and built
+// from the series' parts) and the trim of the series' parts, for its card and its complete
+// description.
+DesignFigures FullFigures(const Design& design, PartSeries series);
 
 }  // namespace tarvex

@@ -6,6 +6,7 @@
 #include "analysis/one_two_five.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
+#include "calc/q_rules.h"
 
 namespace tarvex {
 namespace {
@@ -37,8 +38,9 @@ std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
   if (near == nullptr || point.bands.bands.empty()) {
     point.bands = EveryPassband(point.ladder, f0);
   }
-  point.second = {2 * f0, GainDb(point.ladder, 2 * f0)};
-  point.third = {3 * f0, GainDb(point.ladder, 3 * f0)};
+  const HarmonicGains harmonics = HarmonicsOf(point.ladder, f0);
+  point.second = harmonics.second;
+  point.third = harmonics.third;
   for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
     point.lossDb[i] = InsertionLossDb(*design, {kCoilQs[i], kCapacitorQ});
   }
@@ -50,7 +52,7 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
   QTrade trade;
   trade.entries = entries;
   if (entries.network < 1 || entries.network > kNetworkCount) return trade;
-  trade.firstText = RaisedQText(entries);
+  trade.firstText = FirstQText(entries.network, entries.minQ);
   trade.first = ReadNumber(trade.firstText);
   const bool fixed = !NetworkArrangement(entries.network).hasTotalQ();
   trade.last = fixed ? trade.first : LastQ(trade.first);

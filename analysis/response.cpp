@@ -65,6 +65,10 @@ double ReturnLossDb(const Ladder& ladder, double hz) {
   return Clamp(-20 * std::log10(gamma), 0.0, kCeilingReturnLossDb);
 }
 
+HarmonicGains HarmonicsOf(const Ladder& ladder, double f0) {
+  return {{2 * f0, GainDb(ladder, 2 * f0)}, {3 * f0, GainDb(ladder, 3 * f0)}};
+}
+
 std::vector<GainPoint> Sweep(const Ladder& ladder, double f0, int points) {
   points = std::max(points, 2);
   const int half = points - 1;

@@ -42,6 +42,13 @@ struct GainPoint {
   double gainDb = 0;  // 10 log10 of the transducer gain, never below kGainFloorDb
 };
 
+// The gains at the second and third harmonics of F0: what every figure of harmonics states.
+struct HarmonicGains {
+  GainPoint second;  // at 2·F0
+  GainPoint third;   // at 3·F0
+};
+HarmonicGains HarmonicsOf(const Ladder& ladder, double f0);
+
 // A logarithmic sweep from F0/10 to 10·F0, both ends included.
 std::vector<GainPoint> Sweep(const Ladder& ladder, double f0, int points = 401);
 

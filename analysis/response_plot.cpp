@@ -22,8 +22,9 @@ ResponsePlot PlotResponse(const Ladder& ladder, double f0) {
   plot.closeMatch = VswrRangeAround(ladder, f0, kCloseVswr);
   plot.looseMatch = VswrRangeAround(ladder, f0, kLooseVswr);
   plot.wide = Sweep(ladder, f0, kWidePoints);
-  plot.second = {2 * f0, GainDb(ladder, 2 * f0)};
-  plot.third = {3 * f0, GainDb(ladder, 3 * f0)};
+  const HarmonicGains harmonics = HarmonicsOf(ladder, f0);
+  plot.second = harmonics.second;
+  plot.third = harmonics.third;
   const Band& band = plot.band;
   if (band.matched && band.low && band.high && *band.high > *band.low &&
       std::log10(*band.high / *band.low) < kNarrowDecades) {

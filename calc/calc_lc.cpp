@@ -6,6 +6,8 @@
 #include "calc/calc_mod.h"
 #include "calc/network_formulas.h"
 #include "calc/networks.h"
+#include "calc/num_text.h"
+#include "calc/q_rules.h"
 #include "calc/result_text.h"
 
 namespace tarvex {
@@ -102,25 +104,51 @@ std::string ResultText(const Result& r, int network) {
 
 }  // namespace
 
+std::string UsedQText(const NumOrText& Q) {
+  if (!Q.IsText()) return FormatPattern(Q.Number(), kRaisedQPattern);
+  const std::string& text = Q.Text();
+  if (!ToNumber(text)) return NumberText(Q.Number());
+  const std::size_t first = text.find_first_not_of(" \t");
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+LcResult CalculateLC(int network, double rs, double rl, double f0, double q, std::string qText,
+                     const ElementValues& held) {
+  LcResult result;
+  result.network = network;
+  result.rs = rs;
+  result.rl = rl;
+  result.f0 = f0;
+  result.q = q;
+  result.qText = std::move(qText);
+  result.values = held;
+  const double w = (2 * kPi) * f0;
+  // Networks 13 and 14 never use Q: whatever the Q field holds, text included, is ignored.
+  const NumOrText Q = q;
+  const Entries entries{rs, rl, NetworkArrangement(network).hasTotalQ() ? q : 0.0, w, Q};
+  const Result r = Formulas(network, entries, result.values);
+  // A result is shown only where every value in it is right in its four digits; where one is
+  // not, nothing is written (as where the arithmetic fails outright) and the reason is kept.
+  result.why = WhyNotShown(r, network, entries);
+  if (result.why) return result;
+  result.lines = ResultText(r, network);
+  if (r.totQ) result.totalQText = TotalQText(*r.totQ);
+  return result;
+}
+
 void CalcMod::CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q, NumOrText& Num) {
   Freq = NumOrText(window_.GetText(Control::txt_F0)).Number() * 1000;
-  const double w = (2 * kPi) * Freq.Number();
-  noValues_.reset();
-
   const int network = WholeNetwork(Num.Number());
-  if (network == 0) return;
-
-  // Networks 13 and 14 never use Q: whatever the Q field holds, text included, is ignored.
-  const double q = NetworkArrangement(network).hasTotalQ() ? Q.Number() : 0.0;
-  const Entries entries{RS.Number(), RL.Number(), q, w, Q};
-  const Result r = Formulas(network, entries, values_);
-
-  // The display shows a result only where every value in it is right in its four digits; where
-  // one is not, nothing is written (as where the arithmetic fails outright) and the reason is
-  // kept for the card and the description.
-  noValues_ = WhyNotShown(r, network, entries);
-  if (noValues_) return;
-  window_.SetText(Control::txt_Values, ResultText(r, network));
+  if (network == 0) {
+    last_.reset();
+    return;
+  }
+  last_ = CalculateLC(network, RS.Number(), RL.Number(), Freq.Number(), Q.Number(), UsedQText(Q),
+                      values_);
+  values_ = last_->values;
+  if (last_->why) return;
+  window_.SetText(Control::txt_Values, last_->lines);
 }
 
 }  // namespace tarvex

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/lc_result.h"
 #include "calc/no_values.h"
 #include "calc/num_or_text.h"
 #include "calc/window_ops.h"
@@ -14,16 +15,6 @@ inline constexpr double kMissingBelow = 0.00001;
 // Q up to 1E+100, every square, product and quotient of the formulas stays within a double.
 inline constexpr double kLargestEntry = 1e100;
 
-// The reactances and element values of the last calculation. They persist from call to call
-// until the next calculation replaces them. The window reads them (through ReadDesign) so that
-// the card, the descriptions and the copies work from full precision, not the display's four
-// digits.
-struct ElementValues {
-  double L1 = 0, L2 = 0, C1 = 0, C2 = 0, L3 = 0;
-  float C3 = 0;  // held in single precision, as the design tables that users compare with do
-  double X1 = 0, X2 = 0, X3 = 0;
-};
-
 // Prompts for the values, checks and corrects them, and computes the element values.
 class CalcMod {
  public:
@@ -33,16 +24,22 @@ class CalcMod {
   void CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText& Freq, NumOrText& MinQ);
   void CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q, NumOrText& Num);
 
+  // The values the module holds: each call that selects a network replaces those of its
+  // network and keeps the others.
   const ElementValues& Values() const { return values_; }
 
+  // What the last CalcLC computed: the result it wrote or why it wrote none; nothing after a
+  // call that computed nothing (a fractional network number) and before the first.
+  const std::optional<LcResult>& LastResult() const { return last_; }
+
   // Why the last CalcLC wrote no values for a network 1 to 14; nothing after one that wrote
-  // them, or that computed nothing (a fractional network number).
-  const std::optional<NoValues>& WhyNoValues() const { return noValues_; }
+  // them, or that computed nothing.
+  std::optional<NoValues> WhyNoValues() const { return last_ ? last_->why : std::nullopt; }
 
  private:
   WindowOps& window_;
   ElementValues values_;
-  std::optional<NoValues> noValues_;
+  std::optional<LcResult> last_;
 };
 
 }  // namespace tarvex

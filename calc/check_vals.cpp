@@ -10,11 +10,6 @@ namespace {
 
 const std::string kBreak(kLineBreak);
 
-// The prompt for a Q goes to a typed number of at most 12. On a whole network number that is
-// the same as the network having a total Q; on a fractional one (12.5) it is not, and the
-// prompt then follows the typed number.
-bool PromptsForQ(double typedNumber) { return typedNumber <= 12; }
-
 }  // namespace
 
 void CalcMod::AskVals() {

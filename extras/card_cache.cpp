@@ -5,63 +5,65 @@
 
 namespace tarvex {
 
-const draw::Drawing& CardCache::Chart(const std::optional<Design>& design, PartSeries series,
-                                      const QFont& font, const QPalette& palette, qreal dpr) {
+const draw::Drawing& CardCache::Chart(const std::optional<Design>& design, unsigned result,
+                                      PartSeries series, const QFont& font, const QPalette& palette,
+                                      qreal dpr) {
   const CardLook look{font, palette.cacheKey(), dpr};
-  const bool sameDesign =
-      design ? chartDesign_ && SameDesign(*design, *chartDesign_) : !chartDesign_;
-  if (look != chartLook_ || !sameDesign || (design && series != chartSeries_)) {
-    chart_ = design ? draw::DrawChart(font, palette, dpr, ChartContent(Compared(*design, series)))
+  if (look != chartLook_ || chartResult_ != result || (design && series != chartSeries_)) {
+    chart_ = design ? draw::DrawChart(font, palette, dpr,
+                                      ChartContent(Compared(*design, result, series)))
                     : draw::DrawChart(font, palette, dpr);
     chartLook_ = look;
-    chartDesign_ = design;
+    chartResult_ = result;
     chartSeries_ = series;
   }
   return chart_;
 }
 
-const Comparison& CardCache::Compared(const Design& design, PartSeries series) {
-  if (!comparison_ || !SameDesign(design, comparison_->shown) || comparison_->series != series) {
+const Comparison& CardCache::Compared(const Design& design, unsigned result, PartSeries series) {
+  if (!comparison_ || comparisonResult_ != result || comparison_->series != series) {
     comparison_ = CompareNetworks(design, series);
+    comparisonResult_ = result;
   }
   return *comparison_;
 }
 
-const draw::Drawing& CardCache::Card(const std::optional<Design>& design, int network,
-                                     const std::optional<NoValues>& why, PartSeries series,
-                                     const QFont& font, const QPalette& palette, qreal dpr) {
+const draw::Drawing& CardCache::Card(const std::optional<Design>& design, unsigned result,
+                                     int network, const std::optional<NoValues>& why,
+                                     PartSeries series, const QFont& font, const QPalette& palette,
+                                     qreal dpr) {
   if (!design && network == 0) {
     static const draw::Drawing kNone;
     return kNone;
   }
   const CardLook look{font, palette.cacheKey(), dpr};
-  const bool sameDesign = design ? cardDesign_ && SameDesign(*design, *cardDesign_) : !cardDesign_;
-  if (look != cardLook_ || !sameDesign || network != cardNetwork_ || why != cardWhy_ ||
+  if (look != cardLook_ || cardResult_ != result || network != cardNetwork_ || why != cardWhy_ ||
       (design && series != cardSeries_)) {
     card_ = draw::DrawCard(
-        design ? DesignContent(Figures(*design, series)) : ArrangementContent(network, why), font,
-        palette, dpr);
+        design ? DesignContent(Figures(*design, result, series)) : ArrangementContent(network, why),
+        font, palette, dpr);
     cardLook_ = look;
     cardSeries_ = series;
-    cardDesign_ = design;
+    cardResult_ = result;
     cardNetwork_ = network;
     cardWhy_ = why;
   }
   return card_;
 }
 
-const QString& CardCache::DesignText(const Design& design, PartSeries series) {
-  if (!textDesign_ || !SameDesign(design, *textDesign_) || series != textSeries_) {
-    text_ = DesignDescription(Figures(design, series));
-    textDesign_ = design;
+const QString& CardCache::DesignText(const Design& design, unsigned result, PartSeries series) {
+  if (textResult_ != result || series != textSeries_) {
+    text_ = DesignDescription(Figures(design, result, series));
+    textResult_ = result;
     textSeries_ = series;
   }
   return text_;
 }
 
-const DesignFigures& CardCache::Figures(const Design& design, PartSeries series) {
-  if (!figures_ || !SameDesign(design, figures_->design) || figures_->series != series) {
-    figures_ = FigureOut(design, series, true);
+const DesignFigures& CardCache::Figures(const Design& design, unsigned result, PartSeries series) {
+  if (!figures_ || figuresResult_ != result || figures_->series != series) {
+    figures_ = FullFigures(design, series);
+    figuresResult_ = result;
   }
   return *figures_;
 }

@@ -28,7 +28,7 @@ draw::CardContent ArrangementContent(int network, const std::optional<NoValues>&
 draw::CardContent DesignContent(const DesignFigures& figures);
 
 // The display's accessible description: the elements with their values, then the lines of each
-// section; from brief figures (FigureOut without the response) only the facts.
+// section; from brief figures (BriefFigures) only the facts.
 QString DesignDescription(const DesignFigures& figures);
 QString ArrangementDescription(int network, const std::optional<NoValues>& why = {});
 

@@ -179,8 +179,8 @@ void CardRouter::ReadyCard(Source source, const QPoint& at) {
   if (source == Source::QTrade) {
     if (const std::optional<CheckedEntries> entries = view_.CheckedForQ()) qCache_.Text(*entries);
   } else if (source == Source::Display) {
-    if (const std::optional<Design> design = view_.ShownDesign()) {
-      cache_.DesignText(*design, parts_.Series());
+    if (const std::optional<Design>& design = view_.ShownDesign()) {
+      cache_.DesignText(*design, view_.ResultCount(), parts_.Series());
     }
   }
 }
@@ -218,23 +218,27 @@ const draw::Drawing* CardRouter::DrawingOf(Source source, qreal dpr) {
     if (!entries) return nullptr;
     return &qCache_.Card(*entries, view_.QFieldText(), font, palette, dpr);
   }
-  const std::optional<Design> design = view_.ShownDesign();
-  if (source == Source::Chart) return &cache_.Chart(design, parts_.Series(), font, palette, dpr);
+  const std::optional<Design>& design = view_.ShownDesign();
+  const unsigned result = view_.ResultCount();
+  if (source == Source::Chart) {
+    return &cache_.Chart(design, result, parts_.Series(), font, palette, dpr);
+  }
   const int network = view_.ShownNetwork(design);
   if (network == 0) return nullptr;
   const std::optional<NoValues> why = design ? std::nullopt : view_.ShownNoValues();
-  return &cache_.Card(design, network, why, parts_.Series(), font, palette, dpr);
+  return &cache_.Card(design, result, network, why, parts_.Series(), font, palette, dpr);
 }
 
 std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal dpr) {
   const draw::Drawing* drawing = DrawingOf(source, dpr);
   if (drawing == nullptr) return {nullptr, QString()};
   if (source == Source::QTrade) return {drawing, qCache_.Text(*view_.CheckedForQ())};
-  const std::optional<Design> design = view_.ShownDesign();
+  const std::optional<Design>& design = view_.ShownDesign();
+  const unsigned result = view_.ResultCount();
   if (source == Source::Chart) {
     // The field's description says what its card shows.
     descriptions_.CompleteChart();
-    return {drawing, design ? ChartDescription(cache_.Compared(*design, parts_.Series()))
+    return {drawing, design ? ChartDescription(cache_.Compared(*design, result, parts_.Series()))
                             : ChartDescription()};
   }
   if (!design) {
@@ -242,7 +246,7 @@ std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal
   }
   // The card's text is the complete description: the screen reader hears what the card shows.
   descriptions_.Complete();
-  return {drawing, cache_.DesignText(*design, parts_.Series())};
+  return {drawing, cache_.DesignText(*design, result, parts_.Series())};
 }
 
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,

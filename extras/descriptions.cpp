@@ -32,57 +32,60 @@ Descriptions::Descriptions(const DisplayView& view, const PartsChoice& parts, Ca
 }
 
 void Descriptions::Refresh() {
-  std::optional<Design> design = view_.ShownDesign();
+  const std::optional<Design>& design = view_.ShownDesign();
   std::optional<NoValues> why = design ? std::nullopt : view_.ShownNoValues();
   const int network = view_.ShownNetwork(design);
-  const bool same = design ? design_ && SameDesign(*design, *design_) : !design_;
-  if (same && network == network_ && why == why_) return;
+  const unsigned result = view_.ResultCount();
+  if (result_ == result && network == network_ && why == why_) return;
   // The network-number field never keeps the comparison of a design no longer shown: its
   // fourteen lines alone come back at once, and the new comparison follows off the click.
-  if (chartDesign_ && !(design && SameDesign(*design, *chartDesign_))) {
+  if (chartResult_ && !(design && chartResult_ == result)) {
     numberField_.setAccessibleDescription(ChartDescription());
-    chartDesign_.reset();
+    chartResult_.reset();
   }
   QString brief;
   if (design) {
-    brief = DesignDescription(FigureOut(*design, parts_.Series(), false));
+    brief = DesignDescription(BriefFigures(*design, parts_.Series()));
   } else if (network != 0) {
     brief = ArrangementDescription(network, why);
   }
   display_.setAccessibleDescription(brief);
-  design_ = std::move(design);
+  result_ = result;
   network_ = network;
   why_ = std::move(why);
   complete_ = false;
   // The lines that need the response are worked out when a card, the menu or the focus first
   // asks for them; a screen reader gets them as soon as the click is over.
-  if (design_ && QAccessible::isActive()) completeSoon_->start();
+  if (design && QAccessible::isActive()) completeSoon_->start();
 }
 
 void Descriptions::Complete() {
-  const std::optional<Design> design = view_.ShownDesign();
+  const std::optional<Design>& design = view_.ShownDesign();
   if (!design) return;
-  if (complete_ && design_ && SameDesign(*design, *design_)) return;
-  display_.setAccessibleDescription(cache_.DesignText(*design, parts_.Series()));
-  design_ = design;
+  const unsigned result = view_.ResultCount();
+  if (complete_ && result_ == result) return;
+  display_.setAccessibleDescription(cache_.DesignText(*design, result, parts_.Series()));
+  result_ = result;
   network_ = design->network;
+  why_.reset();
   complete_ = true;
 }
 
 void Descriptions::Rewrite() {
-  if (chartDesign_) CompleteChart();
+  if (chartResult_) CompleteChart();
   if (!complete_) return;
   complete_ = false;
   Complete();
 }
 
 void Descriptions::CompleteChart() {
-  const std::optional<Design> design = view_.ShownDesign();
+  const std::optional<Design>& design = view_.ShownDesign();
   if (!design) return;
   const PartSeries series = parts_.Series();
-  if (chartDesign_ && SameDesign(*design, *chartDesign_) && chartSeries_ == series) return;
-  numberField_.setAccessibleDescription(ChartDescription(cache_.Compared(*design, series)));
-  chartDesign_ = design;
+  const unsigned result = view_.ResultCount();
+  if (chartResult_ == result && chartSeries_ == series) return;
+  numberField_.setAccessibleDescription(ChartDescription(cache_.Compared(*design, result, series)));
+  chartResult_ = result;
   chartSeries_ = series;
 }
 

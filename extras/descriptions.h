@@ -3,7 +3,6 @@
 #include <QObject>
 #include <optional>
 
-#include "analysis/design.h"
 #include "analysis/part_series.h"
 #include "calc/no_values.h"
 
@@ -50,14 +49,14 @@ class Descriptions : public QObject {
   CardCache& cache_;
   QWidget& numberField_;
   QWidget& display_;
-  // What the description was written for: a design, or the network chosen before one.
-  std::optional<Design> design_;
+  // What the description was written for: a result, or the network chosen before one.
+  std::optional<unsigned> result_;
   int network_ = -1;
   std::optional<NoValues> why_;  // why a design chosen has no values, while the display says so
   bool complete_ = false;
   QTimer* completeSoon_;
-  // The design whose comparison the network-number field's description holds, and its series.
-  std::optional<Design> chartDesign_;
+  // The result whose comparison the network-number field's description holds, and its series.
+  std::optional<unsigned> chartResult_;
   PartSeries chartSeries_ = kDefaultPartSeries;
 };
 

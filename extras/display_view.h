@@ -16,14 +16,18 @@ namespace tarvex {
 // afresh instead of keeping a copy.
 class DisplayView {
  public:
-  // The design whose result the display shows, read back from the display's text and checked
-  // against the calculation's own values; nothing while it shows a prompt, or a result the
-  // calculation could not write.
-  virtual std::optional<Design> ShownDesign() const = 0;
+  // The design whose result the display shows, as "Get LC" computed it; nothing while it shows
+  // a prompt, or a result the calculation could not write.
+  virtual const std::optional<Design>& ShownDesign() const = 0;
 
   // Why the display shows no values where "Get LC" computed none: nothing while it shows a
   // result, a prompt, or nothing computed (a fractional network number).
-  virtual std::optional<NoValues> ShownNoValues() const = 0;
+  virtual const std::optional<NoValues>& ShownNoValues() const = 0;
+
+  // Rises with every click that puts a new result on the display or takes one off it, so that
+  // what is kept for the shown result is kept under this count instead of the design compared
+  // field by field.
+  virtual unsigned ResultCount() const = 0;
 
   // The network chosen with "Go" (1 to 14) while its steps are under way, or 0: before "Go",
   // after "New Number?", and for a network number that is not one of the fourteen.

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
-#include <optional>
 
 #include "analysis/loss.h"
 #include "calc/num_text.h"
@@ -17,44 +14,9 @@
 namespace tarvex {
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
 std::string SeriesName(const Comparison& c) { return std::string(SeriesInfo(c.series).name); }
 
 std::string WithTypicalCoil() { return " with coil Q " + NumberText(kTypicalCoilQ); }
-
-// A figure as printed, for ranking: "-19.68 dB" reads -19.68; a bound ("below -200 dB",
-// "over 200 dB") reads as the end of the scale it lies beyond.
-double Printed(std::string_view text) {
-  if (text.starts_with("below")) return -kInfinity;
-  if (text.starts_with("over")) return kInfinity;
-  if (text.ends_with(" dB")) text.remove_suffix(3);
-  return ToNumber(text).value_or(kInfinity);
-}
-
-// The networks whose printed figure is the best; `better(a, b)`: a ranks above b.
-std::vector<int> Best(const std::vector<ComparedTexts>& rows,
-                      const std::function<std::string(const ComparedTexts&)>& figure,
-                      const std::function<bool(double, double)>& better) {
-  std::optional<double> top;
-  for (const ComparedTexts& row : rows) {
-    const double value = Printed(figure(row));
-    if (!top || better(value, *top)) top = value;
-  }
-  std::vector<int> networks;
-  for (const ComparedTexts& row : rows) {
-    if (Printed(figure(row)) == *top) networks.push_back(row.network);
-  }
-  return networks;
-}
-
-std::vector<ComparedTexts> DesignedTexts(const Comparison& c) {
-  std::vector<ComparedTexts> rows;
-  for (const ComparedNetwork& row : c.networks) {
-    if (row.outcome == Outcome::Designed) rows.push_back(TextsOf(row));
-  }
-  return rows;
-}
 
 // "network 14", "networks 13 and 14", "networks 1, 5 and 9".
 std::string Networks(const std::vector<int>& networks) {
@@ -97,19 +59,6 @@ ComparedTexts TextsOf(const ComparedNetwork& row) {
   t.volts = StressFigure(row.mostVolts, "V");
   t.amps = StressFigure(row.mostAmps, "A");
   return t;
-}
-
-BestNetworks BestOf(const Comparison& comparison) {
-  const std::vector<ComparedTexts> rows = DesignedTexts(comparison);
-  if (rows.empty()) return {};
-  const auto lower = [](double a, double b) { return a < b; };
-  const auto higher = [](double a, double b) { return a > b; };
-  return {Best(
-              rows, [](const ComparedTexts& t) { return t.second; }, lower),
-          Best(
-              rows, [](const ComparedTexts& t) { return t.loss; }, lower),
-          Best(
-              rows, [](const ComparedTexts& t) { return t.returnLoss; }, higher)};
 }
 
 std::string ComparisonTitle(const Comparison& comparison) {
@@ -196,10 +145,9 @@ std::string ComparisonTable(const Comparison& comparison) {
     // No gain is above 0 dB; one that rounds to zero shows no minus sign.
     const auto gain = [](double db) { return FormatPattern(std::fmin(db, 0.0), "#0.00"); };
     table += '\t';
-    table += CharacterWord(row.character) + "\t" + gain(row.secondDb) + "\t" +
-             gain(row.thirdDb) + "\t" + DbFigure(row.lossDb, "#0.00") + "\t" +
-             DbFigure(row.worstReturnLossDb, "#0.0") + "\t" +
-             FormatPattern(row.mostVolts, "0.000E+00") + "\t" +
+    table += CharacterWord(row.character) + "\t" + gain(row.secondDb) + "\t" + gain(row.thirdDb) +
+             "\t" + DbFigure(row.lossDb, "#0.00") + "\t" + DbFigure(row.worstReturnLossDb, "#0.0") +
+             "\t" + FormatPattern(row.mostVolts, "0.000E+00") + "\t" +
              FormatPattern(row.mostAmps, "0.000E+00") + "\n";
   }
   return table;

@@ -28,16 +28,6 @@ struct ComparedTexts {
 
 ComparedTexts TextsOf(const ComparedNetwork& row);
 
-// The networks best by each figure as printed, ties included, in number order; empty where no
-// network was designed.
-struct BestNetworks {
-  std::vector<int> rejection;  // the lowest gain at 2F0
-  std::vector<int> loss;       // the least loss
-  std::vector<int> tolerance;  // the best worst return loss
-};
-
-BestNetworks BestOf(const Comparison& comparison);
-
 // "Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 with E24 parts".
 std::string ComparisonTitle(const Comparison& comparison);
 

@@ -192,10 +192,6 @@ std::string BandText(const Ladder& ladder, double f0, const Passbands& passbands
          (deep ? "" : "to ") + Listed(dips);
 }
 
-std::string BandText(const Ladder& ladder, double f0) {
-  return BandText(ladder, f0, EveryPassband(ladder, f0));
-}
-
 std::string VswrText(const Ladder& ladder, const VswrRange& close, const VswrRange& loose) {
   return "VSWR " + NumberText(close.limit) + " or less: " + RangeText(ladder, close) + "; " +
          NumberText(loose.limit) + " or less: " + RangeText(ladder, loose);

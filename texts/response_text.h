@@ -43,7 +43,6 @@ std::string CharacterWord(Character character);
 // takes for the gain at the frequency as written to be within 0.02 dB of -3 dB, and no two
 // frequencies in a row read the same.
 std::string BandText(const Ladder& ladder, double f0, const Passbands& passbands);
-std::string BandText(const Ladder& ladder, double f0);
 
 // How far from F0 the match holds, at the input looking into the network from RS:
 // "VSWR 1.5 or less: 935.5 kHz to 1.055 MHz; 2 or less: 879.2 kHz to 1.091 MHz". Each range

@@ -75,13 +75,12 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   void Command1_Click();
 
   // What the display shows (form1_shown.cpp).
-  std::optional<Design> ShownDesign() const override;
-  std::optional<NoValues> ShownNoValues() const override;
+  const std::optional<Design>& ShownDesign() const override;
+  const std::optional<NoValues>& ShownNoValues() const override;
+  unsigned ResultCount() const override { return resultCount_; }
   int ChosenNetwork() const override;
   std::optional<CheckedEntries> CheckedForQ() const override;
   std::string QFieldText() const override;
-  // The Q of the shown design as the Q field showed it when "Get LC" used it ("1.000", "2.").
-  std::string QAsShown() const;
   QFont CardFont() const override;
   QPalette CardPalette() const override;
 
@@ -104,6 +103,9 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   void ShowPending();
   // Keeps what a check of the fields has just left in the design values.
   void NoteCheck();
+  // Keeps the result that "Get LC" has just written, or takes the last one off once a prompt
+  // replaces it on the display.
+  void KeepResult(const std::optional<LcResult>& result);
 
   // Within one click the display field can be written several times (prompt, emptied, result,
   // result with instructions) and the focus moved twice; the user only ever sees the last text
@@ -144,6 +146,11 @@ class Form1 : public QWidget, public WindowOps, public DisplayView {
   std::string valuesSpoken_;              // the display's text when a reader last heard it
   int updatesHeld_ = 0;
   std::optional<CheckedEntries> lastCheck_;
+  // The result the display shows and why it shows no values, kept from the click that wrote it
+  // until a prompt replaces it ("New Number?" leaves the display, and so the result, as it is).
+  std::optional<Design> shownDesign_;
+  std::optional<NoValues> shownWhy_;
+  unsigned resultCount_ = 0;
 
   // Maps the current scale to client pixels: pixel = (unit - origin) * pixelsPerUnit.
   double scaleOriginX_ = 0, scaleOriginY_ = 0;

@@ -3,20 +3,18 @@
 
 #include "calc/networks.h"
 #include "calc/num_text.h"
-#include "calc/q_raise.h"
+#include "calc/q_rules.h"
 #include "window/enter_presses.h"
 #include "window/form1.h"
 
 namespace tarvex {
 namespace {
 
-constexpr const char* kClosingInstructions =
-    "\r\n\r\nEnter new RS, RL, F0, Q\r\nor New Number\r\nthen click Change Vals";
-
-// "Get LC" raises a low Q for a typed number below 13. On a whole network number that is the
-// same as the network having a total Q; on a fractional one (12.5) it is not, and the raise
-// then follows the typed number.
-bool RaisesLowQ(double typedNumber) { return typedNumber < 13; }
+// What "Get LC" appends to the result: after an empty line, how to go on.
+std::string ClosingInstructions() {
+  const std::string br(kLineBreak);
+  return br + br + "Enter new RS, RL, F0, Q" + br + "or New Number" + br + "then click Change Vals";
+}
 
 }  // namespace
 
@@ -38,6 +36,9 @@ void Form1::ConnectHandlers() {
 
 void Form1::cmd_Go_Click() {
   const OneUpdatePerClick update(*this);
+  // Each of these clicks writes a prompt over the display first (the message box of the
+  // check shows it already), so the result goes with it.
+  KeepResult(std::nullopt);
   vNum = ReadNumber(GetText(Control::txt_Num));
   if (vNum.Number() < 1) vNum = std::int16_t{1};
   if (vNum.Number() > kNetworkCount) vNum = std::int16_t{kNetworkCount};
@@ -47,6 +48,7 @@ void Form1::cmd_Go_Click() {
 
 void Form1::cmd_Continue_click() {
   const OneUpdatePerClick update(*this);
+  KeepResult(std::nullopt);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
   NoteCheck();
   SetVisible(Control::cmd_Continue, false);
@@ -55,20 +57,20 @@ void Form1::cmd_Continue_click() {
 
 void Form1::cmd_GetLC_click() {
   const OneUpdatePerClick update(*this);
+  KeepResult(std::nullopt);
   calc_.CheckVals(vRS, vRL, vNum, vFreq, vMinQ);
   NoteCheck();
   vQ = GetText(Control::txt_Q);
-  if (RaisesLowQ(vNum.Number())) {
-    // A Q not above the minimum is raised through the field, so the calculation uses exactly
-    // the value the user sees.
-    if (RaisesQ(ReadNumber(vQ.Text()), vMinQ.Number())) {
-      SetText(Control::txt_Q, RaisedQText(vMinQ.Number()));
-      vQ = ReadNumber(GetText(Control::txt_Q));
-    }
+  // A Q not above the minimum is raised through the field, so the calculation uses exactly the
+  // value the user sees.
+  if (const QForGetLc chosen = ChooseQ(vNum.Number(), vMinQ.Number(), vQ.Text()); chosen.raised) {
+    SetText(Control::txt_Q, chosen.raisedText);
+    vQ = ReadNumber(GetText(Control::txt_Q));
   }
   SetText(Control::txt_Values, "");
   calc_.CalcLC(vRS, vRL, vFreq, vQ, vNum);
-  SetText(Control::txt_Values, GetText(Control::txt_Values) + kClosingInstructions);
+  KeepResult(calc_.LastResult());
+  SetText(Control::txt_Values, GetText(Control::txt_Values) + ClosingInstructions());
   SetVisible(Control::cmd_GetLC, false);
   SetVisible(Control::cmd_NewLC, true);
   SetVisible(Control::cmd_StartOver, true);
@@ -77,6 +79,7 @@ void Form1::cmd_GetLC_click() {
 
 void Form1::cmd_NewLC_Click() {
   const OneUpdatePerClick update(*this);
+  KeepResult(std::nullopt);
   SetVisible(Control::cmd_NewLC, false);
   SetVisible(Control::cmd_GetLC, false);
   SetVisible(Control::cmd_Continue, true);

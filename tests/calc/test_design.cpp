@@ -1,12 +1,11 @@
-// Reading the design back from the display: the full result of the chosen network, agreeing
-// with the module's own values, or nothing at all.
+// What "Get LC" computes, as one value: the result the display shows, the design the cards and
+// copies are made from, or why there are no values; never read back from the display's text.
 #include <QtTest>
 #include <string>
 
 #include "analysis/design.h"
 #include "calc/calc_mod.h"
 #include "calc/num_text.h"
-#include "closing_instructions.h"
 #include "designed.h"
 #include "fake_window.h"
 #include "network_rows.h"
@@ -15,20 +14,15 @@ using namespace tarvex;
 
 namespace {
 
-// The typical design of one network over a fake window: the module and the text it wrote.
-struct Typical {
+// One "Get LC" calculation over a fake window, F0 1000 kHz, RS 50, RL 200.
+struct Calculated {
   FakeWindow window;
   CalcMod calc{window};
 
-  explicit Typical(int network, double q = 3) { Compute(network, q); }
-  void Compute(int network, double q) {
-    window.text(Control::txt_F0) = "1000";
-    NumOrText RS = 50.0, RL = 200.0, Freq, Q = q, Num = static_cast<double>(network);
+  Calculated(double network, NumOrText Q, const std::string& f0kHz = "1000") {
+    window.text(Control::txt_F0) = f0kHz;
+    NumOrText RS = 50.0, RL = 200.0, Freq, Num = network;
     calc.CalcLC(RS, RL, Freq, Q, Num);
-  }
-  std::string Result() { return window.text(Control::txt_Values); }
-  std::optional<Design> Read(int network, const std::string& display) const {
-    return ReadDesign(network, display, calc.Values(), 50, 200, 1e6, "3");
   }
 };
 
@@ -38,25 +32,33 @@ class TestDesign : public QObject {
   Q_OBJECT
 
  private slots:
-  void readsTheTypicalDesign() {
-    Typical t(1);
-    const auto design = t.Read(1, t.Result() + kClosingInstructions);
+  // The result is what the display shows, and the design carries it with the module's values.
+  void theResultIsWhatTheDisplayShows() {
+    Calculated c(1, std::string("3"));
+    QVERIFY(c.calc.LastResult());
+    const LcResult& r = *c.calc.LastResult();
+    QCOMPARE(r.lines, c.window.text(Control::txt_Values));
+    QCOMPARE(r.lines, std::string("C1=3.898E-09\r\nL2=1.345E-05\r\nC3=2.387E-09\r\n"
+                                  "Total Corrected Q=4.22"));
+    QVERIFY(!r.why);
+    const std::optional<Design> design = DesignOf(r);
     QVERIFY(design);
     QCOMPARE(design->network, 1);
     QCOMPARE(design->rs, 50.0);
     QCOMPARE(design->rl, 200.0);
     QCOMPARE(design->f0, 1e6);
     QCOMPARE(design->q, std::string("3"));
+    QCOMPARE(design->usedQ, 3.0);
     QCOMPARE(design->totalQ, std::string("4.22"));
-    QCOMPARE(design->elements.size(), std::size_t{3});
     const double shown[] = {3.898e-9, 1.345e-5, 2.387e-9};
     const char* names[] = {"C1", "L2", "C3"};
+    QCOMPARE(design->elements.size(), std::size_t{3});
     for (std::size_t i = 0; i < 3; ++i) {
       QCOMPARE(design->elements[i].element.name, std::string_view(names[i]));
       QCOMPARE(design->elements[i].shown, shown[i]);
     }
-    QCOMPARE(design->elements[0].held, t.calc.Values().C1);
-    QCOMPARE(design->elements[2].held, static_cast<double>(t.calc.Values().C3));
+    QCOMPARE(design->elements[0].held, c.calc.Values().C1);
+    QCOMPARE(design->elements[2].held, static_cast<double>(c.calc.Values().C3));
   }
 
   void heldValuesArePositiveMagnitudes_data() {
@@ -82,78 +84,64 @@ class TestDesign : public QObject {
     }
   }
 
-  void nothingWithoutTheFullResult_data() {
-    QTest::addColumn<int>("computed");  // the network whose result the display holds
-    QTest::addColumn<int>("read");      // the network the design is read for
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<bool>("found");
-    // "%1" stands for the result text that the computed network wrote, "%2" for it without its
-    // last line.
-    const QString closing = kClosingInstructions;
-    QTest::newRow("result and closing instructions") << 3 << 3 << "%1" + closing << true;
-    QTest::newRow("result alone") << 3 << 3 << "%1" << true;
-    QTest::newRow("network 13, two lines") << 13 << 13 << "%1" + closing << true;
-    QTest::newRow("empty display") << 1 << 1 << "" << false;
-    QTest::newRow("entry prompt") << 1 << 1
-                                  << "Enter RS, RL and F0 values\r\n\r\nThen click Continue"
-                                  << false;
-    QTest::newRow("minimum-Q prompt")
-        << 1 << 1
-        << "For item 1 Minimum Q = 1.73\r\n\r\nEnter Q value greater than Minimum Q\r\n\r\n"
-           "Click Continue or Get LC"
-        << false;
-    QTest::newRow("no result written, closing instructions only")
-        << 1 << 1 << closing.mid(4) << false;
-    QTest::newRow("network 1's result read for network 3") << 1 << 3 << "%1" + closing << false;
-    QTest::newRow("network 5's result read for network 1: blank after the sign")
-        << 5 << 1 << "%1" + closing << false;
-    QTest::newRow("network 11's result read for network 13: a line more")
-        << 11 << 13 << "%1" + closing << false;
-    QTest::newRow("network 13's result read for network 11: a line less")
-        << 13 << 11 << "%1" + closing << false;
-    QTest::newRow("total corrected Q missing") << 3 << 3 << "%2" + closing << false;
-    QTest::newRow("text before the result") << 3 << 3 << "\r\n%1" + closing << false;
-    QTest::newRow("network 0") << 1 << 0 << "%1" + closing << false;
-    QTest::newRow("network 15") << 1 << 15 << "%1" + closing << false;
+  void theQUsedAndItsText_data() {
+    QTest::addColumn<double>("network");
+    QTest::addColumn<QString>("typed");  // the Q field's text; empty: a raised Q, held as number
+    QTest::addColumn<double>("raised");
+    QTest::addColumn<QString>("qText");
+    QTest::newRow("typed") << 1.0 << "3" << 0.0 << "3";
+    QTest::newRow("typed with blanks") << 1.0 << " 3 " << 0.0 << "3";
+    QTest::newRow("typed with a trailing point") << 1.0 << "2." << 0.0 << "2.";
+    QTest::newRow("trailing text: the number used") << 1.0 << "3 x" << 0.0 << "3";
+    QTest::newRow("raised") << 1.0 << "" << 1.76 << "1.76";
+    QTest::newRow("raised to a whole number") << 1.0 << "" << 2.0 << "2.";
+    QTest::newRow("network 13: the fixed Q as the check wrote it")
+        << 13.0 << "1.732" << 0.0 << "1.732";
   }
 
-  void nothingWithoutTheFullResult() {
-    QFETCH(int, computed);
-    QFETCH(int, read);
-    QFETCH(QString, display);
-    QFETCH(bool, found);
-    Typical t(computed);
-    const QString result = QString::fromStdString(t.Result());
-    const std::string text = QString(display)
-                                 .replace("%1", result)
-                                 .replace("%2", result.left(result.lastIndexOf("\r\n")))
-                                 .toStdString();
-    QCOMPARE(t.Read(read, text).has_value(), found);
+  // The Q the result names is the field's text as "Get LC" used it, and the Q it carries the
+  // very number the formulas used.
+  void theQUsedAndItsText() {
+    QFETCH(double, network);
+    QFETCH(QString, typed);
+    QFETCH(double, raised);
+    QFETCH(QString, qText);
+    const NumOrText Q = typed.isEmpty() ? NumOrText(raised) : NumOrText(typed.toStdString());
+    Calculated c(network, Q);
+    QVERIFY(c.calc.LastResult());
+    QCOMPARE(QString::fromStdString(c.calc.LastResult()->qText), qText);
+    QCOMPARE(c.calc.LastResult()->q, Q.Number());
   }
 
-  // After another calculation the module holds other values: a display that still shows the
-  // earlier result no longer describes them.
-  void nothingWhenTheModuleHoldsAnotherResult() {
-    Typical t(1);
-    const std::string earlier = t.Result() + kClosingInstructions;
-    t.Compute(1, 4);
-    QVERIFY(!t.Read(1, earlier));
-    QVERIFY(t.Read(1, t.Result() + kClosingInstructions));
+  // A Q typed with more digits than a text of fifteen keeps, and something after them, is
+  // carried at the precision the formulas used it, not as the rounding its text shows.
+  void aLongTypedQIsCarriedAtFullPrecision() {
+    const std::string typed = "3.14159265358979323x";
+    Calculated c(1, typed);
+    const std::optional<Design> design = DesignOf(*c.calc.LastResult());
+    QVERIFY(design);
+    QCOMPARE(design->usedQ, ReadNumber(typed));
+    QVERIFY(design->usedQ != ReadNumber(design->q));
   }
 
-  void nothingForUnusableDesignValues_data() {
-    QTest::addColumn<double>("rs");
-    QTest::addColumn<double>("f0");
-    QTest::newRow("zero RS") << 0.0 << 1e6;
-    QTest::newRow("infinite F0") << 50.0 << std::numeric_limits<double>::infinity();
-    QTest::newRow("nan F0") << 50.0 << std::numeric_limits<double>::quiet_NaN();
+  // Where the module writes no values, the result says why and makes no design, and the display
+  // keeps what it held.
+  void noValuesGiveAReasonAndNoDesign() {
+    Calculated c(1, std::string("3"), "1E+40");
+    QVERIFY(c.calc.LastResult());
+    const LcResult& r = *c.calc.LastResult();
+    QVERIFY(r.why);
+    QCOMPARE(r.why->cause, NoValues::Cause::OutsideSingle);
+    QVERIFY(r.lines.empty());
+    QVERIFY(!DesignOf(r));
+    QCOMPARE(c.window.text(Control::txt_Values), std::string());
   }
 
-  void nothingForUnusableDesignValues() {
-    QFETCH(double, rs);
-    QFETCH(double, f0);
-    Typical t(1);
-    QVERIFY(!ReadDesign(1, t.Result(), t.calc.Values(), rs, 200, f0, "3"));
+  // A fractional network number selects no network: nothing is computed, and nothing kept.
+  void aFractionalNetworkComputesNothing() {
+    Calculated c(2.5, std::string("3"));
+    QVERIFY(!c.calc.LastResult());
+    QVERIFY(!c.calc.WhyNoValues());
   }
 };
 

@@ -10,7 +10,7 @@
 
 #include "calc/calc_mod.h"
 #include "calc/num_text.h"
-#include "calc/q_raise.h"
+#include "calc/q_rules.h"
 #include "design_grid.h"
 #include "fake_window.h"
 #include "texts/no_values_text.h"

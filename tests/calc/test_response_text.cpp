@@ -238,7 +238,7 @@ class TestResponseText : public QObject {
     QFETCH(double, q);
     QFETCH(QString, text);
     const Ladder ladder = DesignedLadder(network, rs, rl, q);
-    QCOMPARE(Text(BandText(ladder, 1e6)), text);
+    QCOMPARE(Text(BandText(ladder, 1e6, EveryPassband(ladder, 1e6))), text);
   }
 
   // A ladder whose values are three times the design's matches near F0 / 3 instead: its band
@@ -260,7 +260,8 @@ class TestResponseText : public QObject {
   void noBandAnywhere() {
     const Ladder ladder{1, 1e6, {{NetworkArrangement(5).elements()[0], 1e-6}}};
     QVERIFY(EveryPassband(ladder, 1e6).bands.empty());
-    QCOMPARE(Text(BandText(ladder, 1e6)), QString("no -3 dB band at F0"));
+    QCOMPARE(Text(BandText(ladder, 1e6, EveryPassband(ladder, 1e6))),
+             QString("no -3 dB band at F0"));
   }
 
   // A five-element Chebyshev high-pass of 4 dB ripple between 50 ohms, cut off at 1 MHz

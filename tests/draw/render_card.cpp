@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   CardContent content =
-      tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true));
+      tarvex::DesignContent(tarvex::FullFigures(*design, tarvex::kDefaultPartSeries));
   // TARVEX_VSWR2=LOW:HIGH (hertz, either empty for an open end) draws that range on the plot.
   const QByteArray range = qgetenv("TARVEX_VSWR2");
   if (!range.isEmpty() && content.plot) {

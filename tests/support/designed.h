@@ -1,24 +1,27 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "analysis/design.h"
-#include "calc/calc_mod.h"
+#include "calc/lc_result.h"
 #include "calc/num_text.h"
-#include "closing_instructions.h"
-#include "fake_window.h"
 
-// The design as the window reads it after "Get LC": the module computes over a fake window,
-// the display gets the closing instructions appended, and the design is read back from it.
+// The design "Get LC" makes of these entries at Q `q`, F0 in kHz as the field takes it: the
+// module's own calculation, named for the tests that start from a design.
 inline std::optional<tarvex::Design> Designed(int network, double rs, double rl, double f0kHz,
                                               double q) {
   using namespace tarvex;
-  FakeWindow window;
-  CalcMod calc(window);
-  window.text(Control::txt_F0) = NumberText(f0kHz);
-  NumOrText RS = rs, RL = rl, Freq, Q = q, Num = static_cast<double>(network);
-  calc.CalcLC(RS, RL, Freq, Q, Num);
-  const std::string display = window.text(Control::txt_Values) + kClosingInstructions;
-  return ReadDesign(network, display, calc.Values(), rs, rl, Freq.Number(), NumberText(q));
+  return DesignOf(CalculateLC(network, rs, rl, f0kHz * 1000, q, NumberText(q)));
+}
+
+// Whether two designs are one: the same network, RS, RL, F0 and Q, and the same held values.
+inline bool SameDesign(const tarvex::Design& a, const tarvex::Design& b) {
+  if (a.network != b.network || a.rs != b.rs || a.rl != b.rl || a.f0 != b.f0 || a.q != b.q ||
+      a.usedQ != b.usedQ || a.elements.size() != b.elements.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.elements.size(); ++i) {
+    if (a.elements[i].held != b.elements[i].held) return false;
+  }
+  return true;
 }

@@ -4,6 +4,7 @@
 
 #include "analysis/comparison.h"
 #include "calc/networks.h"
+#include "calc/num_text.h"
 #include "card_fixture.h"
 #include "designed.h"
 #include "extras/card_content.h"
@@ -69,7 +70,7 @@ class TestCards : public QObject {
     const auto design = Designed(1, 50, 200, 1000, 3);
     QVERIFY(design);
     const tarvex::draw::CardContent content =
-        tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true));
+        tarvex::DesignContent(tarvex::FullFigures(*design, tarvex::kDefaultPartSeries));
     QVERIFY(content.plot && content.plot->vswr2);
     const tarvex::draw::FrequencyRange& range = *content.plot->vswr2;
     QVERIFY(range.lowHz && range.highHz);
@@ -116,7 +117,7 @@ class TestCards : public QObject {
     const auto design = Designed(1, 50, 200, 1000, 3);
     QVERIFY(design);
     const QStringList notes =
-        tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true)).notes;
+        tarvex::DesignContent(tarvex::FullFigures(*design, tarvex::kDefaultPartSeries)).notes;
     QCOMPARE(notes.value(notes.indexOf(lines.value(parts)) + 1),
              QString::fromUtf8("Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, "
                                "C3 2.309 nF to 2.468 nF"));
@@ -133,7 +134,7 @@ class TestCards : public QObject {
     const auto design = Designed(1, 50, 200, 1000, 3);
     QVERIFY(design);
     const tarvex::draw::CardContent content =
-        tarvex::DesignContent(tarvex::FigureOut(*design, tarvex::kDefaultPartSeries, true));
+        tarvex::DesignContent(tarvex::FullFigures(*design, tarvex::kDefaultPartSeries));
     const QStringList lines = content.facts + content.notes;
     for (const char* line :
          {"Low-pass: passes DC at -1.94 dB, blocks high frequencies", "-3 dB band DC to 1.220 MHz",
@@ -261,6 +262,55 @@ class TestCards : public QObject {
     captions = UseMenu([&] { RightClickDisplay(f); });
     for (const QString& c : kTakeAway) QVERIFY2(!captions.contains(c), qPrintable(c));
     QCOMPARE(Description(f), QString("Network 1: shunt C1, series L2, shunt C3"));
+  }
+
+  // The window keeps the result of the "Get LC" click that wrote it for as long as the display
+  // shows it: through "New Number?", not past a click that writes a prompt over it. Each new
+  // result, and each taken off, has a count of its own.
+  void theWindowKeepsTheShownResult_data() {
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("New Number?") << "New Number?" << true;
+    QTest::newRow("Change Vals ?") << "Change Vals ?" << false;
+    QTest::newRow("Go") << "Go" << false;
+    QTest::newRow("Change Vals ?, then Continue") << "Continue" << false;
+  }
+  void theWindowKeepsTheShownResult() {
+    QFETCH(QString, after);
+    QFETCH(bool, kept);
+    StartedForm f;
+    const unsigned before = f.form->ResultCount();
+    DesignThrough(f, "1", "50", "3");
+    const unsigned result = f.form->ResultCount();
+    QVERIFY(result != before);
+    QVERIFY(f.form->ShownDesign());
+    if (after == "Go") {
+      f.go("1");
+    } else if (after == "Continue") {
+      QVERIFY(f.click(Control::cmd_NewLC));
+      QVERIFY(f.click(Control::cmd_Continue));
+    } else {
+      QVERIFY(f.click(ButtonCaptioned(after)));
+    }
+    QCOMPARE(f.form->ShownDesign().has_value(), kept);
+    QCOMPARE(f.form->ResultCount() == result, kept);
+    QCOMPARE(f.text(Control::txt_Values).startsWith("C1=3.898E-09"), kept);
+  }
+
+  // A Q typed with more digits than a text of fifteen keeps, and with text after them, is what
+  // the comparison designs the other networks with: the very Q "Get LC" used.
+  void aLongTypedQReachesTheComparisonWhole() {
+    StartedForm f;
+    const QString typed = "3.14159265358979323x";
+    DesignThrough(f, "1", "50", typed);
+    const std::optional<tarvex::Design>& shown = f.form->ShownDesign();
+    QVERIFY(shown);
+    const double q = tarvex::ReadNumber(typed.toStdString());
+    QCOMPARE(shown->usedQ, q);
+    const tarvex::Comparison compared = tarvex::CompareNetworks(*shown, tarvex::kDefaultPartSeries);
+    for (int network : {1, 3, 12}) {
+      QCOMPARE(compared.networks[network - 1].figures->design.usedQ, q);
+    }
   }
 
   // Two designs that the display shows alike (F0 1000.0035 and 1000.004 kHz give the same four
@@ -394,7 +444,7 @@ class TestCards : public QObject {
     const std::optional<tarvex::Design> alone = f.form->ShownDesign();
     QVERIFY(alone);
     const tarvex::Comparison compared = tarvex::CompareNetworks(*first, tarvex::kDefaultPartSeries);
-    QVERIFY(tarvex::SameDesign(compared.networks[network - 1].figures->design, *alone));
+    QVERIFY(SameDesign(compared.networks[network - 1].figures->design, *alone));
 
     // The card of the network designed alone, complete, as the screen reader has it.
     const tarvex::HoverCard* card = Hover(Viewport(f));
