@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/calc_mod.h"
+#include "calc/digits_check.h"
 #include "calc/network_formulas.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
@@ -40,8 +41,8 @@ Result Formulas(int network, const Entries& e, ElementValues& held) {
   }
 }
 
-// Why the result cannot be shown, if it cannot: a value that may be wrong in the display's
-// digits because a difference cancelled, a formula without a real solution, an element beyond
+// Why the result cannot be shown, if it cannot: a value wrong in the display's digits because a
+// difference cancelled, a formula without a real solution, an element beyond
 // the range of a double, or a third capacitor beyond the normal range of single precision.
 std::optional<NoValues> WhyNotShown(const Result& r, int network, const Entries& e) {
   NoValues why;
@@ -51,15 +52,20 @@ std::optional<NoValues> WhyNotShown(const Result& r, int network, const Entries&
   why.q = e.q;
   Roundings worst = 0;
   for (const Shown& s : r.elements) worst = std::max(worst, s.carried);
+  // Where the bound says digits may have been lost, the formulas are worked again in double-
+  // double: only a value that really shows other digits is held back.
   if (worst * kRounding > std::pow(10.0, -kDigitsKept)) {
-    const auto named =
-        std::max_element(r.differences.begin(), r.differences.end(),
-                         [](const Difference& a, const Difference& b) { return a.own < b.own; });
-    why.cause = NoValues::Cause::LostDigits;
-    why.difference = named->name;
-    why.named = named->named;
-    why.digits = std::max(0.0, -std::log10(worst * kRounding));
-    return why;
+    const DigitsCheck check = CheckShownDigits(network, e, r);
+    if (check.verdict != ShownDigits::Right) {
+      const auto named =
+          std::max_element(r.differences.begin(), r.differences.end(),
+                           [](const Difference& a, const Difference& b) { return a.own < b.own; });
+      why.cause = NoValues::Cause::LostDigits;
+      why.difference = named->name;
+      why.named = named->named;
+      why.element = check.element;
+      return why;
+    }
   }
   // Where no difference lost its digits, a value that is not a number or negative comes from
   // entries outside the formulas' reach (a Q below the minimum).

@@ -9,8 +9,8 @@ namespace tarvex {
 // the display shows; what it held back, and why, is kept here.
 struct NoValues {
   enum class Cause {
-    // A difference in the formulas cancels so far that the values built on it keep fewer
-    // digits than the display needs.
+    // A difference in the formulas cancels so far that a value built on it is wrong in the
+    // digits the display shows (or so far that even the check in double-double cannot tell).
     LostDigits,
     // The third capacitor, held in single precision, would lie outside its normal range: below
     // it single precision keeps fewer digits, above it none.
@@ -31,16 +31,17 @@ struct NoValues {
   double q = 0;   // the Q the formulas used
   Entries named = Entries::All;
   std::string_view difference;  // LostDigits: the difference as the formulas write it, "X1 + X2"
-  double digits = 0;            // LostDigits: the significant digits that it keeps
-  std::string_view element;     // OutsideSingle, OutsideDouble: "C3"
-  double value = 0;             // OutsideSingle: what the element would be, farads
+  // OutsideSingle, OutsideDouble: "C3"; LostDigits: the first value wrong in its shown digits
+  // ("C3", "Total Corrected Q"), empty where the check could not tell.
+  std::string_view element;
+  double value = 0;  // OutsideSingle: what the element would be, farads
 
   bool operator==(const NoValues&) const = default;
 };
 
-// The significant digits that a shown value must keep: as many as the single precision that
-// holds the third capacitor, so that the display's four are right but where the exact value
-// lies within a hair of a rounding boundary, as the described calculation allows for C3.
+// The significant digits that the rounding bound asks a value to keep before it is shown without
+// a second look: as many as the single precision that holds the third capacitor. A value with
+// fewer is checked in double-double arithmetic and shown where its displayed digits are right.
 inline constexpr double kDigitsKept = 7;
 
 }  // namespace tarvex

@@ -26,15 +26,22 @@ std::string EntriesText(const NoValues& why) {
   return "at " + q + " with " + resistances;
 }
 
+// What the cancelling lost: the first value that would show wrong digits.
+std::string LostText(std::string_view element) {
+  if (element.empty()) return " so far that not even the check in double-double keeps its digits";
+  if (element == "Total Corrected Q")
+    return ": the total corrected Q would be wrong in its decimals";
+  return ": " + std::string(element) + " would be wrong in its four digits";
+}
+
 }  // namespace
 
 std::string NoValuesText(const NoValues& why) {
-  static_assert(kDigitsKept == 7, "the text names the digits a value must keep");
   const std::string lead = "No values: ";
   switch (why.cause) {
     case NoValues::Cause::LostDigits:
-      return lead + EntriesText(why) + ", " + std::string(why.difference) + " keeps fewer than " +
-             (why.digits < 4 ? "four" : "seven") + " digits";
+      return lead + EntriesText(why) + ", " + std::string(why.difference) + " cancels" +
+             LostText(why.element);
     case NoValues::Cause::OutsideSingle: {
       constexpr double kLowest = std::numeric_limits<float>::min();
       constexpr double kHighest = std::numeric_limits<float>::max();

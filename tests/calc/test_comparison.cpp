@@ -123,7 +123,8 @@ class TestComparison : public QObject {
   // A network for which "Get LC" would write no values says why, as its own card would.
   void networkWithoutValuesSaysWhy() {
     const Comparison c = Compared(1, 50, 200, 1000, 1e17);
-    const QString why = "No values: at Q 1E+17, X1 + X2 keeps fewer than four digits";
+    const QString why =
+        "No values: at Q 1E+17, X1 + X2 cancels: C3 would be wrong in its four digits";
     QCOMPARE(Lines(c)[9], "Network 9: " + why);
     QCOMPARE(Rows(c)[9], "9\t" + why);
     QVERIFY2(Lines(c)[1].startsWith("Network 1 at Q 1E+17: "), qPrintable(Lines(c)[1]));

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/design.h"
 #include "calc/calc_mod.h"
 #include "calc/num_text.h"
 #include "calc/q_rules.h"
+#include "calc/result_text.h"
 #include "design_grid.h"
 #include "fake_window.h"
 #include "texts/no_values_text.h"
@@ -58,30 +60,44 @@ std::string Typed(double value) {
   return std::string(buffer.data(), end);
 }
 
-// The exact design in long double, straight from the formulas of the fourteen networks: the
-// shown element values, source side first, and the total corrected Q (0 for 13 and 14).
+// The exact design in quadruple precision (113 bits, the compiler's own arithmetic, apart from
+// the double-double the module checks with), straight from the formulas of the fourteen
+// networks: the shown element values, source side first, and the total corrected Q (0 for 13
+// and 14). Long double's 64 bits are not enough where a difference cancels fifteen digits.
 struct Exact {
   std::vector<long double> elements;
   long double totalQ = 0;
 };
 
+using Wide = __float128;
+
+Wide Abs(Wide x) { return x < 0 ? -x : x; }
+
+// Two Newton steps from the long double root carry it to the full 113 bits.
+Wide Sqrt(Wide a) {
+  if (!(a > 0)) return std::sqrt(static_cast<long double>(a));
+  Wide x = std::sqrt(static_cast<long double>(a));
+  for (int i = 0; i < 2; ++i) x = (x + a / x) / 2;
+  return x;
+}
+
 // The elements of each network, source side first: a C is 1/(ω·|X|), an L is |X|/ω.
 constexpr const char* kNames[] = {"CLC", "LCL", "LLC", "CCL", "LCL", "CLC", "LCC",
                                   "CLL", "CLC", "LCL", "LCL", "CLC", "LC",  "CL"};
 
-Exact ExactDesign(int network, long double rs, long double rl, long double f, long double q) {
-  const long double w = 2 * 3.14159L * f, qq = q * q;
-  long double x[3] = {0, 0, 0};
-  long double total = q;
+Exact ExactDesign(int network, Wide rs, Wide rl, Wide f, Wide q) {
+  const Wide w = 2 * (Wide(314159) / 100000) * f, qq = q * q;
+  Wide x[3] = {0, 0, 0};
+  Wide total = q;
   const int pair = (network + 1) / 2;
   if (pair == 1) {
-    const long double a = std::sqrt((rl / rs) / ((qq + 1) - rl / rs));
+    const Wide a = Sqrt((rl / rs) / ((qq + 1) - rl / rs));
     x[0] = -rs * a;
     x[1] = (q * rl - rs * rl / x[0]) / (qq + 1);
     x[2] = -rl / q;
-    total = q + rs / std::fabs(x[0]);
+    total = q + rs / Abs(x[0]);
   } else if (pair <= 4) {
-    const long double b = std::sqrt(rs * (1 + qq) / rl - 1);
+    const Wide b = Sqrt(rs * (1 + qq) / rl - 1);
     if (pair == 2) {
       x[0] = rs / b;
       x[1] = (rl * q / (qq + 1)) * (1 - rs / (q * x[0]));
@@ -90,32 +106,33 @@ Exact ExactDesign(int network, long double rs, long double rl, long double f, lo
       x[0] = q * rs;
       x[1] = -rs * (1 + qq) / (pair == 3 ? q + b : q - b);
       x[2] = -rl * b;
-      if (pair == 3) total = q + std::fabs(x[2]) / rl;
+      if (pair == 3) total = q + Abs(x[2]) / rl;
     }
   } else if (pair == 5 || pair == 7) {
-    const long double k = std::sqrt(rs * rl - rs * rs);
+    const Wide k = Sqrt(rs * rl - rs * rs);
     if (pair == 5) {
       x[0] = -q * rs;
       x[1] = k - x[0];
       x[2] = -rs * rl / (x[0] + x[1]);
-      total = q + rl / std::fabs(x[2]);
+      total = q + rl / Abs(x[2]);
     } else {
       x[0] = k;
       x[1] = -rs * rl / x[0];
       total = 0;
     }
   } else {
-    const long double m = std::sqrt(rl / rs - 1);
+    const Wide m = Sqrt(rl / rs - 1);
     x[0] = rs * m;
     x[2] = rl / q;
     x[1] = -x[2] / (x[0] / (q * rs) + 1);
-    total = q + std::fabs(x[0]) / rs;
+    total = q + Abs(x[0]) / rs;
   }
-  Exact exact{{}, total};
+  Exact exact{{}, static_cast<long double>(total)};
   const std::string names = kNames[network - 1];
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const long double reactance = std::fabs(x[i]);
-    exact.elements.push_back(names[i] == 'L' ? reactance / w : 1 / (w * reactance));
+    const Wide reactance = Abs(x[i]);
+    exact.elements.push_back(
+        static_cast<long double>(names[i] == 'L' ? reactance / w : 1 / (w * reactance)));
   }
   return exact;
 }
@@ -141,6 +158,29 @@ bool WithinTotalQ(const std::string& shown, long double exact) {
   return std::fabs(*value - exact) <= unit / 2 + kHair * exact;
 }
 
+// Whether the value a calculation held back would have shown right: the element's held value,
+// or the total corrected Q, against the exact design.
+bool HeldRight(const GetLC& d, int network, std::string_view element) {
+  const LcResult& r = *d.calc.LastResult();
+  const Exact exact = ExactDesign(network, r.rs, r.rl, r.f0, r.q);
+  if (element == "Total Corrected Q") {
+    const double rs = r.rs, x1 = r.values.X1, x3 = r.values.X3, q = r.q;
+    const double total = (network + 1) / 2 == 1   ? q + rs / std::fabs(x1)
+                         : (network + 1) / 2 == 3 ? q + std::fabs(x3) / r.rl
+                         : (network + 1) / 2 == 5 ? q + r.rl / std::fabs(x3)
+                         : (network + 1) / 2 == 6 ? q + std::fabs(x1) / rs
+                                                  : q;
+    return WithinTotalQ(TotalQText(total), exact.totalQ);
+  }
+  const auto elements = NetworkArrangement(network).elements();
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (elements[i].name == element) {
+      return WithinFourDigits(ElementValueText(HeldValue(r.values, element)), exact.elements[i]);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 class TestNoValues : public QObject {
@@ -161,7 +201,10 @@ class TestNoValues : public QObject {
         "No values: C3 would be %1 F, below the 1.2E-38 F that the calculation holds";
     const QString above =
         "No values: C3 would be %1 F, above the 3.4E+38 F that the calculation holds";
-    const QString lost = "No values: %1, %2 keeps fewer than %3 digits";
+    const QString lost = "No values: %1, %2 cancels: %3 would be wrong in its four digits";
+    const QString tooDeep =
+        "No values: %1, %2 cancels so far that not even the check in double-double keeps its "
+        "digits";
     const QString close = "with RS 50 and RL 50.00000000000001";
     const QString atMinimum = "at Q 1.7320508075688774 with RS 50 and RL 200";
     const QString equal = "at Q 1E-08 with RS 50 and RL 50";
@@ -211,71 +254,66 @@ class TestNoValues : public QObject {
                                              << "200"
                                              << "1E+39"
                                              << "3" << below.arg("1.4E-45");
-    // X1 + X2 = K, about 86.6, out of X2 = K + Q·RS: at Q 1E+14 the rounding of X2 is 0.5,
-    // at 1E+11 it is 5E-04, and at 1E+17 nothing of K is left.
-    QTest::newRow("network 9, Q 1E+11")
-        << 9 << "50"
-        << "200"
-        << "1000"
-        << "1E+11" << lost.arg("at Q 100000000000", "X1 + X2", "seven");
+    // X1 + X2 = K, about 86.6, out of X2 = K + Q·RS: at Q 1E+14 the rounding of X2 is 0.5, and
+    // at 1E+17 nothing of K is left; at 1E+50 not even double-double keeps K.
     QTest::newRow("network 9, Q 1E+14")
         << 9 << "50"
         << "200"
         << "1000"
-        << "1E+14" << lost.arg("at Q 100000000000000", "X1 + X2", "four");
+        << "1E+14" << lost.arg("at Q 100000000000000", "X1 + X2", "C3");
     QTest::newRow("network 9, Q 1E+15") << 9 << "50"
                                         << "200"
                                         << "1000"
-                                        << "1E+15" << lost.arg("at Q 1E+15", "X1 + X2", "four");
+                                        << "1E+15" << lost.arg("at Q 1E+15", "X1 + X2", "C3");
     QTest::newRow("network 9, Q 1E+17") << 9 << "50"
                                         << "200"
                                         << "1000"
-                                        << "1E+17" << lost.arg("at Q 1E+17", "X1 + X2", "four");
+                                        << "1E+17" << lost.arg("at Q 1E+17", "X1 + X2", "C3");
     QTest::newRow("network 10, Q 1E+16") << 10 << "50"
                                          << "200"
                                          << "1000"
-                                         << "1E+16" << lost.arg("at Q 1E+16", "X1 + X2", "four");
-    // RS one rounding below RL: every network that needs RS < RL.
-    const char* const near[][2] = {
-        {"3", "1 - RS/(Q·X1)"}, {"4", "1 - RS/(Q·X1)"}, {"7", "Q - B"},      {"8", "Q - B"},
-        {"9", "RS·RL - RS²"},   {"10", "RS·RL - RS²"},  {"11", "RL/RS - 1"}, {"12", "RL/RS - 1"},
-        {"13", "RS·RL - RS²"},  {"14", "RS·RL - RS²"}};
-    for (const auto& [network, difference] : near) {
+                                         << "1E+16" << lost.arg("at Q 1E+16", "X1 + X2", "L3");
+    QTest::newRow("network 9, Q 1E+50") << 9 << "50"
+                                        << "200"
+                                        << "1000"
+                                        << "1E+50" << tooDeep.arg("at Q 1E+50", "X1 + X2");
+    // RS one rounding below RL: every network that needs RS < RL, with the first value wrong.
+    const char* const near[][3] = {{"3", "1 - RS/(Q·X1)", "L2"}, {"4", "1 - RS/(Q·X1)", "C2"},
+                                   {"7", "Q - B", "C2"},         {"8", "Q - B", "L2"},
+                                   {"9", "RS·RL - RS²", "C3"},   {"10", "RS·RL - RS²", "L3"},
+                                   {"11", "RL/RS - 1", "L1"},    {"12", "RL/RS - 1", "C1"},
+                                   {"13", "RS·RL - RS²", "L1"},  {"14", "RS·RL - RS²", "C1"}};
+    for (const auto& [network, difference, element] : near) {
       QTest::newRow(qPrintable(QString("network %1, RL 50.000000000000007").arg(network)))
           << QString(network).toInt() << "50"
           << "50.000000000000007"
           << "1000"
-          << "3" << lost.arg(close, QString::fromUtf8(difference), "four");
+          << "3" << lost.arg(close, QString::fromUtf8(difference), element);
     }
     // RS equal to RL and a Q whose square is lost beside 1: the networks that allow it.
-    for (const int network : {1, 2}) {
+    const std::pair<int, const char*> equalRows[] = {{1, "C1"}, {2, "L1"}, {5, "C2"}, {6, "L2"}};
+    for (const auto& [network, element] : equalRows) {
       QTest::newRow(qPrintable(QString("network %1, RS = RL, Q 1E-08").arg(network)))
           << network << "50"
           << "50"
           << "1000"
-          << "1E-8" << lost.arg(equal, QString::fromUtf8("(Q² + 1) - RL/RS"), "four");
-    }
-    for (const int network : {5, 6}) {
-      QTest::newRow(qPrintable(QString("network %1, RS = RL, Q 1E-08").arg(network)))
-          << network << "50"
-          << "50"
-          << "1000"
-          << "1E-8" << lost.arg(equal, QString::fromUtf8("RS·(1 + Q²)/RL - 1"), "four");
+          << "1E-8"
+          << lost.arg(equal,
+                      QString::fromUtf8(network <= 2 ? "(Q² + 1) - RL/RS" : "RS·(1 + Q²)/RL - 1"),
+                      element);
     }
     // A Q one rounding above the minimum, √3.
-    QTest::newRow("network 2, Q a rounding above the minimum")
-        << 2 << "50"
-        << "200"
-        << "1000"
-        << "1.7320508075688775"
-        << lost.arg(atMinimum, QString::fromUtf8("(Q² + 1) - RL/RS"), "four");
-    for (const int network : {3, 4, 5, 6, 7, 8}) {
+    const std::pair<int, const char*> minimumRows[] = {{2, "L1"}, {3, "L1"}, {4, "C1"}, {5, "L3"},
+                                                       {6, "C3"}, {7, "C3"}, {8, "L3"}};
+    for (const auto& [network, element] : minimumRows) {
       QTest::newRow(qPrintable(QString("network %1, Q a rounding above the minimum").arg(network)))
           << network << "50"
           << "200"
           << "1000"
           << "1.7320508075688775"
-          << lost.arg(atMinimum, QString::fromUtf8("RS·(1 + Q²)/RL - 1"), "four");
+          << lost.arg(atMinimum,
+                      QString::fromUtf8(network <= 2 ? "(Q² + 1) - RL/RS" : "RS·(1 + Q²)/RL - 1"),
+                      element);
     }
   }
   void saysWhy() {
@@ -305,6 +343,18 @@ class TestNoValues : public QObject {
                                         << "1000"
                                         << "1E+9"
                                         << "C3= 1.378E-09";
+    // The rounding bound doubts these, but worked again in double-double every value holds: at
+    // Q 1E+11 X2 keeps K to a thousandth, at 1E+12 with RL 100 X1 + X2 is exact.
+    QTest::newRow("network 9, Q 1E+11") << 9 << "50"
+                                        << "200"
+                                        << "1000"
+                                        << "1E+11"
+                                        << "C3= 1.378E-09";
+    QTest::newRow("network 10, RL 100, Q 1E+12") << 10 << "50"
+                                                 << "100"
+                                                 << "1000"
+                                                 << "1E+12"
+                                                 << "L3= 1.592E-05";
     QTest::newRow("network 1, F0 1E+29 kHz: C3 2.387E-35 F") << 1 << "50"
                                                              << "200"
                                                              << "1E+29"
@@ -368,7 +418,7 @@ class TestNoValues : public QObject {
     }
     const double frequencies[] = {1e-5, 1, 1e39, 1e100};
     const double qs[] = {1e-5, 3, 1e3, 1e9, 1e14, 1e17, 1e50, 1e100};
-    int shown = 0, refused = 0;
+    int shown = 0, refused = 0, wrong = 0, unchecked = 0;
     int causes[4] = {};
     for (int network = 1; network <= 14; ++network) {
       for (const auto& [rs, rl] : resistances) {
@@ -387,7 +437,17 @@ class TestNoValues : public QObject {
               QVERIFY2(why.starts_with("No values: "), qPrintable(row));
               QVERIFY2(why.find("inf") == std::string::npos && why.find("nan") == std::string::npos,
                        qPrintable(row + ": " + why.c_str()));
-              ++causes[static_cast<int>(d.calc.WhyNoValues()->cause)];
+              const NoValues held = *d.calc.WhyNoValues();
+              ++causes[static_cast<int>(held.cause)];
+              // A value held back for lost digits is wrong in them: what it would have shown is
+              // not the exact value in its four digits.
+              if (held.cause == NoValues::Cause::LostDigits && !held.element.empty()) {
+                ++wrong;
+                QVERIFY2(!HeldRight(d, network, held.element),
+                         qPrintable(row + ": " + why.c_str()));
+              } else if (held.cause == NoValues::Cause::LostDigits) {
+                ++unchecked;
+              }
               continue;
             }
             ++shown;
@@ -416,9 +476,9 @@ class TestNoValues : public QObject {
       }
     }
     qInfo(
-        "%d designs shown, %d without values (digits lost %d, outside single %d, outside double "
-        "%d, no solution %d)",
-        shown, refused, causes[0], causes[1], causes[2], causes[3]);
+        "%d designs shown, %d without values (digits lost %d, of them %d wrong in four digits and "
+        "%d too deep to check; outside single %d, outside double %d, no solution %d)",
+        shown, refused, causes[0], wrong, unchecked, causes[1], causes[2], causes[3]);
   }
 };
 

@@ -203,13 +203,13 @@ class TestCards : public QObject {
     QTest::newRow("network 9, Q 1E+17")
         << "9" << QStringList{"50", "200", "1000", "1E+17"}
         << "Network 9: series C1, series L2, shunt C3"
-        << "No values: at Q 1E+17, X1 + X2 keeps fewer than four digits";
+        << "No values: at Q 1E+17, X1 + X2 cancels: C3 would be wrong in its four digits";
     QTest::newRow("network 4, RS a rounding below RL")
         << "4" << QStringList{"50", "50.000000000000007", "1000", "3"}
         << "Network 4: shunt C1, series C2, shunt L3"
         << QString::fromUtf8(
-               "No values: with RS 50 and RL 50.00000000000001, 1 - RS/(Q·X1) keeps "
-               "fewer than four digits");
+               "No values: with RS 50 and RL 50.00000000000001, 1 - RS/(Q·X1) cancels: C2 "
+               "would be wrong in its four digits");
   }
   void noValuesSaysWhy() {
     QFETCH(QString, network);

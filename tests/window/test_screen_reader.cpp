@@ -296,9 +296,11 @@ class TestScreenReader : public QObject {
     f->type(Control::txt_Q, "1E+17");
     const Listener listener;
     QVERIFY(f->click(Control::cmd_GetLC));
-    QCOMPARE(listener.Announced(),
-             QStringList{"txt_RS: No values: at Q 1E+17, X1 + X2 keeps fewer than four digits. "
-                         "Enter new RS, RL, F0, Q. or New Number. then click Change Vals."});
+    QCOMPARE(
+        listener.Announced(),
+        QStringList{
+            "txt_RS: No values: at Q 1E+17, X1 + X2 cancels: C3 would be wrong in its four digits. "
+            "Enter new RS, RL, F0, Q. or New Number. then click Change Vals."});
   }
 
   // The text stays with the field only while the field keeps the focus: once the focus has
