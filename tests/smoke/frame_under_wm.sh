@@ -95,8 +95,9 @@ check "the window manager offers to resize or maximise the window" \
 # Return, RS 150 above RL 100, then a click on "Continue".
 read_window "$window"
 X=$CX Y=$CY WIDTH=$CW HEIGHT=$CH
-# The window manager holds a click on a window until it has raised and focused it, and lets the
-# keys that follow through meanwhile: they wait for it to let the click go.
+# The window manager holds a click on a window until it has raised and focused it, but not the
+# keys typed meanwhile, which would reach the program before the click: they wait until it has
+# let the click go.
 click_on() {
   xdotool mousemove --sync $(control_point "$1") click 1
   await_window_manager
