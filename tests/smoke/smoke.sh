@@ -42,7 +42,8 @@ type_text() { xdotool type --delay 30 "$1"; }
 shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 windows_shown() { [[ "$(shown_windows)" == "$1" ]]; }
 wait_windows() {  # waits up to 5 s for the count
-  poll 5 windows_shown "$1" || { echo "FAIL: expected $1 windows on the screen, found $(shown_windows)"; exit 1; }
+  poll 5 windows_shown "$1" ||
+    { echo "FAIL: expected $1 windows on the screen, found $(shown_windows)"; exit 1; }
 }
 
 type_text "1"                  # the focus starts in the network-number field
