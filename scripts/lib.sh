@@ -55,12 +55,49 @@ start_virtual_display() {
   return 1
 }
 
-# Waits for the program's window to appear on the display and settle, gives it the keyboard
-# focus, and sets window (its id) and X, Y, WIDTH and HEIGHT (its place on the screen).
+# Runs a command again and again, every 50 ms, until it succeeds or a number of seconds has
+# passed: poll SECONDS COMMAND... Succeeds as soon as the command does, fails at the bound. The
+# tests wait for what they need to see this way, never for a fixed time.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# Waits until the window manager, where one runs, has handled everything sent to it so far: the
+# requests it redirects (a program's move, resize or map) and the input it grabs (a click on a
+# frame, a drag). It handles them in order, so once a change asked of it now has taken effect,
+# so has everything before it. The change asked is one desktop more or one less, which none of
+# the windows here notices.
+await_window_manager() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' || return 0
+  local count wanted
+  count="$(xdotool get_num_desktops)"
+  wanted=$((count > 4 ? count - 1 : count + 1))
+  xdotool set_num_desktops "$wanted"
+  poll 20 test_desktops "$wanted" || { echo "the window manager did not answer"; return 1; }
+}
+test_desktops() { [[ "$(xdotool get_num_desktops)" == "$1" ]]; }
+
+# Whether the window shows its peach face, which no theme changes, near its top left and bottom
+# right corners, where no control lies: the program has painted it, and before that it has set
+# its size and place.
+face_painted() {
+  local corners='%[hex:p{w*0.01,h*0.02}] %[hex:p{w*0.97,h*0.97}]'
+  [[ "$(import -window "$1" -depth 8 -format "$corners" info:- 2>/dev/null)" == "FFE0C0 FFE0C0" ]]
+}
+
+# Waits for the program's window to appear on the display, painted and in its place, gives it
+# the keyboard focus, and sets window (its id) and X, Y, WIDTH and HEIGHT (its place on the
+# screen).
 await_window() {
   window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvex Design$' | head -n1)"
   [[ -n "$window" ]] || { echo "the window did not appear"; return 1; }
-  sleep 1
+  poll 30 face_painted "$window" || { echo "the window was not painted"; return 1; }
+  await_window_manager
   eval "$(xdotool getwindowgeometry --shell "$window")"
   timeout 5 xdotool windowfocus --sync "$window" || true
 }

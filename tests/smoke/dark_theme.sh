@@ -88,9 +88,26 @@ if awk -v l="$base_luminance" 'BEGIN { exit !(l > 0.2) }'; then
   failures=$((failures + 1))
 fi
 
+# After "Go", the display shows its prompt and "Continue" shows in a place that was bare face:
+# each control's part of the window changes. Prints the two parts' signatures.
+signatures() {
+  import -window "$window" -depth 8 "$config/now.miff"
+  convert "$config/now.miff" \( -clone 0 -crop "$(crop_of txt_Values)" \) \
+    \( -clone 0 -crop "$(crop_of cmd_Continue)" \) -delete 0 +repage -format '%#\n' info:-
+}
+crop_of() {
+  grid_rect "$1" | awk -v w="$WIDTH" -v h="$HEIGHT" \
+    '{ printf "%dx%d+%d+%d", w * $3 / 100, h * $4 / 100, w * $1 / 100, h * $2 / 100 }'
+}
+{ read -r display_before; read -r continue_before; } < <(signatures)
+both_changed() {
+  local display continue
+  { read -r display; read -r continue; } < <(signatures)
+  [[ "$display" != "$display_before" && "$continue" != "$continue_before" ]]
+}
 xdotool type --delay 30 "1"
 xdotool mousemove --sync $(control_point cmd_Go) click 1
-sleep 1
+poll 20 both_changed || echo "the window did not change after Go"
 check_texts <<'EOF'
 cmd_Continue
 txt_Values

@@ -23,7 +23,12 @@ trap cleanup EXIT
 start_virtual_display
 openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+# Running once it has named itself on the screen and counted its desktops.
+wm_running() {
+  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK _NET_NUMBER_OF_DESKTOPS 2>/dev/null |
+    grep -cv 'not found')" == 2 ]]
+}
+poll 30 wm_running || { echo "openbox did not start"; exit 1; }
 
 passed=0
 failed=0
@@ -59,9 +64,7 @@ viewable() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
 
 "$program" >/dev/null 2>&1 &
 pids+=($!)
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvex Design$' | head -n1)"
-[[ -n "$window" ]] || { echo "the window did not appear"; exit 1; }
-sleep 1
+await_window
 
 # The frame.
 frame="$(frame_of "$window")"
@@ -74,15 +77,15 @@ check "expected the frame 256 154 563 422" test "$frame" == "256 154 563 422"
 # button drag all leave the frame as it is.
 read -r fx fy fw fh <<<"$frame"
 xdotool windowsize "$window" 200 150
-sleep 0.5
+await_window_manager
 check "a resize request changed the frame" test "$(frame_of "$window")" == "$frame"
 xdotool mousemove --sync $((fx + fw - 1)) $((fy + fh - 1)) mousedown 1 \
   mousemove --sync $((fx + fw - 200)) $((fy + fh - 150)) mouseup 1
-sleep 0.5
+await_window_manager
 check "dragging the frame's corner changed the frame" test "$(frame_of "$window")" == "$frame"
 xdotool mousemove --sync $((fx + fw - 20)) $((fy + fh - 20)) keydown alt mousedown 3 \
   mousemove --sync $((fx + 150)) $((fy + 120)) mouseup 3 keyup alt
-sleep 0.5
+await_window_manager
 check "an Alt drag changed the frame" test "$(frame_of "$window")" == "$frame"
 actions="$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"
 check "the window manager offers to resize or maximise the window" \
@@ -92,21 +95,25 @@ check "the window manager offers to resize or maximise the window" \
 # Return, RS 150 above RL 100, then a click on "Continue".
 read_window "$window"
 X=$CX Y=$CY WIDTH=$CW HEIGHT=$CH
+# The window manager holds a click on a window until it has raised and focused it, but not the
+# keys typed meanwhile, which would reach the program before the click: they wait until it has
+# let the click go.
 click_on() {
   xdotool mousemove --sync $(control_point "$1") click 1
-  sleep 0.4
+  await_window_manager
 }
 click_on txt_Num
 xdotool type --delay 30 "2"
 xdotool key Tab Return
-sleep 0.4
 xdotool type --delay 30 "150"
 xdotool key Tab
 xdotool type --delay 30 "100"
 click_on cmd_Continue
 box="$(timeout 10 xdotool search --sync --onlyvisible --name '^RS TOO LARGE$' | head -n1)" || true
 [[ -n "$box" ]] || { echo "FAIL: the message box did not appear"; exit 1; }
-sleep 0.5
+framed() { xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '='; }
+poll 10 framed || echo "the window manager did not frame the box"
+await_window_manager
 
 read -r bx by bw bh <<<"$(frame_of "$box")"
 read_window "$box"
@@ -130,18 +137,20 @@ check "the window manager offers to maximise the box" \
 check "the box is not centred over the window" \
   test $(((2 * bx + bw - 2 * fx - fw) ** 2 + (2 * by + bh - 2 * fy - fh) ** 2)) -le 8
 xdotool windowminimize "$box"
-sleep 1
+# Minimised, then back: the box and the window shown again, the box with the focus.
+await_window_manager
+back() {
+  viewable "$box" && viewable "$window" &&
+    [[ "$(($(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')))" -eq "$box" ]]
+}
+poll 10 back || true
 check "a minimised box stayed hidden" viewable "$box"
 check "minimising the box hid the window" viewable "$window"
 active="$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"
 check "the box came back without the keyboard focus" test "$((active))" -eq "$box"
 xdotool key Escape
-closed=false
-for _ in $(seq 20); do
-  xdotool search --onlyvisible --name '^RS TOO LARGE$' >/dev/null || { closed=true; break; }
-  sleep 0.1
-done
-check "Esc did not close the box" "$closed"
+box_closed() { ! xdotool search --onlyvisible --name '^RS TOO LARGE$' >/dev/null; }
+check "Esc did not close the box" poll 5 box_closed
 
 echo "$passed passed, $failed failed"
 [[ "$failed" -eq 0 ]]

@@ -29,19 +29,21 @@ move_to() {
   if [[ "$point" != "${last_point:-}" ]]; then xdotool mousemove --sync $point; fi
   last_point="$point"
 }
-# Clicks a control in its middle.
+# Clicks a control in its middle. Nothing need wait for the click to take effect: with no window
+# manager in between, the program gets the click and the keys that follow in the order they were
+# made, and handles each before the next.
 click_on() {
   move_to "$1"
   xdotool click 1
-  sleep 0.4
 }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+type_text() { xdotool type --delay 30 "$1"; }
 
 # Windows of the program that are on the screen: the main window, and a card while one shows.
 shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
-wait_windows() {  # waits up to 3 s for the count
-  for _ in $(seq 30); do [[ "$(shown_windows)" == "$1" ]] && return 0; sleep 0.1; done
-  echo "FAIL: expected $1 windows on the screen, found $(shown_windows)"; exit 1
+windows_shown() { [[ "$(shown_windows)" == "$1" ]]; }
+wait_windows() {  # waits up to 5 s for the count
+  poll 5 windows_shown "$1" ||
+    { echo "FAIL: expected $1 windows on the screen, found $(shown_windows)"; exit 1; }
 }
 
 type_text "1"                  # the focus starts in the network-number field
@@ -64,21 +66,21 @@ wait_windows 2
 echo "the designed network's card shows while the pointer rests on the display"
 xdotool key ctrl+a ctrl+c         # a key puts the card away
 wait_windows 1
-# The program takes the clipboard once it has handled the keys; give it a few seconds.
+# The program takes the clipboard once it has handled the keys.
 copied=""
-for _ in $(seq 25); do
+copied_all() {
   copied="$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)"
-  grep -q "Total Corrected Q" <<<"$copied" && break
-  sleep 0.2
-done
+  grep -q "Total Corrected Q" <<<"$copied"
+}
+poll 10 copied_all || true
 echo "copied from the display field:"
 echo "$copied"
 grep -q "^C1=3.898E-09" <<<"$copied" || { echo "FAIL: no first element line"; exit 1; }
 grep -q "^Total Corrected Q=4.22" <<<"$copied" || { echo "FAIL: no total corrected Q"; exit 1; }
 
 click_on Command1             # Exit
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then echo "FAIL: Exit did not end the program"; exit 1; fi
+ended() { ! kill -0 "$app" 2>/dev/null; }
+poll 10 ended || { echo "FAIL: Exit did not end the program"; exit 1; }
 wait "$app" && status=0 || status=$?
 app=""
 [[ $status -eq 0 ]] || { echo "FAIL: the program ended with status $status"; exit 1; }

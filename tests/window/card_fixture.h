@@ -2,9 +2,9 @@
 
 #include <QMenu>
 #include <QProxyStyle>
-#include <QTimer>
 #include <functional>
 
+#include "answer_popup.h"
 #include "extras/hover_card.h"
 #include "form_fixture.h"
 
@@ -95,25 +95,18 @@ inline QString PlainCaption(const QAction* a) { return a->text().remove('&').sec
 // `choose` (none if empty) as a user would.
 inline QStringList UseMenu(const std::function<void()>& open, const QString& choose = {}) {
   QStringList captions;
-  bool opened = false;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    opened = true;
+  const bool opened = AnswerPopup<QMenu>(open, [&](QMenu& menu) {
     QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
+    for (QAction* a : menu.actions()) {
       if (a->isSeparator()) continue;
       captions << PlainCaption(a);
       if (PlainCaption(a) == choose) chosen = a;
     }
     if (chosen != nullptr) {
-      menu->setActiveAction(chosen);
-      QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-      menu->close();
+      menu.setActiveAction(chosen);
+      QTest::keyClick(&menu, Qt::Key_Return);
     }
   });
-  open();
   if (!opened) captions << "(no menu)";
   return captions;
 }
@@ -122,10 +115,8 @@ inline QStringList UseMenu(const std::function<void()>& open, const QString& cho
 // chooses the one captioned `choose` (none if empty).
 inline QStringList SeriesMenu(const std::function<void()>& open, const QString& choose = {}) {
   QStringList choices{"(no submenu)"};
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    for (QAction* a : menu->actions()) {
+  AnswerPopup<QMenu>(open, [&](QMenu& menu) {
+    for (QAction* a : menu.actions()) {
       if (PlainCaption(a) != "Parts Series" || a->menu() == nullptr) continue;
       choices.clear();
       QAction* chosen = nullptr;
@@ -135,27 +126,21 @@ inline QStringList SeriesMenu(const std::function<void()>& open, const QString& 
       }
       if (chosen != nullptr) chosen->trigger();
     }
-    menu->close();
   });
-  open();
   return choices;
 }
 
 // The choice of the "Parts Series" submenu that is checked, or "(none)".
 inline QString CheckedSeries(const std::function<void()>& open) {
   QString checked = "(none)";
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    for (QAction* a : menu->actions()) {
+  AnswerPopup<QMenu>(open, [&](QMenu& menu) {
+    for (QAction* a : menu.actions()) {
       if (PlainCaption(a) != "Parts Series" || a->menu() == nullptr) continue;
       for (QAction* c : a->menu()->actions()) {
         if (c->isChecked()) checked = PlainCaption(c);
       }
     }
-    menu->close();
   });
-  open();
   return checked;
 }
 

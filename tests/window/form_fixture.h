@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_popup.h"
 #include "window/form1.h"
 
 using tarvex::Control;
@@ -105,29 +106,27 @@ struct StartedForm {
 
 // Clicks `button` of a form that shows the real modal box, and answers the box as a user would
 // with `answer`, which also records what the test wants to know of it. Checks belong after the
-// click, never in `answer`: a check failing there would leave the box open and the test waiting
-// for it. A box that `answer` leaves open is closed. Gives whether the click raised a box.
+// click, never in `answer`: a check failing there would leave the box open. A box that `answer`
+// leaves open is closed. Gives whether the click raised a box.
 inline bool ClickAndAnswerBox(StartedForm& f, Control button,
                               const std::function<void(QMessageBox& box)>& answer) {
-  bool sawBox = false;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    sawBox = true;
-    answer(*box);
-    if (box->isVisible()) box->reject();
-  });
-  return f.click(button) && sawBox;
+  bool clicked = false;
+  const bool sawBox = AnswerPopup<QMessageBox>([&] { clicked = f.click(button); }, answer);
+  return clicked && sawBox;
 }
 
 // Runs the application's event loop, as the running program does, with `end` called from
 // inside it; gives whether the loop then ended by itself (within five seconds) and cleanly.
+// The bound is a timer of this call's own, so that it cannot end a later test's loop.
 inline bool EndsTheEventLoop(const std::function<void()>& end) {
   bool timedOut = false;
-  QTimer::singleShot(0, end);
-  QTimer::singleShot(5000, [&] {
+  QTimer bound;
+  bound.setSingleShot(true);
+  QObject::connect(&bound, &QTimer::timeout, [&] {
     timedOut = true;
     QCoreApplication::exit(1);
   });
+  bound.start(5000);
+  QTimer::singleShot(0, end);
   return QApplication::exec() == 0 && !timedOut;
 }
