@@ -116,12 +116,16 @@ std::string PartValuesCopy(const Design& design, PartSeries series) {
   return text;
 }
 
+std::string PartsValuesComment(PartSeries series) {
+  const PartSeriesInfo& info = SeriesInfo(series);
+  return "Values: the nearest " + std::string(info.name) + " parts (+/-" +
+         NumberText(info.fraction * 100) + " %)";
+}
+
 std::string PartsNetlist(const Design& design, PartSeries series) {
   Design parts = design;
   for (DesignedElement& e : parts.elements) e.held = NearestPart(e.held, series);
-  const PartSeriesInfo& info = SeriesInfo(series);
-  return SpiceNetlist(parts, "Values: the nearest " + std::string(info.name) + " parts (+/-" +
-                                 NumberText(info.fraction * 100) + " %)");
+  return SpiceNetlist(parts, PartsValuesComment(series));
 }
 
 }  // namespace tarvex
