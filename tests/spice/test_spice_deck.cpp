@@ -114,8 +114,7 @@ class TestSpiceDeck : public QObject {
     QVERIFY(design);
     const std::string deck = SpiceTestDeck(*design);
     QVERIFY(deck.find(SpiceNetlist(*design)) != std::string::npos);
-    // Under a locale with a decimal comma too, every number has a point: only comments, which
-    // ngspice skips, hold commas.
+    // Every number has a point: only comments, which ngspice skips, hold commas.
     for (const QString& line : QString::fromStdString(deck).split('\n')) {
       QVERIFY2(line.startsWith('*') || !line.contains(','), qPrintable(line));
     }

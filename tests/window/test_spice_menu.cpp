@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "analysis/build.h"
 #include "analysis/loss.h"
 #include "card_fixture.h"
 #include "designed.h"
@@ -131,23 +132,41 @@ class TestSpiceMenu : public QObject {
              QString::fromStdString(Expected(copy, *design, series)));
   }
 
-  // The deck copied from the menu runs in ngspice as it is, and measures the gains at 2F0 and
-  // 3F0 that the display's description states (to its two decimals) and the match at F0.
-  void copiedDeckMeasuresWhatTheCardStates() {
+  void copiedDecksRun_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("as designed") << "Copy SPICE Test Deck";
+    QTest::newRow("of E24 parts") << "Copy SPICE Test Deck of E24 Parts";
+  }
+
+  // Each deck copied from the menu runs in ngspice as it is, under the comma-decimal locale too.
+  // The deck as designed measures the gains at 2F0 and 3F0 that the display's description
+  // states (to its two decimals) and the match at F0; the deck of parts, minus the insertion
+  // loss of its build with coils of the loss figures' Q.
+  void copiedDecksRun() {
+    QFETCH(QString, caption);
     StartedForm f;
     TypicalDesign(f);
     QApplication::clipboard()->clear();
-    UseMenu([&] { RightClickDisplay(f); }, "Copy SPICE Test Deck");
+    UseMenu([&] { RightClickDisplay(f); }, caption);
     const spice::DeckRun run =
         spice::RunCompleteDeck(QApplication::clipboard()->text().toStdString());
     QVERIFY2(run.error.empty(), run.error.c_str());
+    for (const char* name : {"gain_f0", "gain_2f0", "gain_3f0", "return_loss_f0"}) {
+      QVERIFY2(run.measures.contains(name), run.output.c_str());
+    }
+    if (caption.endsWith("Parts")) {
+      const auto design = Designed(1, 50, 200, 1000, 3);
+      QVERIFY(design);
+      const double loss = tarvex::InsertionLossDb(
+          tarvex::PartsDesign(*design, tarvex::PartSeries::E24),
+          {tarvex::kTypicalCoilQ, tarvex::kCapacitorQ});
+      QVERIFY(std::fabs(run.measures.at("gain_f0") + loss) <= 0.01);
+      return;
+    }
     static const QRegularExpression harmonics(R"(2F0 (-\d+\.\d\d) dB, 3F0 (-\d+\.\d\d) dB)");
     const QString description = f.w(Control::txt_Values)->accessibleDescription();
     const QRegularExpressionMatch stated = harmonics.match(description);
     QVERIFY2(stated.hasMatch(), qPrintable(description));
-    QVERIFY2(run.measures.contains("gain_2f0") && run.measures.contains("gain_3f0") &&
-                 run.measures.contains("return_loss_f0"),
-             run.output.c_str());
     QVERIFY(std::fabs(run.measures.at("gain_2f0") - stated.captured(1).toDouble()) <= 0.015);
     QVERIFY(std::fabs(run.measures.at("gain_3f0") - stated.captured(2).toDouble()) <= 0.015);
     QVERIFY(run.measures.at("return_loss_f0") >= 60);
