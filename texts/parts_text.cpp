@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/build.h"
 #include "analysis/loss.h"
 #include "analysis/parts_match.h"
 #include "analysis/response.h"
@@ -123,9 +124,7 @@ std::string PartsValuesComment(PartSeries series) {
 }
 
 std::string PartsNetlist(const Design& design, PartSeries series) {
-  Design parts = design;
-  for (DesignedElement& e : parts.elements) e.held = NearestPart(e.held, series);
-  return SpiceNetlist(parts, PartsValuesComment(series));
+  return SpiceNetlist(PartsDesign(design, series), PartsValuesComment(series));
 }
 
 }  // namespace tarvex
