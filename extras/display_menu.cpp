@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "analysis/comparison.h"
+#include "analysis/loss.h"
 #include "draw/qt_text.h"
+#include "extras/bench_copies.h"
 #include "extras/descriptions.h"
 #include "extras/display_view.h"
 #include "extras/key_chord.h"
@@ -84,6 +86,9 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
     parts_.Choose(kPartSeries.at(static_cast<std::size_t>(index)));
     descriptions_.Rewrite();
   });
+  // For the simulator and the network analyser, last; the builds from parts with the coil Q
+  // of the loss figures.
+  AddBenchCopies(menu, series, kTypicalCoilQ);
 }
 
 }  // namespace tarvex

@@ -31,9 +31,10 @@ ensure_locale() {
 BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgl-dev
   fonts-dejavu-core)
 # libxcb1-dev: the start-up bench program, which the test build compiles too. orca and the
-# accessibility bus: the screen reader's test.
+# accessibility bus: the screen reader's test. python3-scikit-rf: an independent reader of the
+# Touchstone copies.
 TEST_PACKAGES=(xvfb xauth xdotool xclip locales x11-utils openbox dpkg-dev desktop-file-utils appstream
-  ngspice qt6ct imagemagick libxcb1-dev orca at-spi2-core dbus-daemon)
+  ngspice qt6ct imagemagick libxcb1-dev orca at-spi2-core dbus-daemon python3-scikit-rf)
 
 # Starts a private Xvfb screen of 1024 by 768 on a display number that Xvfb finds free itself,
 # waits until it takes connections, exports DISPLAY and sets XVFB_PID for the caller to stop.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/build.h"
 #include "analysis/loss.h"
 #include "analysis/parts_match.h"
 #include "analysis/response.h"
@@ -116,12 +117,14 @@ std::string PartValuesCopy(const Design& design, PartSeries series) {
   return text;
 }
 
-std::string PartsNetlist(const Design& design, PartSeries series) {
-  Design parts = design;
-  for (DesignedElement& e : parts.elements) e.held = NearestPart(e.held, series);
+std::string PartsValuesComment(PartSeries series) {
   const PartSeriesInfo& info = SeriesInfo(series);
-  return SpiceNetlist(parts, "Values: the nearest " + std::string(info.name) + " parts (+/-" +
-                                 NumberText(info.fraction * 100) + " %)");
+  return "Values: the nearest " + std::string(info.name) + " parts (+/-" +
+         NumberText(info.fraction * 100) + " %)";
+}
+
+std::string PartsNetlist(const Design& design, PartSeries series) {
+  return SpiceNetlist(PartsDesign(design, series), PartsValuesComment(series));
 }
 
 }  // namespace tarvex

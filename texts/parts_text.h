@@ -54,6 +54,10 @@ std::string PartsLine(const Design& design, PartSeries series);
 // Clipboard text: "C1 3.9 nF\n" per element, the nearest parts of the series.
 std::string PartValuesCopy(const Design& design, PartSeries series);
 
+// Where the values of a copy built from the series' parts come from, in ASCII for a comment
+// line: "Values: the nearest E24 parts (+/-5 %)".
+std::string PartsValuesComment(PartSeries series);
+
 // The subcircuit of SpiceNetlist (texts/spice_netlist.h) built from the nearest parts of the
 // series, so that an engineer simulates what will be soldered: the same comment lines, nodes and
 // subcircuit name, with a second comment line naming the series in ASCII ("* Values: the nearest

@@ -58,13 +58,19 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
-std::string SpiceNetlist(const Design& design, std::string_view valuesComment) {
+std::string DesignSummary(const Design& design) {
+  std::string text = "RS " + NumberText(design.rs) + " ohm, RL " + NumberText(design.rl) +
+                     " ohm, F0 " + NumberText(design.f0) + " Hz, Q " + Printable(design.q);
+  if (!design.totalQ.empty()) text += ", total corrected Q " + Printable(design.totalQ);
+  return text;
+}
+
+std::string SpiceNetlist(const Design& design, std::string_view valuesComment,
+                         std::span<const double> lossOhms) {
   std::string text = "* Tarvex Design network " + DescribeArrangement(design.network) + "\n";
   if (!valuesComment.empty()) text += "* " + Printable(valuesComment) + "\n";
-  text += "* RS " + NumberText(design.rs) + " ohm, RL " + NumberText(design.rl) + " ohm, F0 " +
-          NumberText(design.f0) + " Hz, Q " + Printable(design.q);
-  if (!design.totalQ.empty()) text += ", total corrected Q " + Printable(design.totalQ);
-  text += "\n* Nodes: in on the source side, out on the load side, 0 ground\n";
+  text += "* " + DesignSummary(design) + "\n";
+  text += "* Nodes: in on the source side, out on the load side, 0 ground\n";
   text += ".subckt TARVEX_N" + std::to_string(design.network) + " in out\n";
 
   // Series elements chain from "in" to "out" through internal nodes; shunt elements go from
@@ -76,14 +82,18 @@ std::string SpiceNetlist(const Design& design, std::string_view valuesComment) {
   const int digits = NetlistDigits(design);
   std::string node = "in";
   int internal = 0;
-  for (const DesignedElement& e : design.elements) {
+  for (std::size_t k = 0; k < design.elements.size(); ++k) {
+    const DesignedElement& e = design.elements[k];
     std::string to = "0";
     if (e.element.place == Placement::Series) {
       to = "out";
       if (--seriesLeft > 0) to = "n" + std::to_string(++internal);
     }
-    text +=
-        std::string(e.element.name) + " " + node + " " + to + " " + Digits(e.held, digits) + "\n";
+    const std::string name(e.element.name);
+    const double loss = k < lossOhms.size() ? lossOhms[k] : 0;
+    const std::string end = std::isfinite(loss) && loss > 0 ? "n_" + name : to;
+    text += name + " " + node + " " + end + " " + Digits(e.held, digits) + "\n";
+    if (end != to) text += "R_" + name + " " + end + " " + to + " " + Digits(loss, digits) + "\n";
     if (e.element.place == Placement::Series) node = to;
   }
   return text + ".ends\n";

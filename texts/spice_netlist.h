@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,16 @@ namespace tarvex {
 //
 // `valuesComment`, when not empty, is one more comment line after the first, saying where the
 // values come from ("Values: the nearest E24 parts (+/-5 %)"); ASCII, as every comment line.
-std::string SpiceNetlist(const Design& design, std::string_view valuesComment = {});
+//
+// `lossOhms`, when not empty, holds a resistance for each element, source side first: one that
+// is above zero is written as a resistor in series with its element, on the element's far side
+// through a node of its own ("L2 n1 n_L2 1.34524e-05", "R_L2 n_L2 out 0.845234"), with the same
+// digits as the values.
+std::string SpiceNetlist(const Design& design, std::string_view valuesComment = {},
+                         std::span<const double> lossOhms = {});
+
+// The design in one ASCII line, as the netlist's comment gives it and other copies repeat it:
+// "RS 50 ohm, RL 200 ohm, F0 1000000 Hz, Q 3, total corrected Q 4.22".
+std::string DesignSummary(const Design& design);
 
 }  // namespace tarvex

@@ -160,4 +160,23 @@ VectorRun SimulateVectors(std::string_view circuit, double hz,
   return run;
 }
 
+DeckRun RunCompleteDeck(std::string_view deck) {
+  DeckRun run;
+  const QTemporaryDir folder;
+  run.error = RunDeck(folder, std::string(deck), run.output);
+  // "gain_f0             =  -2.274724e-06", as .meas and print write a value.
+  static const QRegularExpression measure(R"(^\s*(\w+)\s*=\s*(\S+)\s*$)",
+                                          QRegularExpression::MultilineOption);
+  for (const QRegularExpressionMatch& m :
+       measure.globalMatch(QString::fromStdString(run.output))) {
+    const std::string text = m.captured(2).toStdString();
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && end == text.data() + text.size()) {
+      run.measures[m.captured(1).toStdString()] = value;
+    }
+  }
+  return run;
+}
+
 }  // namespace spice

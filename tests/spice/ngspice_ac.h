@@ -1,6 +1,7 @@
 #pragma once
 
 #include <complex>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +46,15 @@ struct VectorRun {
 // "v(n1,0)" or "i(vprobe)", as complex phasors in the order asked.
 VectorRun SimulateVectors(std::string_view circuit, double hz,
                           const std::vector<std::string>& vectors);
+
+struct DeckRun {
+  std::map<std::string, double> measures;  // each "name = value" line that ngspice printed
+  std::string output;                      // all it printed
+  std::string error;                       // empty when ngspice ran and ended with status 0
+};
+
+// Runs a complete deck as a user would, `ngspice -b` on the deck as it is, in a temporary
+// folder that is removed afterwards.
+DeckRun RunCompleteDeck(std::string_view deck);
 
 }  // namespace spice

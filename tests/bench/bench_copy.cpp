@@ -1,0 +1,80 @@
+// Times the copies for the simulator and the bench as a user makes them: from choosing the item
+// in the display's context menu to its text on the clipboard, for the typical design.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "typical_design.h"
+#include "window/form1.h"
+
+using tarvex::Control;
+
+namespace {
+
+// Chooses the item `copies` times from the menu that is open, and prints the times.
+void TimeItem(QMenu& menu, const QString& caption, int copies) {
+  QAction* item = nullptr;
+  for (QAction* a : menu.actions()) {
+    if (a->text() == caption) item = a;
+  }
+  if (item == nullptr) {
+    std::printf("%s: no such item\n", qPrintable(caption));
+    return;
+  }
+  std::vector<double> millis;
+  for (int i = 0; i < copies; ++i) {
+    QApplication::clipboard()->clear();
+    const auto start = std::chrono::steady_clock::now();
+    item->trigger();
+    const bool copied = !QApplication::clipboard()->text().isEmpty();
+    const auto end = std::chrono::steady_clock::now();
+    if (!copied) {
+      std::printf("%s: nothing copied\n", qPrintable(caption));
+      return;
+    }
+    millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  std::sort(millis.begin(), millis.end());
+  std::printf("%s: median %.2f ms, max %.2f ms\n", qPrintable(caption),
+              millis[millis.size() / 2], millis.back());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  tarvex::Form1 form;
+  form.Form_Load();
+  [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&form);
+  EnterTypicalDesign(form);
+  form.cmd_GetLC_click();
+  QApplication::processEvents();
+  const int copies = argc > 1 ? std::atoi(argv[1]) : 50;
+
+  QTimer::singleShot(0, [copies] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      std::printf("the display's menu did not open\n");
+      return;
+    }
+    for (const char* caption : {"Copy SPICE Test Deck", "Copy SPICE Test Deck of E24 Parts",
+                                "Copy Touchstone", "Copy Touchstone of E24 Parts"}) {
+      TimeItem(*menu, caption, copies);
+    }
+    menu->close();
+  });
+  QWidget* viewport = static_cast<QPlainTextEdit*>(form.widget(Control::txt_Values))->viewport();
+  const QPoint at = viewport->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &event);
+  return 0;
+}
