@@ -69,6 +69,11 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
       trade.listed.push_back(std::move(*point));
     }
   }
+  if (trade.listed.empty()) {
+    trade.why = CalculateLC(entries.network, entries.rs, entries.rl, entries.f0, trade.first,
+                            trade.firstText)
+                    .why;
+  }
   if (fixed || sweepPoints < 2 || !(trade.first > 0)) return trade;
   // Each Q of the spread starts its band search from the edges of the one before.
   const double ratio = std::log(trade.last / trade.first);

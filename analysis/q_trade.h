@@ -8,6 +8,7 @@
 #include "analysis/band.h"
 #include "analysis/band_seeded.h"
 #include "analysis/design_at_q.h"
+#include "analysis/get_lc.h"
 #include "analysis/loss.h"
 #include "analysis/response.h"
 
@@ -34,6 +35,9 @@ struct QTrade {
   double last = 0;                 // the larger of 20 and 20 times the first
   std::vector<TradePoint> listed;  // first, then every 1, 2, 5 value above it up to the last
   std::vector<TradePoint> swept;   // from first to last, both included; empty for networks 13, 14
+  // Where no Q of the list has values: why "Get LC" writes none at the first, as the calculation
+  // says (nothing where it gives no reason).
+  std::optional<NoValues> why;
 };
 
 // The Qs of the lines after the first: every value of the 1, 2, 5 series above it, up to the

@@ -4,6 +4,7 @@
 #include "calc/networks.h"
 #include "calc/num_text.h"
 #include "calc/q_rules.h"
+#include "calc/rs_field.h"
 
 namespace tarvex {
 namespace {
@@ -49,7 +50,7 @@ void CalcMod::CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText&
   }
 
   // The field shows RS to two decimals without trailing zeros; RS itself keeps full precision.
-  window_.SetText(Control::txt_RS, NumberText(ReadNumber(FormatPattern(RS, "#####0.0#"))));
+  window_.SetText(Control::txt_RS, RsFieldText(RS.Number()));
 
   MinQ = MinimumQ(RS.Number(), RL.Number());
 

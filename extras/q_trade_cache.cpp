@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "calc/networks.h"
 #include "calc/num_text.h"
 #include "draw/qt_text.h"
 #include "texts/q_trade_text.h"
@@ -17,6 +18,27 @@ std::optional<double> MarkedQ(const QTrade& trade, const std::string& qField) {
   return q;
 }
 
+// The card without panels: no Q with values, the one Q of networks 13 and 14, or the rare
+// trade-off with too few Qs to plot, a line each.
+QStringList FewLines(const QTrade& trade) {
+  QStringList lines;
+  // Only networks 13 and 14 have their Q fixed by RS and RL; the others lack values, not a Q.
+  if (!NetworkArrangement(trade.entries.network).hasTotalQ()) {
+    lines << ToQString("RS and RL fix the Q at " + trade.firstText + ": there is no Q to choose.");
+  }
+  for (const std::string& line : QNoValuesLines(trade)) lines << ToQString(line);
+  const auto qText = [&trade](const TradePoint& p) {
+    return p.q == trade.first ? trade.firstText : NumberText(p.q);
+  };
+  if (trade.listed.size() == 1) {
+    const TradePoint& p = trade.listed.front();
+    for (const std::string& f : QMarkFigures(p, qText(p))) lines << ToQString(f);
+  } else {
+    for (const TradePoint& p : trade.listed) lines << ToQString(QTradeLine(p, qText(p)));
+  }
+  return lines;
+}
+
 }  // namespace
 
 const QTrade& QTradeCache::Trade(const CheckedEntries& entries) {
@@ -29,13 +51,7 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   draw::QCardContent content;
   content.title = ToQString(QTradeTitle(trade));
   if (trade.swept.size() < 2) {
-    // Networks 13 and 14: the one design, with its figures a line each.
-    content.lines << ToQString("RS and RL fix the Q at " + trade.firstText +
-                               ": there is no Q to choose.");
-    if (!trade.listed.empty()) {
-      const TradePoint& p = trade.listed.front();
-      for (const std::string& f : QMarkFigures(p, trade.firstText)) content.lines << ToQString(f);
-    }
+    content.lines = FewLines(trade);
     return content;
   }
   content.trade = trade;

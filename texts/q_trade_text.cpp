@@ -4,7 +4,9 @@
 
 #include "calc/networks.h"
 #include "calc/num_text.h"
+#include "calc/rs_field.h"
 #include "texts/eng_units.h"
+#include "texts/no_values_text.h"
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
 
@@ -23,8 +25,13 @@ std::string Harmonics(const TradePoint& p) {
   return HarmonicText("2F0", p.second.gainDb) + ", " + HarmonicText("3F0", p.third.gainDb);
 }
 
+// RS as the RS field shows it after the check, beside the window that shows it; where the
+// field's two decimals round the RS that the check used (99.9999999 shows as 100), that RS too.
 std::string Values(const CheckedEntries& e) {
-  return "RS " + NumberText(e.rs) + " \u03A9, RL " + NumberText(e.rl) + " \u03A9, F0 " +
+  const std::string shown = RsFieldText(e.rs);
+  const std::string held = NumberText(e.rs);
+  const std::string unrounded = held == shown ? "" : " (" + held + " \u03A9 unrounded)";
+  return "RS " + shown + " \u03A9" + unrounded + ", RL " + NumberText(e.rl) + " \u03A9, F0 " +
          EngineeringText(e.f0, "Hz");
 }
 
@@ -85,8 +92,21 @@ std::vector<std::string> CoilNames() {
   return names;
 }
 
+std::vector<std::string> QNoValuesLines(const QTrade& trade) {
+  if (!trade.listed.empty()) return {};
+  const std::string at = trade.firstText.empty() ? "" : " at Q " + trade.firstText;
+  std::vector<std::string> lines{trade.why ? NoValuesText(*trade.why)
+                                           : "No values: the calculation gives none" + at};
+  if (trade.last > trade.first) {
+    lines.push_back("None at any Q from " + trade.firstText + " to " + NumberText(trade.last) +
+                    " either.");
+  }
+  return lines;
+}
+
 std::vector<std::string> QTradeLines(const QTrade& trade) {
   std::vector<std::string> lines{QTradeHeading(trade)};
+  for (const std::string& line : QNoValuesLines(trade)) lines.push_back(line);
   for (std::size_t i = 0; i < trade.listed.size(); ++i) {
     const TradePoint& p = trade.listed[i];
     // The first Q is written as the field shows it; the others are round numbers.

@@ -36,7 +36,13 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
 // "coil Q 50", one per coil Q of the loss.
 std::vector<std::string> CoilNames();
 
-// The heading, then one line per Q of the list.
+// Where no Q of the list has values, what the lines say instead: why "Get LC" writes none at the
+// first Q, "No values: C3 would be 2.4E-45 F, below the 1.2E-38 F that the calculation holds",
+// and for networks 1 to 12 that no other Q of the list has any either: "None at any Q from 1.01
+// to 20 either." Empty where some Q has values.
+std::vector<std::string> QNoValuesLines(const QTrade& trade);
+
+// The heading, then one line per Q of the list (or the lines that say why there are none).
 std::vector<std::string> QTradeLines(const QTrade& trade);
 
 // The coil Q the lines quote the loss at.

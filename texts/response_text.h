@@ -40,15 +40,15 @@ std::string CharacterWord(Character character);
 // 1.150 MHz; between them the gain falls to -3.18 dB at 577.4 kHz", "-3 dB bands A to B, C to D
 // and above E; between them the gain falls to X dB at f and Y dB at g" (each dip's frequency to
 // four significant digits). Each edge shows as many significant digits (at least four) as it
-// takes for the gain at the frequency as written to be within 0.02 dB of -3 dB, and no two
-// frequencies in a row read the same.
+// takes for the gain at the frequency as written to be within 0.02 dB of -3 dB, and each reads
+// above the one before it, both at once.
 std::string BandText(const Ladder& ladder, double f0, const Passbands& passbands);
 
 // How far from F0 the match holds, at the input looking into the network from RS:
 // "VSWR 1.5 or less: 935.5 kHz to 1.055 MHz; 2 or less: 879.2 kHz to 1.091 MHz". Each range
 // reads "A to B", "DC to B", "above A", "every frequency" or "not even at F0", each frequency
 // with as many significant digits (at least four) as it takes for the VSWR at the frequency as
-// written to be within 0.01 of its limit, and the two ends of a range never read the same.
+// written to be within 0.005 of its limit, and A below B, both at once.
 std::string VswrText(const Ladder& ladder, const VswrRange& close, const VswrRange& loose);
 
 // "2F0 -19.68 dB": the gain at a harmonic of F0, named as the plot names its marker.

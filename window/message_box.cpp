@@ -75,6 +75,10 @@ class MessageBox : public QMessageBox {
 void ShowModalMessage(QWidget* owner, const QString& text, const QString& title) {
   MessageBox box(text, title, owner);
   box.exec();
+  // The focus goes back to the window once the box has closed: most window managers hand it
+  // back of their own accord, and asked, any does. Only then does a screen reader hear the
+  // control that the click focuses, with what the display newly shows.
+  if (owner != nullptr) owner->window()->activateWindow();
 }
 
 }  // namespace tarvex

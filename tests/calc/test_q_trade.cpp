@@ -11,6 +11,7 @@
 #include "designed.h"
 #include "fake_window.h"
 #include "stated_text.h"
+#include "texts/no_values_text.h"
 #include "texts/q_trade_text.h"
 
 using namespace tarvex;
@@ -115,6 +116,40 @@ class TestQTrade : public QObject {
     }
     // A Q where "Get LC" writes no values has no design, and no line.
     QVERIFY(!DesignAtQ(Checked(1, 50, 50, 1000), 0));
+  }
+
+  void noQWithValues_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("network 4, RS a rounding below RL")
+        << 4 << 99.9999999 << 1000.0
+        << QStringList{"How the design changes with Q, for network 4 at RS 100 Ω (99.9999999 Ω "
+                       "unrounded), RL 100 Ω, F0 1.000 MHz:",
+                       "CAUSE", "None at any Q from 0.01 to 20 either."};
+    QTest::newRow("network 1, F0 1E+40 kHz: C3 below single precision")
+        << 1 << 99.0 << 1e40
+        << QStringList{"How the design changes with Q, for network 1 at RS 99 Ω, RL 100 Ω, F0 "
+                       "1.000E+43 Hz:",
+                       "CAUSE", "None at any Q from 0.11 to 20 either."};
+  }
+  // Where "Get LC" writes values at no Q of the list, the lines say why it writes none at the
+  // first, as the calculation gives its reason, and that no other Q has any.
+  void noQWithValues() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, f0kHz);
+    QFETCH(QStringList, lines);
+    const CheckedEntries entries = Checked(network, rs, 100, f0kHz);
+    const QTrade trade = TradeOff(entries, 0);
+    QVERIFY(trade.listed.empty() && trade.why);
+    const LcResult first = CalculateLC(network, entries.rs, entries.rl, entries.f0, trade.first,
+                                       trade.firstText);
+    QVERIFY(!DesignOf(first) && first.why);
+    lines.replace(1, Q(NoValuesText(*first.why)));
+    QVERIFY(lines[1].startsWith("No values: "));
+    QCOMPARE(Lines(entries), lines);
   }
 
   // The band search that starts from the edges at the Q before finds what a search afresh finds,

@@ -321,34 +321,46 @@ class TestResponseText : public QObject {
     QTest::addColumn<double>("rs");
     QTest::addColumn<double>("rl");
     QTest::addColumn<double>("q");
+    QTest::addColumn<double>("f0kHz");
     QTest::addColumn<QString>("text");
     QTest::newRow("both ranges around F0")
-        << 1 << 50.0 << 200.0 << 3.0
+        << 1 << 50.0 << 200.0 << 3.0 << 1000.0
         << "VSWR 1.5 or less: 935.5 kHz to 1.055 MHz; 2 or less: 879.2 kHz to 1.091 MHz";
     QTest::newRow("L network, close resistances: from DC")
-        << 13 << 50.0 << 51.0 << 0.0
+        << 13 << 50.0 << 51.0 << 0.0 << 1000.0
         << "VSWR 1.5 or less: DC to 4.649 MHz; 2 or less: DC to 6.059 MHz";
     QTest::newRow("RS = RL, high-pass of low Q: upwards")
-        << 2 << 50.0 << 50.0 << 0.5
+        << 2 << 50.0 << 50.0 << 0.5 << 1000.0
         << "VSWR 1.5 or less: above 654.3 kHz; 2 or less: above 574.4 kHz";
     QTest::newRow("Q 10^7: the match has left F0")
-        << 1 << 50.0 << 200.0 << 1e7
+        << 1 << 50.0 << 200.0 << 1e7 << 1000.0
         << "VSWR 1.5 or less: not even at F0; 2 or less: not even at F0";
     QTest::newRow("RS 1, RL 10000, Q 150: five digits")
-        << 1 << 1.0 << 1e4 << 150.0
+        << 1 << 1.0 << 1e4 << 150.0 << 1000.0
         << "VSWR 1.5 or less: 998.64 kHz to 1.00135 MHz; 2 or less: 997.65 kHz to 1.00234 MHz";
+    // At 13.971 MHz the VSWR is 1.5065: one digit more.
+    QTest::newRow("network 5, RS = RL, F0 14 MHz, Q 50")
+        << 5 << 50.0 << 50.0 << 50.0 << 14000.0
+        << "VSWR 1.5 or less: 13.9713 MHz to 14.0285 MHz; 2 or less: 13.9502 MHz to 14.0492 MHz";
+    // Ends a few hertz apart: at 999.998 kHz, which tells the lower end from 1.00000 MHz, the
+    // VSWR is 1.73, so it takes one digit more again.
+    QTest::newRow("network 10, RS 0.017, RL 12, Q 240000")
+        << 10 << 0.017 << 12.0 << 240000.0 << 1000.0
+        << "VSWR 1.5 or less: 999.9983 kHz to 1.00000 MHz; 2 or less: 999.99768 kHz to 1.00000063 "
+           "MHz";
   }
 
-  // Each end, as written, within 0.01 of its VSWR by the chain matrices; inside the range the
+  // Each end, as written, within 0.005 of its VSWR by the chain matrices; inside the range the
   // VSWR stays within the limit, and just beyond each end it does not.
   void vswrText() {
     QFETCH(int, network);
     QFETCH(double, rs);
     QFETCH(double, rl);
     QFETCH(double, q);
+    QFETCH(double, f0kHz);
     QFETCH(QString, text);
-    const Ladder ladder = DesignedLadder(network, rs, rl, q);
-    const ResponsePlot plot = PlotResponse(ladder, 1e6);
+    const Ladder ladder = DesignedLadder(network, rs, rl, q, f0kHz);
+    const ResponsePlot plot = PlotResponse(ladder, f0kHz * 1e3);
     QCOMPARE(Text(VswrText(ladder, plot.closeMatch, plot.looseMatch)), text);
     const std::vector<double> stated = StatedFrequencies(text);
     std::size_t next = 0;
@@ -360,7 +372,7 @@ class TestResponseText : public QObject {
       for (const std::optional<double>& end : {range->low, range->high}) {
         if (!end) continue;
         const double written = stated.at(next++);
-        QVERIFY2(std::fabs(ChainVswr(ladder, written) - range->limit) <= 0.01, qPrintable(text));
+        QVERIFY2(std::fabs(ChainVswr(ladder, written) - range->limit) <= 0.005, qPrintable(text));
         const double beyond = end == range->low ? *end * (1 - 1e-6) : *end * (1 + 1e-6);
         QVERIFY(ChainVswr(ladder, beyond) > range->limit);
       }
@@ -372,6 +384,64 @@ class TestResponseText : public QObject {
       }
     }
     QCOMPARE(next, stated.size());
+  }
+
+  void printedEndsHold_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("q");
+    // Four digits put the end of the VSWR 1.5 range at 13.971 MHz, where the VSWR is 1.5065.
+    QTest::newRow("network 5, RS = RL, F0 14 MHz, Q 50") << 5 << 50.0 << 50.0 << 14000.0 << 50.0;
+    // A VSWR 1.5 range about 2 Hz wide, 0.84 ppm below F0: told apart from its upper end at
+    // 1.00000 MHz, its lower end must not stop at 999.998 kHz, where the VSWR is 1.73.
+    QTest::newRow("network 10, RS 0.017, RL 12, Q 240000")
+        << 10 << 0.017 << 12.0 << 1000.0 << 240000.0;
+    QTest::newRow("network 1, Q 100000") << 1 << 50.0 << 200.0 << 1000.0 << 1e5;
+    QTest::newRow("network 1, Q 1000000") << 1 << 50.0 << 200.0 << 1000.0 << 1e6;
+    QTest::newRow("network 9, Q 300000") << 9 << 50.0 << 200.0 << 1000.0 << 3e5;
+    QTest::newRow("network 6, RS = RL, Q 50000") << 6 << 50.0 << 50.0 << 1000.0 << 5e4;
+    QTest::newRow("network 12, RS 1, RL 10000, F0 30 MHz, Q 1500")
+        << 12 << 1.0 << 1e4 << 30000.0 << 1500.0;
+  }
+
+  // Every band edge, as written, within 0.02 dB of -3 dB and every end of a VSWR range within
+  // 0.005 of its limit, by the chain matrices, however few hertz apart the ends lie; the
+  // frequencies of each text rise from one to the next.
+  void printedEndsHold() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, f0kHz);
+    QFETCH(double, q);
+    const Ladder ladder = DesignedLadder(network, rs, rl, q, f0kHz);
+    const double f0 = f0kHz * 1e3;
+    const ResponsePlot plot = PlotResponse(ladder, f0);
+    const QString band = Text(BandText(ladder, f0, plot.passbands));
+    std::size_t edges = 0;
+    for (const Passband& b : plot.passbands.bands) edges += b.low.has_value() + b.high.has_value();
+    const std::vector<double> stated = StatedFrequencies(band);
+    QVERIFY2(stated.size() >= edges, qPrintable(band));
+    for (std::size_t i = 0; i < edges; ++i) {
+      QVERIFY2(std::fabs(ChainDb(ladder, stated[i]) + 3) <= 0.02,
+               qPrintable(band + QString(": %1 dB at %2 Hz")
+                                     .arg(ChainDb(ladder, stated[i]))
+                                     .arg(stated[i], 0, 'g', 17)));
+      if (i > 0) QVERIFY2(stated[i] > stated[i - 1], qPrintable(band));
+    }
+    for (const VswrRange* range : {&plot.closeMatch, &plot.looseMatch}) {
+      const QString text = Text(VswrText(ladder, *range, *range));
+      const std::vector<double> ends = StatedFrequencies(text.section("; ", 0, 0));
+      QCOMPARE(ends.size(), std::size_t(range->low.has_value() + range->high.has_value()));
+      for (double hz : ends) {
+        QVERIFY2(std::fabs(ChainVswr(ladder, hz) - range->limit) <= 0.005,
+                 qPrintable(text + QString(": VSWR %1 at %2 Hz")
+                                       .arg(ChainVswr(ladder, hz))
+                                       .arg(hz, 0, 'g', 17)));
+      }
+      if (ends.size() == 2) QVERIFY2(ends[0] < ends[1], qPrintable(text));
+    }
   }
 
   // The range with every frequency in it: RS = RL and a coil of no size.

@@ -56,7 +56,8 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CA
 mkdir -p "$XDG_DATA_HOME/orca" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Speech on, so that every message reaches the speech output, but no speech server.
 cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'EOF'
-{"general": {"enableSpeech": true, "speechServerFactory": "", "enableTutorialMessages": false},
+{"general": {"enableSpeech": true, "speechServerFactory": "", "enableTutorialMessages": false,
+             "enableBraille": false},
  "pronunciations": {}, "keybindings": {},
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}}}
 EOF
@@ -64,7 +65,8 @@ EOF
 start_virtual_display
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
 started+=($!)
-for _ in $(seq 50); do [[ -s "$work/bus" ]] && break; sleep 0.1; done
+deadline=$((SECONDS + 30))
+until [[ -s "$work/bus" ]] || ((SECONDS >= deadline)); do sleep 0.1; done
 DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
 export DBUS_SESSION_BUS_ADDRESS
 "$launcher" --launch-immediately >/dev/null 2>&1 &
@@ -72,25 +74,47 @@ started+=($!)
 openbox >/dev/null 2>&1 &
 started+=($!)
 
-# orca writes its debug file through a buffer that it flushes only when full, so an utterance
-# could wait there for seconds. Written to a terminal the output goes out line by line: orca
-# gets one from `script`, which copies it to the log as it comes.
 log="$work/orca.log"
-script -qfec "orca --debug-file /dev/stdout" "$log" >/dev/null 2>&1 </dev/null &
-started+=($!)
 # The utterances so far, one a line: "SPEECH OUTPUT: 'text'" with what follows the quote cut.
 spoken() { grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed -E "s/.*SPEECH OUTPUT: '(.*)'.*/\1/"; }
 spoken_count() { spoken | wc -l; }
-# await_speech FROM TEXT: waits up to 10 s for an utterance after the first FROM ones that
-# contains TEXT.
+# How long any one utterance may take to come. On a quiet machine each comes within a second or
+# two of what prompts it; with every core busy, orca and the program (built with sanitizers)
+# share them with the load and an utterance can take 20 s. The bound is in seconds of the
+# clock, not in rounds of polling, which a busy machine stretches.
+speech_bound=60
+# await_speech FROM TEXT: waits for an utterance after the first FROM ones that contains TEXT.
 await_speech() {
-  for _ in $(seq 100); do
+  local deadline=$((SECONDS + speech_bound))
+  while ((SECONDS < deadline)); do
     spoken | tail -n +"$(($1 + 1))" | grep -qF -- "$2" && return 0
-    sleep 0.1
+    sleep 0.2
+  done
+  spoken | tail -n +"$(($1 + 1))" | grep -qF -- "$2"
+}
+
+# orca runs once per user: it refuses to start while another runs, the screen reader test of a
+# second build on the same machine say. That one is waited for, and orca started again.
+# orca writes its debug file through a buffer that it flushes only when full, so an utterance
+# could wait there for seconds. Written to a terminal the output goes out line by line: orca
+# gets one from `script`, which copies it to the log as it comes.
+start_orca() {
+  local deadline=$((SECONDS + 300))
+  while ((SECONDS < deadline)); do
+    while pgrep -u "$(id -u)" -x orca >/dev/null && ((SECONDS < deadline)); do sleep 1; done
+    script -qfec "orca --debug-file /dev/stdout" "$log" >/dev/null 2>&1 </dev/null &
+    started+=($!)
+    local orca=$!
+    while kill -0 "$orca" 2>/dev/null && ((SECONDS < deadline)); do
+      grep -aqF "Screen reader on" "$log" 2>/dev/null && return 0
+      sleep 0.2
+    done
+    grep -aqF "Screen reader on" "$log" 2>/dev/null && return 0
+    grep -aqF "Another screen reader process is already running" "$log" 2>/dev/null || return 1
   done
   return 1
 }
-await_speech 0 "Screen reader on" || { echo "orca did not start"; exit 1; }
+start_orca || { echo "orca did not start"; exit 1; }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >/dev/null 2>&1 &
 started+=($!)
@@ -190,7 +214,8 @@ from=$(spoken_count)
 xdotool key shift+Tab
 need "$from" "Exit push button"
 xdotool key Return
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+deadline=$((SECONDS + speech_bound))
+while kill -0 "$app" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.2; done
 if kill -0 "$app" 2>/dev/null; then
   echo "FAIL: Exit did not end the program"
   failed=$((failed + 1))

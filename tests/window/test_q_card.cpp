@@ -11,9 +11,9 @@ namespace {
 
 // The network, chosen and checked with "Continue", as a user does.
 void Checked(StartedForm& f, const QString& network, const QString& rs = "50",
-             const QString& rl = "200") {
+             const QString& rl = "200", const QString& f0 = "1000") {
   f.go(network);
-  f.enter(rs, rl, "1000");
+  f.enter(rs, rl, f0);
   QVERIFY(f.click(Control::cmd_Continue));
 }
 
@@ -116,6 +116,48 @@ class TestQCardWindow : public QObject {
              QString("RS and RL fix the Q at 1.732: there is no Q to choose."));
     QCOMPARE(Commands(card->drawing()), ExpectedCommands(f, f.text(Control::txt_Q)));
     QCOMPARE(card->accessibleDescription(), kNetwork13);
+  }
+
+  void noValues_data() {
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QString>("rs");
+    QTest::addColumn<QString>("rl");
+    QTest::addColumn<QString>("f0");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("network 4, RS a rounding below RL")
+        << "4" << "99.9999999" << "100" << "1000" << "with RS 99.9999999 and RL 100";
+    QTest::newRow("network 1, F0 1E+40 kHz: C3 below single precision")
+        << "1" << "50" << "200" << "1E+40" << "C3 would be ";
+  }
+
+  // Where no Q of the trade-off has values, the card and the description say why, and the card
+  // never says that RS and RL fix the Q of a network that has one to choose. Both name RS as its
+  // field shows it.
+  void noValues() {
+    QFETCH(QString, network);
+    QFETCH(QString, rs);
+    QFETCH(QString, rl);
+    QFETCH(QString, f0);
+    QFETCH(QString, cause);
+    StartedForm f;
+    Checked(f, network, rs, rl, f0);
+    const HoverCard* card = Hover(f.w(Control::txt_Q));
+    QVERIFY(card != nullptr);
+    const draw::QCardContent content = Expected(f, f.text(Control::txt_Q));
+    QVERIFY(!content.trade);
+    QCOMPARE(Commands(card->drawing()), ExpectedCommands(f, f.text(Control::txt_Q)));
+    const auto why = [&](const QStringList& lines) {
+      const QStringList found = lines.filter(QRegularExpression("^No values: "));
+      return found.size() == 1 && found.front().contains(cause);
+    };
+    QVERIFY2(why(content.lines), qPrintable(content.lines.join('\n')));
+    QVERIFY2(why(card->accessibleDescription().split('\n')),
+             qPrintable(card->accessibleDescription()));
+    QVERIFY2(!content.lines.join('\n').contains("fix the Q"), qPrintable(content.lines.join('\n')));
+    const QString named = "RS " + f.text(Control::txt_RS) + " Ω";
+    QVERIFY2(content.title.contains(named), qPrintable(content.title));
+    QVERIFY2(card->accessibleDescription().section('\n', 0, 0).contains(named),
+             qPrintable(card->accessibleDescription()));
   }
 
   // The description is there once the click that gives the field the focus is over, and follows

@@ -350,6 +350,44 @@ class TestScreenReader : public QObject {
     QTRY_COMPARE(f->w(Control::txt_Q)->accessibleDescription(), tradeOff);
   }
 
+  // The box takes the focus from the window, and the window manager hands it back some time
+  // after the box has closed: the prompt waits for that, however late, and goes with the focus
+  // as it comes back. Another program taking the focus from the window after that moves nothing
+  // within it: coming back, the field is heard with the prompt again; only a move of the focus
+  // within the window gives the field its own description back.
+  void promptWaitsForTheWindowsFocus() {
+    const auto f = Prepared("1", "300", {"Go"});
+    QVERIFY(f != nullptr);
+    QWidget elsewhere;  // the box, then another program: whatever holds the focus meanwhile
+    elsewhere.setGeometry(0, 0, 100, 100);
+    const auto takeTheFocus = [&] {
+      elsewhere.show();
+      elsewhere.activateWindow();
+      return QTest::qWaitForWindowActive(&elsewhere);
+    };
+    bool boxHadTheFocus = false;
+    f->form->messageBoxSeam = [&](std::string_view, std::string_view) {
+      boxHadTheFocus = takeTheFocus();
+    };
+    const Listener listener;
+    QVERIFY(f->click(Control::cmd_Continue));
+    QVERIFY(boxHadTheFocus);
+    const QString prompt =
+        "txt_Q: For item 1 Minimum Q = .00. Enter Q value greater than Minimum Q. Click Continue "
+        "or Get LC.";
+    QVERIFY(!listener.events.arrivals.join('\n').contains("Minimum Q = .00"));
+    for (int comeBack = 0; comeBack < 2; ++comeBack) {
+      f->form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+      QTRY_COMPARE(Listener::WithoutQTradeOff(listener.events.arrivals.last()), prompt);
+      QVERIFY(takeTheFocus());
+    }
+    f->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+    QTest::keyClick(f->w(Control::txt_Q), Qt::Key_Tab);
+    QTRY_VERIFY(!f->w(Control::txt_Q)->accessibleDescription().contains("Minimum Q"));
+  }
+
   // Without an assistive technology nothing is made or given.
   void silentWithoutAReader() {
     const auto f = Prepared("1", "50", {});
