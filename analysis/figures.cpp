@@ -12,6 +12,7 @@ DesignFigures FigureOut(const Design& design, PartSeries series, bool withRespon
     figures.smith = PathOnSmithChart(figures.ladder, design.f0);
     figures.partsSmith = PathOnSmithChart(PartsLadder(design, series), design.f0);
     figures.trim = TrimToMatch(design, series);
+    figures.yield = YieldOfBuilds(design, series);
   }
   return figures;
 }

@@ -15,6 +15,7 @@
 #include "extras/parts_choice.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
+#include "texts/parts_list.h"
 #include "texts/parts_text.h"
 #include "texts/spice_netlist.h"
 
@@ -84,6 +85,8 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
     parts_.Choose(kPartSeries.at(static_cast<std::size_t>(index)));
     descriptions_.Rewrite();
   });
+  menu.AddCopy(QStringLiteral("Copy Parts List"),
+               [series](const Design& d) { return PartsListCopy(d, series); });
 }
 
 }  // namespace tarvex
