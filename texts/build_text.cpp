@@ -16,11 +16,13 @@ std::string RangeText(const TrimRange& range, std::string_view unit) {
 
 // "10,000": a count with its thousands grouped, as the line is read.
 std::string CountText(int count) {
-  std::string digits = std::to_string(count);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ",");
+  const std::string digits = std::to_string(count);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
   }
-  return digits;
+  return text;
 }
 
 std::string ShareText(double share) { return FormatPattern(100 * share, "#0.0") + " %"; }

@@ -12,6 +12,7 @@
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "texts/build_text.h"
 #include "texts/trim_text.h"
 
 using namespace tarvex;
@@ -382,13 +383,15 @@ class TestTrim : public QObject {
       const Trim trim = TrimToMatch(*design, series);
       const QStringList text = Q(TrimLines(*design, trim, series));
       QVERIFY2(text.size() == lines, qPrintable(text.join('\n')));
-      const QString all = text.join('\n') + '\n' + Q(TrimCardLine(*design, trim));
+      const QString all = text.join('\n') + '\n' + Q(TrimCardLine(*design, trim)) + '\n' +
+                          Q(ToBuyLine(*design, trim, series));
       QVERIFY2(!bad.match(all).hasMatch(), qPrintable(all));
     }
   }
 
   // Designs no calculation would make, with values from the ends of the range of a double: every
-  // solution found is a positive, normal value, and the lines stay free of "inf" and "nan".
+  // solution found is a positive, normal value, and the lines, with what to buy, stay free of
+  // "inf" and "nan".
   void valuesAtTheEndsOfADouble() {
     const double values[] = {1e-300, 1e-9, 1e300};
     for (int network = 1; network <= 12; ++network) {
@@ -409,7 +412,9 @@ class TestTrim : public QObject {
                   QVERIFY(std::isnormal(s.trimmed[1]) && s.trimmed[1] > 0);
                 }
               }
-              for (const std::string& line : TrimLines(design, trim, PartSeries::E24)) {
+              std::vector<std::string> lines = TrimLines(design, trim, PartSeries::E24);
+              lines.push_back(ToBuyLine(design, trim, PartSeries::E24));
+              for (const std::string& line : lines) {
                 if (line.find("inf") != std::string::npos ||
                     line.find("nan") != std::string::npos) {
                   QFAIL(line.c_str());
