@@ -92,7 +92,7 @@ std::optional<double> PartBelow(double value, PartSeries series) {
   if (!std::isnormal(value) || value < 0) return std::nullopt;
   const std::span<const int> digits = SeriesInfo(series).digits;
   const int places = digits.front() == 100 ? 2 : 1;
-  // The value's decade and the one below hold the largest value under it, whatever rounding
+  // The value's decade and those either side hold the largest value under it, whatever rounding
   // log10 does at a power of ten.
   const int exponent = static_cast<int>(std::floor(std::log10(value))) - places;
   std::optional<double> below;
