@@ -16,6 +16,7 @@ DesignFigures FullFigures(const Design& design, PartSeries series) {
   figures.smith = PathOnSmithChart(figures.ladder, design.f0);
   figures.partsSmith = PathOnSmithChart(PartsLadder(design, series), design.f0);
   figures.trim = TrimToMatch(design, series);
+  figures.yield = YieldOfBuilds(design, series);
   return figures;
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
 #include "analysis/trim.h"
+#include "analysis/yield.h"
 
 namespace tarvex {
 
@@ -23,6 +24,7 @@ struct DesignFigures {
   std::optional<SmithPath> smith;        // the designed network's path; empty when brief
   std::optional<SmithPath> partsSmith;   // the path built from the series' parts; empty when brief
   std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
+  std::optional<Yield> yield;            // of builds from the series' parts; empty when brief
 };
 
 // The figures of a design that are quick to work out: the design and its ladder, for the brief
@@ -30,8 +32,8 @@ struct DesignFigures {
 DesignFigures BriefFigures(const Design& design, PartSeries series);
 
 // All the figures of a design: with the response, the Smith chart's paths (as designed and built
-// from the series' parts) and the trim of the series' parts, for its card and its complete
-// description.
+// from the series' parts), the trim of the series' parts and the yield of builds from them, for
+// its card and its complete description.
 DesignFigures FullFigures(const Design& design, PartSeries series);
 
 }  // namespace tarvex

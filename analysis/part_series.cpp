@@ -88,6 +88,23 @@ double NearestPart(double value, PartSeries series) {
   return value;
 }
 
+std::optional<double> PartBelow(double value, PartSeries series) {
+  if (!std::isnormal(value) || value < 0) return std::nullopt;
+  const std::span<const int> digits = SeriesInfo(series).digits;
+  const int places = digits.front() == 100 ? 2 : 1;
+  // The value's decade and those either side hold the largest value under it, whatever rounding
+  // log10 does at a power of ten.
+  const int exponent = static_cast<int>(std::floor(std::log10(value))) - places;
+  std::optional<double> below;
+  for (int e = exponent - 1; e <= exponent + 1; ++e) {
+    for (const int d : digits) {
+      const std::optional<double> part = ValueOf({d, e, 0});
+      if (part && *part < value && (!below || *part > *below)) below = part;
+    }
+  }
+  return below;
+}
+
 Ladder PartsLadder(const Design& design, PartSeries series) {
   Ladder ladder{design.rs, design.rl, {}};
   for (const DesignedElement& e : design.elements) {

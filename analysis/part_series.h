@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -35,6 +36,12 @@ const PartSeriesInfo& SeriesInfo(PartSeries series);
 // taken, and a value with none near it is returned as it is. The value is the very double that
 // its decimal text gives ("3.9E-09"), so that a part's text and its use in a response agree.
 double NearestPart(double value, PartSeries series);
+
+// The largest value of the series below the value (strictly), across decade boundaries: in E24,
+// 2.309E-09 gives 2.2E-09 and 1E-09 gives 9.1E-10; the very double of its decimal text, as
+// NearestPart's. Nothing for a value that is not a positive normal double or has no such value
+// that is one.
+std::optional<double> PartBelow(double value, PartSeries series);
 
 // The network built from the nearest part of every element.
 Ladder PartsLadder(const Design& design, PartSeries series);

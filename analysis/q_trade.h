@@ -8,7 +8,7 @@
 #include "analysis/band.h"
 #include "analysis/band_seeded.h"
 #include "analysis/design_at_q.h"
-#include "analysis/get_lc.h"
+#include "calc/lc_result.h"
 #include "analysis/loss.h"
 #include "analysis/response.h"
 

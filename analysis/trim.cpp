@@ -205,6 +205,9 @@ TrimPair SolvePair(const Design& design, PartSeries series, std::size_t fixed,
   const NetworkElement& a = design.elements[pair.trimmed[0]].element;
   const NetworkElement& b = design.elements[pair.trimmed[1]].element;
   pair.fixedPart = NearestPart(design.elements[fixed].held, series);
+  for (std::size_t k = 0; k < 2; ++k) {
+    pair.trimmedParts[k] = NearestPart(design.elements[pair.trimmed[k]].held, series);
+  }
   pair.oneReactance = pair.trimmed[1] == pair.trimmed[0] + 1 && a.place == b.place;
   if (pair.oneReactance || !n.usable || !IsPositive(pair.fixedPart)) return pair;
 
@@ -254,13 +257,17 @@ TrimPair SolvePair(const Design& design, PartSeries series, std::size_t fixed,
 
 }  // namespace
 
-double TrimPair::Share() const {
+double TrimPair::Reach() const {
   if (!Matches()) return 0;
-  double share = 0;
-  for (const TrimRange& r : ranges) {
-    share = std::max(share, (r.greatest - r.least) / (r.greatest + r.least));
+  double reach = 0;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const double part = trimmedParts[k];
+    // Both ends and the part are positive, normal doubles: the quotient may overflow to
+    // infinity for values at the ends of a double's range, but is never not a number.
+    reach = std::max({reach, std::fabs(ranges[k].least - part) / part,
+                      std::fabs(ranges[k].greatest - part) / part});
   }
-  return share;
+  return reach;
 }
 
 Trim TrimToMatch(const Design& design, PartSeries series) {
@@ -272,7 +279,7 @@ Trim TrimToMatch(const Design& design, PartSeries series) {
   }
   for (std::size_t i = 0; i < trim.pairs.size(); ++i) {
     if (!trim.pairs[i].Matches()) continue;
-    if (!trim.least || trim.pairs[i].Share() < trim.pairs[*trim.least].Share()) trim.least = i;
+    if (!trim.least || trim.pairs[i].Reach() < trim.pairs[*trim.least].Reach()) trim.least = i;
   }
   return trim;
 }

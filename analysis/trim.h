@@ -32,6 +32,7 @@ struct TrimPair {
   std::size_t fixed = 0;                 // the element's index, source side first
   std::array<std::size_t, 2> trimmed{};  // the other two, source side first
   double fixedPart = 0;                  // the fixed element's nearest standard value
+  std::array<double, 2> trimmedParts{};  // the trimmed elements' nearest standard values
   // The trimmed parts are two series or two shunt neighbours, which act as one reactance: no
   // trimming of them can make up for the fixed part, so there is no solution to give.
   bool oneReactance = false;
@@ -41,16 +42,19 @@ struct TrimPair {
   std::array<TrimRange, 2> ranges{};  // least to greatest over the solutions
 
   bool Matches() const { return !solutions.empty(); }
-  // The larger of the two ranges' half-widths, as a share of the range's centre:
-  // (greatest - least) / (greatest + least). Zero where the pair does not match.
-  double Share() const;
+  // How far a trimmed part must be adjusted from the standard value it would be bought as: the
+  // farther of its range's two ends from that value, as a share of it; the pair's reach is the
+  // larger of its two parts'. A range that shrinks to one value off the series still needs
+  // adjusting to reach it, which a range's width alone would miss. Zero where the pair does
+  // not match.
+  double Reach() const;
 };
 
 struct Trim {
   // One pair per fixed element, source side first; none for two-element networks, whose two
   // parts are both set by the match.
   std::vector<TrimPair> pairs;
-  // The matching pair whose share is least (the first of equals), if any pair matches.
+  // The matching pair whose reach is least (the first of equals), if any pair matches.
   std::optional<std::size_t> least;
 };
 

@@ -8,6 +8,7 @@
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
 #include "draw/qt_text.h"
+#include "texts/build_text.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/no_values_text.h"
@@ -74,6 +75,26 @@ std::vector<std::string> PeakVoltageLines(const DesignFigures& f) {
   return {PeakVoltageText(f.design, kCardPowerWatts)};
 }
 
+// How many builds from the series' parts match untuned, and which part matters most.
+std::vector<std::string> YieldLines(const DesignFigures& f) {
+  std::string line = YieldLine(f.design, *f.yield, f.series);
+  return line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)};
+}
+
+// The trim's lines followed by what to buy for its least trim, where a pair matches.
+std::vector<std::string> WithToBuy(const DesignFigures& f, std::vector<std::string> lines) {
+  if (std::string buy = ToBuyLine(f.design, *f.trim, f.series); !buy.empty()) {
+    lines.push_back(std::move(buy));
+  }
+  return lines;
+}
+
+// What each part carries at the card's power when the load is not what it was designed for.
+std::vector<std::string> MismatchLines(const DesignFigures& f) {
+  std::string line = MismatchLine(f.design, kCardPowerWatts);
+  return line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)};
+}
+
 constexpr std::array kSections{
     Section{OnCard::Facts, InBrief::Yes,
             [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
@@ -95,13 +116,18 @@ constexpr std::array kSections{
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{PartsLine(f.design, f.series)}; },
             nullptr},
-    // Which two parts to trim; the card names the pair that needs the least.
+    // Which two parts to trim; the card names the pair that needs the least. Both then say
+    // what to buy for it.
     Section{OnCard::Notes, InBrief::No,
-            [](const DesignFigures& f) { return TrimLines(f.design, *f.trim, f.series); },
+            [](const DesignFigures& f) {
+              return WithToBuy(f, TrimLines(f.design, *f.trim, f.series));
+            },
             [](const DesignFigures& f) {
               std::string line = TrimCardLine(f.design, *f.trim);
-              return line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)};
+              return WithToBuy(f, line.empty() ? std::vector<std::string>{}
+                                               : std::vector{std::move(line)});
             }},
+    Section{OnCard::Notes, InBrief::No, &YieldLines, nullptr},
     Section{OnCard::Notes, InBrief::No, &LossLines,
             [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
     Section{OnCard::Notes, InBrief::No,
@@ -112,6 +138,7 @@ constexpr std::array kSections{
             }},
     Section{OnCard::Notes, InBrief::No, &PeakVoltageLines,
             [](const DesignFigures& f) { return Capitalised(PeakVoltageLines(f)); }},
+    Section{OnCard::Notes, InBrief::No, &MismatchLines, nullptr},
     // The card draws the path; the description says it.
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{SmithPathText(*f.smith)}; },

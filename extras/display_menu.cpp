@@ -17,6 +17,7 @@
 #include "extras/parts_choice.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
+#include "texts/parts_list.h"
 #include "texts/parts_text.h"
 #include "texts/spice_netlist.h"
 
@@ -86,6 +87,8 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
     parts_.Choose(kPartSeries.at(static_cast<std::size_t>(index)));
     descriptions_.Rewrite();
   });
+  menu.AddCopy(QStringLiteral("Copy Parts List"),
+               [series](const Design& d) { return PartsListCopy(d, series); });
   // For the simulator and the network analyser, last; the builds from parts with the coil Q
   // of the loss figures.
   AddBenchCopies(menu, series, kTypicalCoilQ);

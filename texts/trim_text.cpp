@@ -9,6 +9,16 @@ namespace {
 
 constexpr std::string_view kNoneMatches = "Least trim: none matches at every corner";
 
+// A reach as a percentage with two decimals. Only designs at the ends of a double's range reach
+// beyond a hundred times a part's value; their figure would run to hundreds of digits, or be
+// infinite, so it reads as a bound.
+std::string ReachText(double reach) {
+  constexpr double kMostPercent = 10000;
+  const double percent = 100 * reach;
+  if (!(percent < kMostPercent)) return "over " + NumberText(kMostPercent) + " %";
+  return FormatPattern(percent, "#0.00") + " %";
+}
+
 std::string NameOf(const Design& design, std::size_t index) {
   return std::string(design.elements[index].element.name);
 }
@@ -50,8 +60,8 @@ std::vector<std::string> TrimLines(const Design& design, const Trim& trim, PartS
     lines.emplace_back(kNoneMatches);
   } else {
     const TrimPair& least = trim.pairs[*trim.least];
-    lines.push_back("Least trim: " + Trimmed(design, least) + " (\u00B1" +
-                    FormatPattern(100 * least.Share(), "#0.00") + " %)");
+    lines.push_back("Least trim: " + Trimmed(design, least) + " (reach " +
+                    ReachText(least.Reach()) + ")");
   }
   return lines;
 }

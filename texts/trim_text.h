@@ -16,13 +16,14 @@ namespace tarvex {
 //   L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, C3 2.309 nF to 2.468 nF
 //   C1 and C3, with L2 13 µH: C1 3.764 nF to 4.638 nF, C3 2.333 nF to 2.698 nF
 //   C1 and L2, with C3 2.4 nF: C1 3.632 nF to 4.219 nF, L2 12.97 µH to 13.85 µH
-//   Least trim: L2 and C3 (±3.33 %)
+//   Least trim: L2 and C3 (reach 5.68 %)
 // One line per fixed part, source side first; a pair that cannot match reads
 // "C1 and L2, with C3 1.3 nF: no exact match", and where the two trimmed parts are series or
 // shunt neighbours a line of its own says why: "C1 and L2 are series neighbours and act as one
 // reactance: trimming both cannot match". Where no pair matches, the last line reads
-// "Least trim: none matches at every corner". Values in engineering units to four digits, the
-// fixed part in the series' digits. No lines for the two-element networks.
+// "Least trim: none matches at every corner". The reach (TrimPair::Reach) has two decimals.
+// Values in engineering units to four digits, the fixed part in the series' digits. No lines
+// for the two-element networks.
 std::vector<std::string> TrimLines(const Design& design, const Trim& trim, PartSeries series);
 
 // The card's line beside the parts line: the least trim's pair with its ranges, in the words of

@@ -148,7 +148,7 @@ class TestTouchstone : public QObject {
 
     const std::vector<ReadRow>& read = read_[QString("d%1").arg(index)];
     QCOMPARE(read.size(), data.size());
-    const DesignFigures figures = FigureOut(*design, kDefaultPartSeries, true);
+    const DesignFigures figures = FullFigures(*design, kDefaultPartSeries);
     const std::vector<GainPoint>& plotted = figures.response->wide;
     QCOMPARE(plotted.size(), read.size());
     for (std::size_t i = 0; i < read.size(); ++i) {

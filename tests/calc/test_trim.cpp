@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "analysis/trim.h"
+#include "calc/num_text.h"
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
+#include "texts/build_text.h"
 #include "texts/trim_text.h"
 
 using namespace tarvex;
@@ -144,10 +146,66 @@ class TestTrim : public QObject {
                                             "C3 2.333 nF to 2.698 nF"),
                           QString::fromUtf8("C1 and L2, with C3 2.4 nF: C1 3.632 nF to 4.219 nF, "
                                             "L2 12.97 µH to 13.85 µH"),
-                          QString::fromUtf8("Least trim: L2 and C3 (±3.33 %)")}));
+                          QString::fromUtf8("Least trim: L2 and C3 (reach 5.68 %)")}));
     QCOMPARE(Q(TrimCardLine(*design, trim)),
              QString::fromUtf8("Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, "
                                "C3 2.309 nF to 2.468 nF"));
+  }
+
+  // The least trim is the pair whose parts reach least far from the standard values they are
+  // bought as. Each pair's reach, worked by hand from its line's ranges and the parts line's
+  // values: network 1 at Q 3 from the line above, L2 and C3 max(0.74/13, 0.091/2.4). At Q 20 the
+  // pairs' widths (all near ±5 %) would choose L2 and C3; their reach chooses C1 and L2:
+  // L2 and C3 max(0.221/2.4, 1.38/16) = 9.19 %, C1 and C3 max(3.10/33, 1.01/16) = 9.39 %,
+  // C1 and L2 max(2.73/33, 0.146/2.4) = 8.26 %. Network 11's L1 range shrinks to the single value
+  // 1.723 µH, 4.3 % off its 1.8 µH part; C2's 18.22 nF to 19.85 nF reaches 10.27 % from 18 nF,
+  // L3's 392.3 nH to 441.5 nH 13.2 % from 390 nH.
+  void leastTrimByReach_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QStringList>("reaches");  // each pair's, percent; "-" for no match
+    QTest::addColumn<QString>("least");
+    QTest::newRow("network 1, Q 3: the pair with the narrowest ranges too")
+        << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << QStringList{"5.68", "18.94", "8.19"}
+        << "Least trim: L2 and C3 (reach 5.68 %)";
+    QTest::newRow("network 1, Q 20: another pair than the narrowest ranges")
+        << 1 << 50.0 << 200.0 << 1000.0 << 20.0 << QStringList{"9.19", "9.39", "8.26"}
+        << "Least trim: C1 and L2 (reach 8.26 %)";
+    QTest::newRow("network 11: a range of one value off the series")
+        << 11 << 12.5 << 50.0 << 2000.0 << 10.0 << QStringList{"-", "13.20", "10.27"}
+        << "Least trim: L1 and C2 (reach 10.27 %)";
+  }
+  void leastTrimByReach() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, f0kHz);
+    QFETCH(double, q);
+    QFETCH(QStringList, reaches);
+    QFETCH(QString, least);
+    const auto design = Designed(network, rs, rl, f0kHz, q);
+    QVERIFY(design);
+    const Trim trim = TrimToMatch(*design, PartSeries::E24);
+    QStringList found;
+    for (const TrimPair& pair : trim.pairs) {
+      found << (pair.Matches() ? Q(FormatPattern(100 * pair.Reach(), "#0.00")) : "-");
+    }
+    QCOMPARE(found, reaches);
+    QCOMPARE(Q(TrimLines(*design, trim, PartSeries::E24)).last(), least);
+  }
+
+  // A part whose range is one value still has to be adjusted to it from the value it is bought
+  // as: network 11's L1, exactly 1.723 µH against its 1.8 µH part, reaches 4.28 % with a partner
+  // that needs no adjusting at all.
+  void rangeOfOneValueCounts() {
+    TrimPair pair;
+    pair.solutions.resize(3);
+    pair.trimmedParts = {1.8e-6, 18e-9};
+    pair.ranges = {TrimRange{1.723e-6, 1.723e-6}, TrimRange{18e-9, 18e-9}};
+    QCOMPARE(FormatPattern(100 * pair.Reach(), "#0.00"), std::string("4.28"));
   }
 
   // Two series or two shunt neighbours act as one reactance: their pair never matches, and a
@@ -231,7 +289,7 @@ class TestTrim : public QObject {
         }
         if (trim.least) {
           for (const TrimPair& pair : trim.pairs) {
-            QVERIFY(!pair.Matches() || trim.pairs[*trim.least].Share() <= pair.Share());
+            QVERIFY(!pair.Matches() || trim.pairs[*trim.least].Reach() <= pair.Reach());
           }
         }
       }
@@ -325,13 +383,15 @@ class TestTrim : public QObject {
       const Trim trim = TrimToMatch(*design, series);
       const QStringList text = Q(TrimLines(*design, trim, series));
       QVERIFY2(text.size() == lines, qPrintable(text.join('\n')));
-      const QString all = text.join('\n') + '\n' + Q(TrimCardLine(*design, trim));
+      const QString all = text.join('\n') + '\n' + Q(TrimCardLine(*design, trim)) + '\n' +
+                          Q(ToBuyLine(*design, trim, series));
       QVERIFY2(!bad.match(all).hasMatch(), qPrintable(all));
     }
   }
 
   // Designs no calculation would make, with values from the ends of the range of a double: every
-  // solution found is a positive, normal value, and the lines stay free of "inf" and "nan".
+  // solution found is a positive, normal value, and the lines, with what to buy, stay free of
+  // "inf" and "nan".
   void valuesAtTheEndsOfADouble() {
     const double values[] = {1e-300, 1e-9, 1e300};
     for (int network = 1; network <= 12; ++network) {
@@ -352,7 +412,9 @@ class TestTrim : public QObject {
                   QVERIFY(std::isnormal(s.trimmed[1]) && s.trimmed[1] > 0);
                 }
               }
-              for (const std::string& line : TrimLines(design, trim, PartSeries::E24)) {
+              std::vector<std::string> lines = TrimLines(design, trim, PartSeries::E24);
+              lines.push_back(ToBuyLine(design, trim, PartSeries::E24));
+              for (const std::string& line : lines) {
                 if (line.find("inf") != std::string::npos ||
                     line.find("nan") != std::string::npos) {
                   QFAIL(line.c_str());

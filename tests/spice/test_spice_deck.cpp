@@ -121,7 +121,7 @@ class TestSpiceDeck : public QObject {
     const auto measured = Measures(deck);
     if (!measured) return;
 
-    const DesignFigures figures = FigureOut(*design, kDefaultPartSeries, true);
+    const DesignFigures figures = FullFigures(*design, kDefaultPartSeries);
     const std::array<double, 2> stated = StatedHarmonics(HarmonicsText(*figures.response));
     const double f0 = design->f0;
     const std::array<double, 4> expected{GainDb(figures.ladder, f0), stated[0], stated[1],

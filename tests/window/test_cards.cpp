@@ -20,7 +20,8 @@ const QStringList kTakeAway{"Copy Values with Units",
                             "Copy SPICE Netlist of E24 Parts",
                             "Copy E24 Values",
                             "Copy Comparison of the 14 Networks",
-                            "Parts Series"};
+                            "Parts Series",
+                            "Copy Parts List"};
 
 QString Description(StartedForm& f) { return f.w(Control::txt_Values)->accessibleDescription(); }
 
@@ -100,20 +101,30 @@ class TestCards : public QObject {
           "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %",
           "Trim to match at F0, the fixed part from E24 (±5 %):",
           "L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, C3 2.309 nF to 2.468 nF",
-          "Least trim: L2 and C3 (±3.33 %)",
+          "Least trim: L2 and C3 (reach 5.68 %)",
+          "To buy: C1 3.9 nF (E24); L2 adjustable 13.15 µH to 13.74 µH; C3 2.2 nF (E24) with a "
+          "trimmer of 109.0 pF to 268.2 pF in parallel",
           "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB",
           "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA (rms, times the square "
           "root of the power in watts)",
           "peak voltage at 100 W: C1 100 V, L2 267 V, C3 200 V",
+          "At 100 W into a load of VSWR 2, worst phase: C1 133 V peak, 2.31 A; L2 356 V peak, "
+          "2.98 A; C3 267 V peak, 2.83 A",
           "Smith chart normalised to RS: load 4.0000, after C3 0.4000 - j1.2000, after L2 0.4000 "
           "+ j0.4899, after C1 1.0000 + j0.0000"}) {
       QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(text));
     }
     QVERIFY(!text.contains("inf") && !text.contains("nan") && !text.contains("loaded Q") &&
             !text.contains("No values"));
-    // The trim follows the parts line; the card shows the least trim's pair beside it.
+    // The trim follows the parts line; the card shows the least trim's pair beside it. What to
+    // buy for that pair follows the least trim, then how many builds match untuned.
     const qsizetype parts = lines.indexOf(QRegularExpression("E24: .*"));
     QVERIFY(lines.value(parts + 1).startsWith("Trim to match at F0"));
+    const qsizetype least = lines.indexOf(QRegularExpression("Least trim: .*"));
+    QVERIFY(lines.value(least + 1).startsWith("To buy: "));
+    QVERIFY2(lines.value(least + 2).startsWith(
+                 QString::fromUtf8("Yield of 10,000 builds from E24 parts (±5 %, uniform): ")),
+             qPrintable(lines.value(least + 2)));
     const auto design = Designed(1, 50, 200, 1000, 3);
     QVERIFY(design);
     const QStringList notes =
@@ -121,6 +132,8 @@ class TestCards : public QObject {
     QCOMPARE(notes.value(notes.indexOf(lines.value(parts)) + 1),
              QString::fromUtf8("Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, "
                                "C3 2.309 nF to 2.468 nF"));
+    QCOMPARE(notes.value(notes.indexOf(lines.value(parts)) + 2), lines.value(least + 1));
+    QCOMPARE(notes.value(notes.indexOf(lines.value(parts)) + 3), lines.value(least + 2));
     // The screen reader hears what the card shows.
     QCOMPARE(Description(f), text);
     // The pointer moving on takes the card away.
@@ -741,6 +754,9 @@ class TestCards : public QObject {
     for (const QString& c : kTakeAway + QStringList{"Copy", "Select All"}) {
       QVERIFY2(captions.contains(c), qPrintable(captions.join(", ")));
     }
+    // The parts list comes after the copies and choices that the menu offered before it.
+    QVERIFY2(captions.indexOf("Copy Parts List") > captions.indexOf("Parts Series"),
+             qPrintable(captions.join(", ")));
   }
 
   // The builder that the display's menu is made with: a copy takes its text from the design it
@@ -826,6 +842,11 @@ class TestCards : public QObject {
     QVERIFY2(
         QApplication::clipboard()->text().contains("* Values: the nearest " + series + " parts"),
         qPrintable(QApplication::clipboard()->text()));
+    // The parts list names the series in each row.
+    UseMenu([&] { RightClickDisplay(f); }, "Copy Parts List");
+    QVERIFY2(QApplication::clipboard()->text().contains("\tshunt\t3.898E-09\t") &&
+                 QApplication::clipboard()->text().count('\t' + series + '\t') == 3,
+             qPrintable(QApplication::clipboard()->text()));
   }
 
   void menuCopiesTheTexts_data() {
@@ -837,6 +858,10 @@ class TestCards : public QObject {
                                 << QString::fromUtf8("C1 3.9 nF\nL2 13 µH\nC3 2.4 nF");
     QTest::newRow("SPICE netlist") << "Copy SPICE Netlist"
                                    << ".subckt TARVEX_N1 in out\n";
+    // With a point under the comma locale too, where the suite runs this again.
+    QTest::newRow("parts list") << "Copy Parts List"
+                                << "C3\tshunt\t2.387E-09\t2.400E-09\tE24\t5\t1.414E+02\t"
+                                   "2.121E+00\t2.000E+02\t2.667E+02\t2.828E+00\n";
   }
   void menuCopiesTheTexts() {
     QFETCH(QString, caption);

@@ -1,0 +1,73 @@
+#include "analysis/yield.h"
+
+#include <array>
+#include <cmath>
+
+#include "analysis/normal_ladder.h"
+#include "analysis/seeded_draws.h"
+
+namespace tarvex {
+namespace {
+
+using Factors = std::array<double, 3>;
+
+// Whether the ladder with each immittance off by its factor has |Γ|² ≤ gamma2 at the input.
+// Walked from the load with the voltage and current at each point as a pair (V, I), starting
+// from (RL, 1): a series element adds jX·I to V, a shunt one jB·V to I, and
+// Γ = (V - RS·I) / (V + RS·I). Real and imaginary parts are written out so that nothing calls
+// the library's complex multiplication, which checks for infinities on every product.
+bool Matches(const NormalLadder& n, const Factors& factors, double gamma2) {
+  double vr = n.rl, vi = 0, ir = 1, ii = 0;
+  for (std::size_t k = n.immittances.size(); k-- > 0;) {
+    const double t =
+        n.senses[k] > 0 ? n.immittances[k] * factors[k] : n.immittances[k] / factors[k];
+    if (n.places[k] == Placement::Series) {
+      vr -= t * ii;
+      vi += t * ir;
+    } else {
+      ir -= t * vi;
+      ii += t * vr;
+    }
+  }
+  const double dr = vr - n.rs * ir, di = vi - n.rs * ii;
+  const double sr = vr + n.rs * ir, si = vi + n.rs * ii;
+  const double sum = sr * sr + si * si;
+  // A build whose figures overflow (only at the ends of a double's range) does not match.
+  return std::isfinite(sum) && dr * dr + di * di <= gamma2 * sum;
+}
+
+}  // namespace
+
+Yield YieldOfBuilds(const Design& design, PartSeries series, int builds, std::uint64_t seed) {
+  Yield yield;
+  const std::size_t parts = design.elements.size();
+  if (builds < 1 || parts == 0 || parts > 3) return yield;
+  yield.builds = builds;
+  const NormalLadder n = Normalised(PartsLadder(design, series), design.f0);
+  const double tolerance = SeriesInfo(series).fraction;
+  const double gamma = (yield.vswr - 1) / (yield.vswr + 1);
+  SeededDraws draws(seed);
+  int matched = 0;
+  std::vector<int> matchedWithExact(parts, 0);
+  for (int build = 0; build < builds; ++build) {
+    Factors factors{1, 1, 1};
+    for (std::size_t k = 0; k < parts; ++k) {
+      factors[k] = 1 + tolerance * (2 * draws.Uniform() - 1);
+    }
+    matched += Matches(n, factors, gamma * gamma) ? 1 : 0;
+    for (std::size_t k = 0; k < parts; ++k) {
+      Factors exact = factors;
+      exact[k] = 1;
+      matchedWithExact[k] += Matches(n, exact, gamma * gamma) ? 1 : 0;
+    }
+  }
+  yield.share = static_cast<double>(matched) / builds;
+  for (std::size_t k = 0; k < parts; ++k) {
+    yield.withExact.push_back(static_cast<double>(matchedWithExact[k]) / builds);
+    const int best = yield.mattersMost ? matchedWithExact[*yield.mattersMost] : matched;
+    if (matchedWithExact[k] > best) yield.mattersMost = k;
+  }
+  return yield;
+}
+
+}  // namespace tarvex

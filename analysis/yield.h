@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "analysis/design.h"
+#include "analysis/part_series.h"
+#include "analysis/vswr.h"
+
+namespace tarvex {
+
+// How many boards built straight from the series' parts, untuned, match at F0: each build
+// draws every part uniformly within its tolerance around its standard value, and the network
+// is taken as lossless. The draws are seeded, so the same design always gives the same figures.
+inline constexpr int kYieldBuilds = 10000;
+inline constexpr std::uint64_t kYieldSeed = 0x7A52'7645'0033'0001u;
+
+struct Yield {
+  int builds = 0;
+  double vswr = kCloseVswr;  // a build matches where its VSWR at F0 is at most this
+  double share = 0;          // of the builds that match: 0 to 1
+  // The share with each part held exact at its standard value while the others take the same
+  // draws, in the network's order.
+  std::vector<double> withExact;
+  // The part whose holding exact raises the share the most (the first of equals); none where
+  // holding no part exact raises it.
+  std::optional<std::size_t> mattersMost;
+};
+
+// 10,000 builds take well under a millisecond: each is a few multiplications along the ladder,
+// in R0's units (analysis/normal_ladder.h), with no division.
+Yield YieldOfBuilds(const Design& design, PartSeries series, int builds = kYieldBuilds,
+                    std::uint64_t seed = kYieldSeed);
+
+}  // namespace tarvex
