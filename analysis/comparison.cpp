@@ -5,6 +5,7 @@
 
 #include "analysis/get_lc.h"
 #include "analysis/loss.h"
+#include "analysis/match_width.h"
 #include "analysis/parts_match.h"
 #include "analysis/response.h"
 #include "analysis/stress.h"
@@ -19,7 +20,8 @@ bool TakesRs(const Arrangement& arrangement, double rs, double rl) {
   return rs < rl || (rs == rl && arrangement.allowsEqualResistances);
 }
 
-ComparedNetwork Compare(int network, const Design& shown, PartSeries series) {
+ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
+                        const Requirement& requirement) {
   ComparedNetwork row;
   row.network = network;
   const Arrangement& arrangement = NetworkArrangement(network);
@@ -54,21 +56,28 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series) {
   row.character = CharacterOf(ladder);
   row.secondDb = GainDb(ladder, 2 * design->f0);
   row.thirdDb = GainDb(ladder, 3 * design->f0);
-  row.lossDb = InsertionLossDb(*design, {kTypicalCoilQ, kCapacitorQ});
+  row.lossDb = InsertionLossDb(*design, {requirement.coilQ, kCapacitorQ});
+  row.matchShare = CloseMatchWidth(ladder, design->f0);
   row.worstReturnLossDb = MatchOfParts(*design, series).worstReturnLossDb;
   for (const ElementStress& s : StressAt(*design, 1)) {
     row.mostVolts = std::max(row.mostVolts, s.volts);
     row.mostAmps = std::max(row.mostAmps, s.amps);
+  }
+  if (requirement.Asks()) {
+    const RequirementFigures figures{row.secondDb, row.thirdDb, row.matchShare, row.lossDb};
+    row.meets = MeetsAll(requirement, figures);
+    row.ranges = FindRanges({network, shown.rs, shown.rl, shown.f0, minQ}, requirement);
   }
   return row;
 }
 
 }  // namespace
 
-Comparison CompareNetworks(const Design& shown, PartSeries series) {
-  Comparison comparison{shown, series, {}};
+Comparison CompareNetworks(const Design& shown, PartSeries series,
+                           const Requirement& requirement) {
+  Comparison comparison{shown, series, requirement, {}};
   for (int n = 1; n <= kNetworkCount; ++n) {
-    comparison.networks[static_cast<std::size_t>(n - 1)] = Compare(n, shown, series);
+    comparison.networks[static_cast<std::size_t>(n - 1)] = Compare(n, shown, series, requirement);
   }
   return comparison;
 }

@@ -2,8 +2,10 @@
 
 namespace tarvex {
 
-DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse) {
+DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse,
+                        const Requirement& requirement) {
   DesignFigures figures;
+  figures.requirement = requirement;
   figures.design = design;
   figures.series = series;
   figures.ladder = HeldLadder(design);

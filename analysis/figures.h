@@ -4,6 +4,7 @@
 
 #include "analysis/design.h"
 #include "analysis/part_series.h"
+#include "analysis/requirement.h"
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
@@ -23,10 +24,12 @@ struct DesignFigures {
   std::optional<SmithPath> smith;        // the designed network's path; empty when brief
   std::optional<SmithPath> partsSmith;   // the path built from the series' parts; empty when brief
   std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
+  Requirement requirement;  // what the design is held against; its coil Q that of one loss
 };
 
 // The figures of a design: with the response, the Smith chart's paths (as designed and built
 // from the series' parts) and the trim of the series' parts, or (brief) without.
-DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse);
+DesignFigures FigureOut(const Design& design, PartSeries series, bool withResponse,
+                        const Requirement& requirement = {});
 
 }  // namespace tarvex

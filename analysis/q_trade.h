@@ -9,6 +9,7 @@
 #include "analysis/band_seeded.h"
 #include "analysis/design_at_q.h"
 #include "analysis/loss.h"
+#include "analysis/requirement_ranges.h"
 #include "analysis/response.h"
 
 namespace tarvex {
@@ -22,6 +23,9 @@ struct TradePoint {
   GainPoint second;                             // the gain at 2·F0
   GainPoint third;                              // and at 3·F0
   std::array<double, kCoilQs.size()> lossDb{};  // at F0, one per coil Q, capacitors of kCapacitorQ
+  std::optional<double> matchShare;  // the VSWR 1.5 width (MatchWidth); only the list's points
+  double coilQ = kTypicalCoilQ;                 // the coil Q that one quoted loss is given at
+  double quotedLossDb = 0;                      // at F0 with that coil Q
 };
 
 // How the design moves with Q, for the entries of the last check: the Qs of the lines, and for
@@ -34,6 +38,8 @@ struct QTrade {
   double last = 0;                 // the larger of 20 and 20 times the first
   std::vector<TradePoint> listed;  // first, then every 1, 2, 5 value above it up to the last
   std::vector<TradePoint> swept;   // from first to last, both included; empty for networks 13, 14
+  Requirement requirement;         // its coil Q is the one the quoted loss is given at
+  std::optional<RequirementRanges> ranges;  // where it is met, when it asks something
 };
 
 // The Qs of the lines after the first: every value of the 1, 2, 5 series above it, up to the
@@ -43,9 +49,12 @@ std::vector<double> SeriesAbove(double first);
 // The design at a Q with its figures; nothing where "Get LC" makes no design. A point at a Q
 // nearby lets the band search start from its edges.
 std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
-                                   const TradePoint* near = nullptr);
+                                   const TradePoint* near = nullptr,
+                                   double coilQ = kTypicalCoilQ);
 
-// The points of the lines, and with `sweepPoints` above one the spread for a plot.
-QTrade TradeOff(const CheckedEntries& entries, int sweepPoints);
+// The points of the lines, and with `sweepPoints` above one the spread for a plot; with a
+// requirement that asks something, where over Q it is met.
+QTrade TradeOff(const CheckedEntries& entries, int sweepPoints,
+                const Requirement& requirement = {});
 
 }  // namespace tarvex

@@ -56,7 +56,8 @@ void Descriptions::Refresh() {
   complete_ = false;
   // The lines that need the response are worked out when a card, the menu or the focus first
   // asks for them; a screen reader gets them as soon as the click is over.
-  if (design_ && QAccessible::isActive()) completeSoon_->start();
+  // So do the requirement's ranges of the comparison, which the display's menu copies.
+  if (design_ && (QAccessible::isActive() || cache_.Asked().Asks())) completeSoon_->start();
 }
 
 void Descriptions::Complete() {
@@ -80,10 +81,15 @@ void Descriptions::CompleteChart() {
   const std::optional<Design> design = view_.ShownDesign();
   if (!design) return;
   const PartSeries series = parts_.Series();
-  if (chartDesign_ && SameDesign(*design, *chartDesign_) && chartSeries_ == series) return;
+  const Requirement asked = cache_.Asked();
+  if (chartDesign_ && SameDesign(*design, *chartDesign_) && chartSeries_ == series &&
+      chartRequirement_ == asked) {
+    return;
+  }
   numberField_.setAccessibleDescription(ChartDescription(cache_.Compared(*design, series)));
   chartDesign_ = design;
   chartSeries_ = series;
+  chartRequirement_ = asked;
 }
 
 bool Descriptions::eventFilter(QObject* watched, QEvent* event) {

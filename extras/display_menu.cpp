@@ -8,11 +8,13 @@
 
 #include "analysis/comparison.h"
 #include "draw/qt_text.h"
+#include "extras/card_cache.h"
 #include "extras/descriptions.h"
 #include "extras/display_view.h"
 #include "extras/key_chord.h"
 #include "extras/menu_builder.h"
 #include "extras/parts_choice.h"
+#include "extras/requirement_menu.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
@@ -25,6 +27,13 @@ DisplayMenu::DisplayMenu(const DisplayView& view, PartsChoice& parts, Descriptio
     : view_(view), parts_(parts), descriptions_(descriptions), display_(display) {
   display.installEventFilter(this);
   display.viewport()->installEventFilter(this);
+}
+
+void DisplayMenu::OfferRequirement(RequirementChoice& choice, CardCache& cache,
+                                   std::function<void()> changed) {
+  requirement_ = &choice;
+  cache_ = &cache;
+  requirementChanged_ = std::move(changed);
 }
 
 bool DisplayMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -57,6 +66,10 @@ void DisplayMenu::Show(const QPoint& point) {
     MenuBuilder builder(*menu, std::move(*design));
     AddDesignActions(builder);
   }
+  if (requirement_ != nullptr) {
+    menu->addSeparator();
+    AddRequirementMenu(*menu, *requirement_, requirementChanged_);
+  }
   menu->exec(point);
 }
 
@@ -70,9 +83,13 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
                [series](const Design& d) { return PartsNetlist(d, series); });
   menu.AddCopy(QStringLiteral("Copy ") + name + QStringLiteral(" Values"),
                [series](const Design& d) { return PartValuesCopy(d, series); });
-  // Worked out afresh when chosen: a tenth of a millisecond.
-  menu.AddCopy(QStringLiteral("Copy Comparison of the 14 Networks"),
-               [series](const Design& d) { return ComparisonTable(CompareNetworks(d, series)); });
+  // Without a requirement, worked out afresh when chosen: a tenth of a millisecond. The
+  // requirement's ranges take longer: they are kept where the chart and the description, which
+  // work them out just after each click, keep them.
+  menu.AddCopy(QStringLiteral("Copy Comparison of the 14 Networks"), [this, series](const Design& d) {
+    if (cache_ != nullptr) return ComparisonTable(cache_->Compared(d, series));
+    return ComparisonTable(CompareNetworks(d, series));
+  });
   QStringList choices;
   int chosen = 0;
   for (std::size_t i = 0; i < kPartSeries.size(); ++i) {
