@@ -44,4 +44,41 @@ bool MatchHoldsWithin(const Ladder& ladder, double f0, double share, double limi
   return true;
 }
 
+namespace {
+
+// The edge on one side: the last share of F0 within the limit, or nothing when the match holds
+// out to F0 / 10^6 (below) or 10^6 · F0 (above).
+std::optional<double> QuickEdge(const Ladder& ladder, double f0, double least, int side) {
+  const auto holds = [&](double share) {
+    const double hz = side < 0 ? f0 / (1 + share) : f0 * (1 + share);
+    return TransducerGain(ladder, hz) >= least;
+  };
+  double inside = 0;
+  double outside = 1e-9;
+  while (holds(outside)) {
+    inside = outside;
+    outside *= 1.5;
+    if (outside > kBandSearchSpan) return std::nullopt;
+  }
+  while (outside - inside > 1e-9 * (1 + inside)) {
+    const double mid = (inside + outside) / 2;
+    (holds(mid) ? inside : outside) = mid;
+  }
+  return side < 0 ? f0 / (1 + inside) : f0 * (1 + inside);
+}
+
+}  // namespace
+
+VswrRange QuickVswrRange(const Ladder& ladder, double f0, double limit) {
+  VswrRange range;
+  range.limit = limit;
+  const double gamma = (limit - 1) / (limit + 1);
+  const double least = 1 - gamma * gamma;
+  if (!(f0 > 0) || !std::isfinite(f0) || !(TransducerGain(ladder, f0) >= least)) return range;
+  range.atF0 = true;
+  range.low = QuickEdge(ladder, f0, least, -1);
+  range.high = QuickEdge(ladder, f0, least, +1);
+  return range;
+}
+
 }  // namespace tarvex

@@ -22,4 +22,10 @@ std::optional<double> CloseMatchWidth(const Ladder& ladder, double f0);
 // ladders match at F0 alone, their gain falling away on either side, so the ends decide it.
 bool MatchHoldsWithin(const Ladder& ladder, double f0, double share, double limit = kCloseVswr);
 
+// The VSWR range around F0 for a plot over many Qs: each edge found by stepping out from F0 by
+// half as far again each step and halving the last step down to a part in 10^9, some sixty
+// looks a side instead of the card's walk of a thousand. A dip narrower than a step is missed,
+// which a plot cannot show anyway.
+VswrRange QuickVswrRange(const Ladder& ladder, double f0, double limit = kCloseVswr);
+
 }  // namespace tarvex

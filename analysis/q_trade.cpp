@@ -81,6 +81,7 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requiremen
         i + 1 == sweepPoints ? trade.last : trade.first * std::exp(ratio * i / (sweepPoints - 1));
     const TradePoint* near = trade.swept.empty() ? nullptr : &trade.swept.back();
     if (std::optional<TradePoint> point = PointAtQ(entries, q, near, requirement.coilQ)) {
+      point->closeMatch = QuickVswrRange(point->ladder, point->design.f0);
       trade.swept.push_back(std::move(*point));
     }
   }

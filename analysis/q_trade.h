@@ -11,6 +11,7 @@
 #include "analysis/loss.h"
 #include "analysis/requirement_ranges.h"
 #include "analysis/response.h"
+#include "analysis/vswr.h"
 
 namespace tarvex {
 
@@ -24,6 +25,7 @@ struct TradePoint {
   GainPoint third;                              // and at 3·F0
   std::array<double, kCoilQs.size()> lossDb{};  // at F0, one per coil Q, capacitors of kCapacitorQ
   std::optional<double> matchShare;  // the VSWR 1.5 width (MatchWidth); only the list's points
+  VswrRange closeMatch;  // the VSWR 1.5 range around F0, found quickly; only the spread's points
   double coilQ = kTypicalCoilQ;                 // the coil Q that one quoted loss is given at
   double quotedLossDb = 0;                      // at F0 with that coil Q
 };

@@ -7,6 +7,7 @@
 #include "draw/qt_text.h"
 #include "extras/requirement_choice.h"
 #include "texts/q_trade_text.h"
+#include "texts/requirement_text.h"
 
 namespace tarvex {
 namespace {
@@ -37,6 +38,12 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   const QTrade& trade = Trade(entries);
   draw::QCardContent content;
   content.title = ToQString(QTradeTitle(trade));
+  // The requirement in the title, where it is met on the line below it.
+  if (trade.ranges) {
+    const std::vector<std::string> asked = RequirementLines(*trade.ranges);
+    content.title += QLatin1Char('\n') + ToQString(asked.at(0));
+    content.lines << ToQString(asked.at(1));
+  }
   if (trade.swept.size() < 2) {
     // Networks 13 and 14: the one design, with its figures a line each.
     content.lines << ToQString("RS and RL fix the Q at " + trade.firstText +
@@ -48,7 +55,7 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
     return content;
   }
   content.trade = trade;
-  content.panelTitles = {QStringLiteral("-3 dB bands over F0 (logarithmic)"),
+  content.panelTitles = {QStringLiteral("-3 dB bands over F0 (logarithmic), dotted: VSWR 1.5 or less"),
                          QStringLiteral("Loss at F0, capacitor Q 1000"),
                          QStringLiteral("Gain at 2F0 and 3F0")};
   for (const std::string& name : CoilNames()) content.lossNames << ToQString(name);
