@@ -10,6 +10,7 @@
 #include "analysis/significant.h"
 #include "calc/q_rules.h"
 #include "chain_matrix.h"
+#include "texts/parts_text.h"
 #include "texts/q_trade_text.h"
 #include "texts/requirement_text.h"
 
@@ -282,6 +283,17 @@ class TestRequirement : public QObject {
     // Only the coil Q chosen: no requirement lines.
     QVERIFY(Q(QTradeLines(TradeOff(Entries(1, 50, 200), 0, Asking({}, {}, {}, 400))).at(0))
                 .startsWith("How the design changes with Q"));
+  }
+
+  // The coil Q chosen reaches the warning that names one coil Q, with its own loss.
+  void highLossWarningTakesTheCoilQ() {
+    const std::optional<Design> design = DesignAtQ(Entries(1, 50, 200), 20);
+    QVERIFY(design);
+    QCOMPARE(Q(HighLossText(*design)),
+             QStringLiteral("only 74 % of the power reaches RL with coil Q 100 and capacitor Q 1000"));
+    QCOMPARE(Q(HighLossText(*design, 50)),
+             QStringLiteral("only 58 % of the power reaches RL with coil Q 50 and capacitor Q 1000"));
+    QCOMPARE(Q(HighLossText(*design, 400)), QString());
   }
 
   // A design against the requirement: each item missed, in order, in its own words.
