@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "analysis/loss.h"
+#include "analysis/match_width.h"
 #include "analysis/parts_match.h"
 #include "analysis/response.h"
 #include "analysis/stress.h"
@@ -18,7 +19,8 @@ bool TakesRs(const Arrangement& arrangement, double rs, double rl) {
   return rs < rl || (rs == rl && arrangement.allowsEqualResistances);
 }
 
-ComparedNetwork Compare(int network, const Design& shown, PartSeries series) {
+ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
+                        const Requirement& requirement) {
   ComparedNetwork row;
   row.network = network;
   const Arrangement& arrangement = NetworkArrangement(network);
@@ -51,11 +53,17 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series) {
   const HarmonicGains harmonics = HarmonicsOf(ladder, design->f0);
   row.secondDb = harmonics.second.gainDb;
   row.thirdDb = harmonics.third.gainDb;
-  row.lossDb = InsertionLossDb(*design, {kTypicalCoilQ, kCapacitorQ});
+  row.lossDb = InsertionLossDb(*design, {requirement.coilQ, kCapacitorQ});
+  row.matchShare = CloseMatchWidth(ladder, design->f0);
   row.worstReturnLossDb = MatchOfParts(*design, series).worstReturnLossDb;
   for (const ElementStress& s : StressAt(*design, 1)) {
     row.mostVolts = std::max(row.mostVolts, s.volts);
     row.mostAmps = std::max(row.mostAmps, s.amps);
+  }
+  if (requirement.Asks()) {
+    const RequirementFigures figures{row.secondDb, row.thirdDb, row.matchShare, row.lossDb};
+    row.meets = MeetsAll(requirement, figures);
+    row.ranges = FindRanges({network, shown.rs, shown.rl, shown.f0, minQ}, requirement);
   }
   return row;
 }
@@ -99,14 +107,19 @@ BestNetworks BestOf(const Comparison& comparison) {
   const auto tolerance = [](const ComparedNetwork& r) {
     return AsStated(std::fmax(r.worstReturnLossDb, 0.0), 0.1);
   };
+  std::vector<int> meeting;
+  for (const ComparedNetwork& row : comparison.networks) {
+    if (row.outcome == Outcome::Designed && row.meets) meeting.push_back(row.network);
+  }
   return {Best(comparison, rejection, lower), Best(comparison, loss, lower),
-          Best(comparison, tolerance, higher)};
+          Best(comparison, tolerance, higher), meeting};
 }
 
-Comparison CompareNetworks(const Design& shown, PartSeries series) {
-  Comparison comparison{shown, series, {}};
+Comparison CompareNetworks(const Design& shown, PartSeries series,
+                           const Requirement& requirement) {
+  Comparison comparison{shown, series, requirement, {}};
   for (int n = 1; n <= kNetworkCount; ++n) {
-    comparison.networks[static_cast<std::size_t>(n - 1)] = Compare(n, shown, series);
+    comparison.networks[static_cast<std::size_t>(n - 1)] = Compare(n, shown, series, requirement);
   }
   return comparison;
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/character.h"
 #include "analysis/figures.h"
+#include "analysis/requirement_ranges.h"
 #include "calc/no_values.h"
 
 namespace tarvex {
@@ -31,19 +32,28 @@ struct ComparedNetwork {
   Character character = Character::BandPass;
   double secondDb = 0;           // transducer gain at 2·F0
   double thirdDb = 0;            // and at 3·F0
-  double lossDb = 0;             // at F0, coil Q kTypicalCoilQ, capacitor Q kCapacitorQ
+  double lossDb = 0;             // at F0, the requirement's coil Q, capacitor Q kCapacitorQ
+  std::optional<double> matchShare;  // the VSWR 1.5 width (MatchWidth); empty: not even at F0
   double worstReturnLossDb = 0;  // over every tolerance corner of the series' nearest parts
   double mostVolts = 0;          // the largest rms voltage across any element, 1 W available
   double mostAmps = 0;           // the largest rms current through any element, 1 W available
+  // With a requirement that asks something: where over Q it is met at the held RS, RL and F0,
+  // and whether this design meets it.
+  std::optional<RequirementRanges> ranges;
+  bool meets = false;
 };
 
 struct Comparison {
   Design shown;  // the design whose RS, RL, F0 and Q the others are designed with
   PartSeries series = kDefaultPartSeries;
+  Requirement requirement;
   std::array<ComparedNetwork, kNetworkCount> networks;
 };
 
-Comparison CompareNetworks(const Design& shown, PartSeries series);
+// The requirement's coil Q stands for the coils of the loss; only a requirement that asks
+// something has its ranges searched, which takes milliseconds a network.
+Comparison CompareNetworks(const Design& shown, PartSeries series,
+                           const Requirement& requirement = {});
 
 // The networks best by each figure, ties included, in number order; empty where no network was
 // designed. Figures are ranked at the resolution they are stated with (gains and losses to
@@ -53,6 +63,7 @@ struct BestNetworks {
   std::vector<int> rejection;  // the lowest gain at 2F0
   std::vector<int> loss;       // the least loss
   std::vector<int> tolerance;  // the best worst return loss
+  std::vector<int> requirement;  // those whose design meets the requirement, where one is asked
 };
 
 BestNetworks BestOf(const Comparison& comparison);

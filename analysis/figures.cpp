@@ -2,16 +2,19 @@
 
 namespace tarvex {
 
-DesignFigures BriefFigures(const Design& design, PartSeries series) {
+DesignFigures BriefFigures(const Design& design, PartSeries series,
+                           const Requirement& requirement) {
   DesignFigures figures;
+  figures.requirement = requirement;
   figures.design = design;
   figures.series = series;
   figures.ladder = HeldLadder(design);
   return figures;
 }
 
-DesignFigures FullFigures(const Design& design, PartSeries series) {
-  DesignFigures figures = BriefFigures(design, series);
+DesignFigures FullFigures(const Design& design, PartSeries series,
+                          const Requirement& requirement) {
+  DesignFigures figures = BriefFigures(design, series, requirement);
   figures.response = PlotResponse(figures.ladder, design.f0);
   figures.smith = PathOnSmithChart(figures.ladder, design.f0);
   figures.partsSmith = PathOnSmithChart(PartsLadder(design, series), design.f0);

@@ -4,6 +4,7 @@
 
 #include "analysis/design.h"
 #include "analysis/part_series.h"
+#include "analysis/requirement.h"
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
@@ -25,15 +26,18 @@ struct DesignFigures {
   std::optional<SmithPath> partsSmith;   // the path built from the series' parts; empty when brief
   std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
   std::optional<Yield> yield;            // of builds from the series' parts; empty when brief
+  Requirement requirement;  // what the design is held against; its coil Q that of one loss
 };
 
 // The figures of a design that are quick to work out: the design and its ladder, for the brief
 // description and each row of the comparison.
-DesignFigures BriefFigures(const Design& design, PartSeries series);
+DesignFigures BriefFigures(const Design& design, PartSeries series,
+                           const Requirement& requirement = {});
 
 // All the figures of a design: with the response, the Smith chart's paths (as designed and built
 // from the series' parts), the trim of the series' parts and the yield of builds from them, for
 // its card and its complete description.
-DesignFigures FullFigures(const Design& design, PartSeries series);
+DesignFigures FullFigures(const Design& design, PartSeries series,
+                          const Requirement& requirement = {});
 
 }  // namespace tarvex

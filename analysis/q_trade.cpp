@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/match_width.h"
 #include "analysis/one_two_five.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
@@ -26,7 +27,7 @@ std::vector<double> SeriesAbove(double first) {
 }
 
 std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
-                                   const TradePoint* near) {
+                                   const TradePoint* near, double coilQ) {
   std::optional<Design> design = DesignAtQ(entries, q);
   if (!design) return std::nullopt;
   TradePoint point;
@@ -44,17 +45,21 @@ std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
   for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
     point.lossDb[i] = InsertionLossDb(*design, {kCoilQs[i], kCapacitorQ});
   }
+  point.coilQ = coilQ;
+  point.quotedLossDb = InsertionLossDb(*design, {coilQ, kCapacitorQ});
   point.design = std::move(*design);
   return point;
 }
 
-QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
+QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requirement& requirement) {
   QTrade trade;
   trade.entries = entries;
+  trade.requirement = requirement;
   if (entries.network < 1 || entries.network > kNetworkCount) return trade;
   trade.firstText = FirstQText(entries.network, entries.minQ);
   trade.first = ReadNumber(trade.firstText);
   const bool fixed = !NetworkArrangement(entries.network).hasTotalQ();
+  if (requirement.Asks()) trade.ranges = FindRanges(entries, requirement);
   trade.last = fixed ? trade.first : LastQ(trade.first);
 
   std::vector<double> qs{trade.first};
@@ -65,7 +70,8 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
   // Each Q of the list, too, starts its band search from the edges of the one before.
   for (double q : qs) {
     const TradePoint* near = trade.listed.empty() ? nullptr : &trade.listed.back();
-    if (std::optional<TradePoint> point = PointAtQ(entries, q, near)) {
+    if (std::optional<TradePoint> point = PointAtQ(entries, q, near, requirement.coilQ)) {
+      point->matchShare = CloseMatchWidth(point->ladder, point->design.f0);
       trade.listed.push_back(std::move(*point));
     }
   }
@@ -81,7 +87,8 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints) {
     const double q =
         i + 1 == sweepPoints ? trade.last : trade.first * std::exp(ratio * i / (sweepPoints - 1));
     const TradePoint* near = trade.swept.empty() ? nullptr : &trade.swept.back();
-    if (std::optional<TradePoint> point = PointAtQ(entries, q, near)) {
+    if (std::optional<TradePoint> point = PointAtQ(entries, q, near, requirement.coilQ)) {
+      point->closeMatch = QuickVswrRange(point->ladder, point->design.f0);
       trade.swept.push_back(std::move(*point));
     }
   }

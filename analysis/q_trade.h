@@ -10,7 +10,9 @@
 #include "analysis/design_at_q.h"
 #include "calc/lc_result.h"
 #include "analysis/loss.h"
+#include "analysis/requirement_ranges.h"
 #include "analysis/response.h"
+#include "analysis/vswr.h"
 
 namespace tarvex {
 
@@ -23,6 +25,10 @@ struct TradePoint {
   GainPoint second;                             // the gain at 2·F0
   GainPoint third;                              // and at 3·F0
   std::array<double, kCoilQs.size()> lossDb{};  // at F0, one per coil Q, capacitors of kCapacitorQ
+  std::optional<double> matchShare;  // the VSWR 1.5 width (MatchWidth); only the list's points
+  VswrRange closeMatch;  // the VSWR 1.5 range around F0, found quickly; only the spread's points
+  double coilQ = kTypicalCoilQ;                 // the coil Q that one quoted loss is given at
+  double quotedLossDb = 0;                      // at F0 with that coil Q
 };
 
 // How the design moves with Q, for the entries of the last check: the Qs of the lines, and for
@@ -38,6 +44,8 @@ struct QTrade {
   // Where no Q of the list has values: why "Get LC" writes none at the first, as the calculation
   // says (nothing where it gives no reason).
   std::optional<NoValues> why;
+  Requirement requirement;         // its coil Q is the one the quoted loss is given at
+  std::optional<RequirementRanges> ranges;  // where it is met, when it asks something
 };
 
 // The Qs of the lines after the first: every value of the 1, 2, 5 series above it, up to the
@@ -47,9 +55,12 @@ std::vector<double> SeriesAbove(double first);
 // The design at a Q with its figures; nothing where "Get LC" makes no design. A point at a Q
 // nearby lets the band search start from its edges.
 std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
-                                   const TradePoint* near = nullptr);
+                                   const TradePoint* near = nullptr,
+                                   double coilQ = kTypicalCoilQ);
 
-// The points of the lines, and with `sweepPoints` above one the spread for a plot.
-QTrade TradeOff(const CheckedEntries& entries, int sweepPoints);
+// The points of the lines, and with `sweepPoints` above one the spread for a plot; with a
+// requirement that asks something, where over Q it is met.
+QTrade TradeOff(const CheckedEntries& entries, int sweepPoints,
+                const Requirement& requirement = {});
 
 }  // namespace tarvex

@@ -70,6 +70,7 @@ struct QPanelLayout {
   QText f0Label;
   std::vector<QText> notes;   // "band from DC", "band without an upper edge": off the axis
   std::vector<QPointF> dots;  // where the marked Q meets each curve
+  std::vector<QTick> limits;  // a requirement's limits: a line across the frame, labelled inside
 };
 
 struct QCardLayout {
@@ -81,6 +82,7 @@ struct QCardLayout {
   QText qAxisTitle;
   std::optional<qreal> markX;  // the marked Q, across every panel
   QText markLabel;             // below the last panel, in place of the ticks it meets
+  std::vector<std::pair<qreal, qreal>> metSpans;  // the Qs meeting a requirement, left to right
   // Every text placed, for tests of overlap.
   std::vector<QRectF> Labels() const;
   // Where a Q lies along the axis (within the frames' span).

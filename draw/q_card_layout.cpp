@@ -7,6 +7,7 @@
 #include "calc/num_text.h"
 #include "draw/q_card.h"
 #include "draw/q_card_axes.h"
+#include "draw/q_card_requirement.h"
 #include "draw/q_card_band.h"
 #include "draw/qt_text.h"
 #include "draw/spacing.h"
@@ -378,8 +379,10 @@ QCardLayout LayOutQCard(const QCardContent& content, const QFontMetricsF& fm,
   std::vector<qreal> xs;
   for (const TradePoint& point : trade.swept) xs.push_back(layout.QX(point.q));
   LayOutBandPanel(layout, trade, axes[0], xs, s, fm);
+  LayOutMatchRange(layout, trade, axes[0], xs);
   LayOutCurves(layout, content, axes, xs, fm, s.gap);
   LayOutQAxis(layout, content, across, fm);
+  LayOutRequirement(layout, trade, axes, fm, s.gap);
   return layout;
 }
 

@@ -1,6 +1,7 @@
 #include <QPainterPathStroker>
 
 #include "draw/q_card.h"
+#include "draw/q_card_requirement.h"
 
 namespace tarvex::draw {
 namespace {
@@ -79,7 +80,9 @@ void PaintQCard(QPainter& p, const QCardLayout& l, const Ink& ink, const QFont& 
   PaintText(p, l.title);
   p.setFont(font);
   for (const QText& t : l.lines) PaintText(p, t);
+  PaintMetSpans(p, l, ink);
   for (const QPanelLayout& panel : l.panels) PaintPanel(p, panel, l.qTicks, ink);
+  PaintLimits(p, l, ink);
   p.setPen(ink.text);
   for (const QTick& t : l.qTicks) PaintText(p, t.label);
   PaintText(p, l.qAxisTitle);

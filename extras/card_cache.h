@@ -13,6 +13,8 @@
 
 namespace tarvex {
 
+class RequirementChoice;
+
 // The cards' drawings and the shown design's complete description, each made once and kept:
 // a card hovered again shows at once, and the description takes the card's text without the
 // response being worked out again. What is kept for a design is kept under the count of the
@@ -21,6 +23,13 @@ namespace tarvex {
 // also kept under the font, palette and pixel density it was drawn for.
 class CardCache {
  public:
+  // The requirement chosen, which the comparison and the design's card are held against; none
+  // (as at start) without a choice.
+  explicit CardCache(const RequirementChoice* requirement = nullptr) : requirement_(requirement) {}
+
+  // The requirement as chosen now.
+  Requirement Asked() const;
+
   // The chart of the fourteen networks; with a shown design, with their comparison too, its
   // parts from the series.
   const draw::Drawing& Chart(const std::optional<Design>& design, unsigned result,
@@ -40,9 +49,12 @@ class CardCache {
   const QString& DesignText(const Design& design, unsigned result, PartSeries series);
 
  private:
+  const RequirementChoice* requirement_;
+
   std::optional<CardLook> chartLook_;
   std::optional<unsigned> chartResult_;
   PartSeries chartSeries_ = kDefaultPartSeries;
+  Requirement chartRequirement_;
   draw::Drawing chart_;
 
   std::optional<Comparison> comparison_;
@@ -53,10 +65,12 @@ class CardCache {
   PartSeries cardSeries_ = kDefaultPartSeries;
   int cardNetwork_ = 0;
   std::optional<NoValues> cardWhy_;
+  Requirement cardRequirement_;
   draw::Drawing card_;
 
   std::optional<unsigned> textResult_;
   PartSeries textSeries_ = kDefaultPartSeries;
+  Requirement textRequirement_;
   QString text_;
 
   // The figures of the last design asked for, worked out once for its card and its description.

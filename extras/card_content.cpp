@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/response.h"
+#include "analysis/match_width.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
 #include "draw/qt_text.h"
@@ -13,6 +14,7 @@
 #include "texts/design_text.h"
 #include "texts/no_values_text.h"
 #include "texts/parts_text.h"
+#include "texts/requirement_text.h"
 #include "texts/response_text.h"
 #include "texts/smith_text.h"
 #include "texts/trim_text.h"
@@ -52,8 +54,21 @@ std::vector<std::string> BandLines(const DesignFigures& f) {
 // The loss of real parts, and where it is large, how much of the power that leaves.
 std::vector<std::string> LossLines(const DesignFigures& f) {
   std::vector<std::string> lines{LossText(f.design)};
-  if (std::string high = HighLossText(f.design); !high.empty()) lines.push_back(std::move(high));
+  if (std::string high = HighLossText(f.design, f.requirement.coilQ); !high.empty()) {
+    lines.push_back(std::move(high));
+  }
   return lines;
+}
+
+// Whether the design meets the requirement chosen, and if not, what it misses; nothing when
+// the requirement asks nothing.
+std::vector<std::string> ResultLines(const DesignFigures& f) {
+  if (!f.requirement.Asks()) return {};
+  const ResponsePlot& r = *f.response;
+  const RequirementFigures figures{r.second.gainDb, r.third.gainDb,
+                                   MatchWidth(r.closeMatch, f.design.f0),
+                                   InsertionLossDb(f.design, {f.requirement.coilQ, kCapacitorQ})};
+  return {ResultText(f.requirement, figures, f.design.q)};
 }
 
 // The card starts each line as a sentence; the description's lines run on from the ones before.
@@ -98,6 +113,7 @@ std::vector<std::string> MismatchLines(const DesignFigures& f) {
 constexpr std::array kSections{
     Section{OnCard::Facts, InBrief::Yes,
             [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
+    Section{OnCard::Notes, InBrief::No, &ResultLines, nullptr},
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
             [](const DesignFigures& f) {

@@ -56,7 +56,8 @@ void Descriptions::Refresh() {
   complete_ = false;
   // The lines that need the response are worked out when a card, the menu or the focus first
   // asks for them; a screen reader gets them as soon as the click is over.
-  if (design && QAccessible::isActive()) completeSoon_->start();
+  // So do the requirement's ranges of the comparison, which the display's menu copies.
+  if (design && (QAccessible::isActive() || cache_.Asked().Asks())) completeSoon_->start();
 }
 
 void Descriptions::Complete() {
@@ -83,10 +84,12 @@ void Descriptions::CompleteChart() {
   if (!design) return;
   const PartSeries series = parts_.Series();
   const unsigned result = view_.ResultCount();
-  if (chartResult_ == result && chartSeries_ == series) return;
+  const Requirement asked = cache_.Asked();
+  if (chartResult_ == result && chartSeries_ == series && chartRequirement_ == asked) return;
   numberField_.setAccessibleDescription(ChartDescription(cache_.Compared(*design, result, series)));
   chartResult_ = result;
   chartSeries_ = series;
+  chartRequirement_ = asked;
 }
 
 bool Descriptions::eventFilter(QObject* watched, QEvent* event) {

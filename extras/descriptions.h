@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/part_series.h"
+#include "analysis/requirement.h"
 #include "calc/no_values.h"
 
 class QTimer;
@@ -35,6 +36,8 @@ class Descriptions : public QObject {
   void Complete();
 
   // Writes the complete description again where it was complete: the card's choices changed.
+  // Where the comparison holds a requirement's ranges, that takes milliseconds: call it after
+  // the menu that changed the choice has gone.
   void Rewrite();
 
   // Gives the network-number field the comparison of the networks for the shown design.
@@ -58,6 +61,7 @@ class Descriptions : public QObject {
   // The result whose comparison the network-number field's description holds, and its series.
   std::optional<unsigned> chartResult_;
   PartSeries chartSeries_ = kDefaultPartSeries;
+  Requirement chartRequirement_;
 };
 
 }  // namespace tarvex

@@ -5,16 +5,20 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <memory>
+#include <optional>
 
 #include "analysis/comparison.h"
 #include "analysis/loss.h"
 #include "draw/qt_text.h"
 #include "extras/bench_copies.h"
+#include "extras/card_cache.h"
 #include "extras/descriptions.h"
 #include "extras/display_view.h"
 #include "extras/key_chord.h"
 #include "extras/menu_builder.h"
 #include "extras/parts_choice.h"
+#include "extras/requirement_choice.h"
+#include "extras/requirement_menu.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/parts_list.h"
@@ -28,6 +32,13 @@ DisplayMenu::DisplayMenu(const DisplayView& view, PartsChoice& parts, Descriptio
     : view_(view), parts_(parts), descriptions_(descriptions), display_(display) {
   display.installEventFilter(this);
   display.viewport()->installEventFilter(this);
+}
+
+void DisplayMenu::OfferRequirement(RequirementChoice& choice, CardCache& cache,
+                                   std::function<void()> changed) {
+  requirement_ = &choice;
+  cache_ = &cache;
+  requirementChanged_ = std::move(changed);
 }
 
 bool DisplayMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -54,12 +65,20 @@ void DisplayMenu::Show(const QPoint& point) {
   const std::unique_ptr<QMenu> menu(
       display_.createStandardContextMenu(display_.viewport()->mapFromGlobal(point)));
   menu->setObjectName(QStringLiteral("tarvex_display_menu"));
-  if (std::optional<Design> design = view_.ShownDesign()) {
+  // The copies and choices of a shown design, then the requirement (with or without a design),
+  // then what takes a design to the bench.
+  std::optional<MenuBuilder> builder;
+  if (const std::optional<Design>& design = view_.ShownDesign()) {
     descriptions_.Complete();
     menu->addSeparator();
-    MenuBuilder builder(*menu, std::move(*design));
-    AddDesignActions(builder);
+    builder.emplace(*menu, *design);
+    AddDesignActions(*builder);
   }
+  if (requirement_ != nullptr) {
+    menu->addSeparator();
+    AddRequirementMenu(*menu, *requirement_, requirementChanged_);
+  }
+  if (builder) AddBenchActions(*builder);
   menu->exec(point);
 }
 
@@ -73,9 +92,14 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
                [series](const Design& d) { return PartsNetlist(d, series); });
   menu.AddCopy(QStringLiteral("Copy ") + name + QStringLiteral(" Values"),
                [series](const Design& d) { return PartValuesCopy(d, series); });
-  // Worked out afresh when chosen: a tenth of a millisecond.
+  // Without a requirement, worked out afresh when chosen: a tenth of a millisecond. The
+  // requirement's ranges take longer: they are kept where the chart and the description, which
+  // work them out just after each click, keep them.
   menu.AddCopy(QStringLiteral("Copy Comparison of the 14 Networks"),
-               [series](const Design& d) { return ComparisonTable(CompareNetworks(d, series)); });
+               [this, series, result = view_.ResultCount()](const Design& d) {
+                 if (cache_ != nullptr) return ComparisonTable(cache_->Compared(d, result, series));
+                 return ComparisonTable(CompareNetworks(d, series));
+               });
   QStringList choices;
   int chosen = 0;
   for (std::size_t i = 0; i < kPartSeries.size(); ++i) {
@@ -87,11 +111,15 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
     parts_.Choose(kPartSeries.at(static_cast<std::size_t>(index)));
     descriptions_.Rewrite();
   });
+}
+
+void DisplayMenu::AddBenchActions(MenuBuilder& menu) {
+  const PartSeries series = parts_.Series();
   menu.AddCopy(QStringLiteral("Copy Parts List"),
                [series](const Design& d) { return PartsListCopy(d, series); });
   // For the simulator and the network analyser, last; the builds from parts with the coil Q
   // of the loss figures.
-  AddBenchCopies(menu, series, kTypicalCoilQ);
+  AddBenchCopies(menu, series, requirement_ != nullptr ? requirement_->CoilQ() : kTypicalCoilQ);
 }
 
 }  // namespace tarvex

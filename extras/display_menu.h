@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 
 #include "analysis/design.h"
 
@@ -10,9 +11,11 @@ class QPlainTextEdit;
 namespace tarvex {
 
 class Descriptions;
+class CardCache;
 class DisplayView;
 class MenuBuilder;
 class PartsChoice;
+class RequirementChoice;
 
 // The display's context menu (right click, the menu key or Shift+F10): the field's own actions
 // (Copy, Select All), then, while the display shows a design, what can be taken away from it.
@@ -20,6 +23,11 @@ class DisplayMenu : public QObject {
  public:
   DisplayMenu(const DisplayView& view, PartsChoice& parts, Descriptions& descriptions,
               QPlainTextEdit& display);
+
+  // Offers the submenu "Requirement" after the copies and choices of a shown design, whether or
+  // not a design is shown; the copy of the comparison then takes the requirement's ranges from
+  // `cache`, where they are kept once worked out. `changed` is called when a choice changes it.
+  void OfferRequirement(RequirementChoice& choice, CardCache& cache, std::function<void()> changed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,11 +37,16 @@ class DisplayMenu : public QObject {
   // The one place where the actions on a shown design are listed, in the order the menu shows
   // them: a new copy or submenu goes here.
   void AddDesignActions(MenuBuilder& menu);
+  // After the requirement: the parts to order and the copies for the simulator and the bench.
+  void AddBenchActions(MenuBuilder& menu);
 
   const DisplayView& view_;
   PartsChoice& parts_;  // the series of standard parts, chosen here
   Descriptions& descriptions_;
   QPlainTextEdit& display_;
+  RequirementChoice* requirement_ = nullptr;
+  CardCache* cache_ = nullptr;
+  std::function<void()> requirementChanged_;
 };
 
 }  // namespace tarvex

@@ -35,6 +35,11 @@ void QDescription::Refresh() {
   }
 }
 
+void QDescription::Rewrite() {
+  written_.reset();
+  if (view_.CheckedForQ()) soon_->start();
+}
+
 bool QDescription::eventFilter(QObject* watched, QEvent* event) {
   // The focus arrives here before the announcer hands the field its prompt, which then goes
   // before the description written now.

@@ -25,6 +25,9 @@ class QDescription : public QObject {
   // arrives, so nothing else would) brings its description up to date too.
   void Refresh();
 
+  // The requirement changed: the description is written again, after the menu has gone.
+  void Rewrite();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

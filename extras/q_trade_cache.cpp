@@ -2,10 +2,13 @@
 
 #include <QStringList>
 
+#include "analysis/match_width.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
 #include "draw/qt_text.h"
+#include "extras/requirement_choice.h"
 #include "texts/q_trade_text.h"
+#include "texts/requirement_text.h"
 
 namespace tarvex {
 namespace {
@@ -41,8 +44,15 @@ QStringList FewLines(const QTrade& trade) {
 
 }  // namespace
 
+Requirement QTradeCache::Asked() const {
+  return requirement_ ? requirement_->Chosen() : Requirement{};
+}
+
 const QTrade& QTradeCache::Trade(const CheckedEntries& entries) {
-  if (!trade_ || trade_->entries != entries) trade_ = TradeOff(entries, kQCardPoints);
+  const Requirement asked = Asked();
+  if (!trade_ || trade_->entries != entries || trade_->requirement != asked) {
+    trade_ = TradeOff(entries, kQCardPoints, asked);
+  }
   return *trade_;
 }
 
@@ -50,17 +60,25 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   const QTrade& trade = Trade(entries);
   draw::QCardContent content;
   content.title = ToQString(QTradeTitle(trade));
+  // The requirement in the title, where it is met on the line below it.
+  if (trade.ranges) {
+    const std::vector<std::string> asked = RequirementLines(*trade.ranges);
+    content.title += QLatin1Char('\n') + ToQString(asked.at(0));
+    content.lines << ToQString(asked.at(1));
+  }
   if (trade.swept.size() < 2) {
     content.lines = FewLines(trade);
     return content;
   }
   content.trade = trade;
-  content.panelTitles = {QStringLiteral("-3 dB bands over F0 (logarithmic)"),
+  content.panelTitles = {QStringLiteral("-3 dB bands over F0 (logarithmic), dotted: VSWR 1.5 or less"),
                          QStringLiteral("Loss at F0, capacitor Q 1000"),
                          QStringLiteral("Gain at 2F0 and 3F0")};
   for (const std::string& name : CoilNames()) content.lossNames << ToQString(name);
   if (const std::optional<double> q = MarkedQ(trade, qField)) {
-    if (std::optional<TradePoint> point = PointAtQ(entries, *q)) {
+    const double coilQ = trade.requirement.coilQ;
+    if (std::optional<TradePoint> point = PointAtQ(entries, *q, nullptr, coilQ)) {
+      point->matchShare = CloseMatchWidth(point->ladder, point->design.f0);
       const std::string qText = NumberText(*q);
       QStringList figures;
       for (const std::string& f : QMarkFigures(*point, qText)) figures << ToQString(f);
@@ -74,25 +92,31 @@ const draw::Drawing& QTradeCache::Card(const CheckedEntries& entries, const std:
                                        const QFont& font, const QPalette& palette, qreal dpr) {
   const CardLook look{font, palette.cacheKey(), dpr};
   const std::optional<double> mark = MarkedQ(Trade(entries), qField);
-  if (look != cardLook_ || cardEntries_ != entries || cardMark_ != mark) {
+  if (look != cardLook_ || cardEntries_ != entries || cardMark_ != mark ||
+      cardRequirement_ != Asked()) {
     card_ = draw::DrawQCard(Content(entries, qField), font, palette, dpr);
     cardLook_ = look;
     cardEntries_ = entries;
     cardMark_ = mark;
+    cardRequirement_ = Asked();
   }
   return card_;
 }
 
 const QString& QTradeCache::Text(const CheckedEntries& entries) {
-  if (textEntries_ != entries) {
+  const Requirement asked = Asked();
+  if (textEntries_ != entries || textRequirement_ != asked) {
     // The lines need only the Qs of the list, not the card's spread.
     std::optional<QTrade> listed;
-    if (!trade_ || trade_->entries != entries) listed = TradeOff(entries, 0);
+    if (!trade_ || trade_->entries != entries || trade_->requirement != asked) {
+      listed = TradeOff(entries, 0, asked);
+    }
     QStringList lines;
     for (const std::string& line : QTradeLines(listed ? *listed : *trade_))
       lines << ToQString(line);
     text_ = lines.join(QLatin1Char('\n'));
     textEntries_ = entries;
+    textRequirement_ = asked;
   }
   return text_;
 }

@@ -14,11 +14,18 @@
 
 namespace tarvex {
 
+class RequirementChoice;
+
 // The Q field's card and description: how the design moves with Q for what the last check
 // left. The trade-off is worked out once per check and kept, so that the card, redrawn with
 // another Q marked, and the description read it instead of working it out again.
 class QTradeCache {
  public:
+  // The requirement chosen, whose ranges the card and the description give and whose coil Q
+  // the lines quote the loss at; none (as at start) without a choice.
+  explicit QTradeCache(const RequirementChoice* requirement = nullptr)
+      : requirement_(requirement) {}
+
   // The trade-off of the entries, with the spread the card plots.
   const QTrade& Trade(const CheckedEntries& entries);
 
@@ -33,14 +40,19 @@ class QTradeCache {
   draw::QCardContent Content(const CheckedEntries& entries, const std::string& qField);
 
  private:
+  Requirement Asked() const;
+
+  const RequirementChoice* requirement_;
   std::optional<QTrade> trade_;
 
   std::optional<CardLook> cardLook_;
   std::optional<CheckedEntries> cardEntries_;
   std::optional<double> cardMark_;
+  Requirement cardRequirement_;
   draw::Drawing card_;
 
   std::optional<CheckedEntries> textEntries_;
+  Requirement textRequirement_;
   QString text_;
 };
 

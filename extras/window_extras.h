@@ -6,7 +6,9 @@
 #include "extras/display_menu.h"
 #include "extras/parts_choice.h"
 #include "extras/q_description.h"
+#include "extras/q_field_menu.h"
 #include "extras/q_trade_cache.h"
+#include "extras/requirement_choice.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -43,13 +45,18 @@ class WindowExtras {
   }
 
  private:
+  // The requirement changed in a menu: what follows it is written again once the menu has gone.
+  void RequirementChanged();
+
   PartsChoice parts_;
+  RequirementChoice requirement_;
   CardCache cache_;
   QTradeCache qCache_;
   Descriptions descriptions_;
   QDescription qDescription_;
   CardRouter router_;
   DisplayMenu menu_;
+  QFieldMenu qMenu_;
 };
 
 }  // namespace tarvex

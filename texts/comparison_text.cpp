@@ -9,6 +9,7 @@
 #include "texts/design_text.h"
 #include "texts/no_values_text.h"
 #include "texts/parts_text.h"
+#include "texts/requirement_text.h"
 #include "texts/response_text.h"
 
 namespace tarvex {
@@ -16,7 +17,8 @@ namespace {
 
 std::string SeriesName(const Comparison& c) { return std::string(SeriesInfo(c.series).name); }
 
-std::string WithTypicalCoil() { return " with coil Q " + NumberText(kTypicalCoilQ); }
+std::string WithCoil(const Comparison& c) { return WithCoilQ(c.requirement.coilQ); }
+
 
 // "network 14", "networks 13 and 14", "networks 1, 5 and 9".
 std::string Networks(const std::vector<int>& networks) {
@@ -32,6 +34,12 @@ std::string Networks(const std::vector<int>& networks) {
 std::string Unmade(const ComparedNetwork& row) {
   if (row.outcome == Outcome::NeedsRsBelowRl) return "needs RS below RL";
   return row.why ? NoValuesText(*row.why) : "No values";
+}
+
+// A sentence's start for the middle of another: "Requirement: ..." as "requirement: ...".
+std::string Lowered(std::string text) {
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
 }
 
 // The row of a network that has no design: its number and why.
@@ -52,12 +60,15 @@ ComparedTexts TextsOf(const ComparedNetwork& row) {
     t.elements += std::string(e.element.name) + " " + ShownText(e);
   }
   t.character = CharacterWord(row.character);
+  t.width = MatchWidthText(row.matchShare);
   t.second = DecibelText(row.secondDb);
   t.third = DecibelText(row.thirdDb);
   t.loss = DbFigure(row.lossDb, "#0.00") + " dB";
   t.returnLoss = DbFigure(row.worstReturnLossDb, "#0.0") + " dB";
   t.volts = StressFigure(row.mostVolts, "V");
   t.amps = StressFigure(row.mostAmps, "A");
+  if (row.ranges) t.requirement = RowRequirementText(*row.ranges, row.q);
+  t.meets = row.ranges && row.meets;
   return t;
 }
 
@@ -81,26 +92,38 @@ std::vector<std::string> ComparisonLines(const Comparison& comparison) {
       lines.push_back(line + ": " + t.unmade);
       continue;
     }
-    lines.push_back(line + " at Q " + t.q + ": " + t.elements + "; " + t.character + "; 2F0 " +
-                    t.second + ", 3F0 " + t.third + "; loss " + t.loss + WithTypicalCoil() +
-                    "; worst return loss " + t.returnLoss + " with " + series + " parts; at most " +
-                    t.volts + " and " + t.amps + " at 1 W");
+    line += " at Q " + t.q + ": " + t.elements + "; " + t.character + "; " + t.width +
+            "; 2F0 " + t.second + ", 3F0 " + t.third + "; loss " + t.loss + WithCoil(comparison) +
+            "; worst return loss " + t.returnLoss + " with " + series + " parts; at most " +
+            t.volts + " and " + t.amps + " at 1 W";
+    if (!t.requirement.empty()) line += "; " + t.requirement;
+    lines.push_back(line);
   }
   const BestNetworks best = BestOf(comparison);
   if (!best.rejection.empty()) {
-    lines.push_back("Most rejection at 2F0: " + Networks(best.rejection) +
-                    "; least loss: " + Networks(best.loss) + "; most tolerant of " + series +
-                    " parts: " + Networks(best.tolerance));
+    std::string line = "Most rejection at 2F0: " + Networks(best.rejection) +
+                       "; least loss: " + Networks(best.loss) + "; most tolerant of " + series +
+                       " parts: " + Networks(best.tolerance);
+    if (comparison.requirement.Asks()) {
+      line += "; requirement met: " +
+              (best.requirement.empty() ? std::string("none") : Networks(best.requirement));
+    }
+    lines.push_back(line);
   }
   return lines;
 }
 
 std::string ComparisonLegend(const Comparison& comparison) {
-  return "Under each network: the Q that \"Get LC\" would use, the gains at 2F0 and 3F0, the "
-         "loss" +
-         WithTypicalCoil() + " and capacitor Q " + NumberText(kCapacitorQ) +
-         ", the worst return loss with " + SeriesName(comparison) +
-         " parts and the largest rms voltage and current at 1 W. Framed: the best of each.";
+  std::string legend = "Under each network: the Q that \"Get LC\" would use, the gains at 2F0 and "
+                       "3F0, the loss" +
+                       WithCoil(comparison) + " and capacitor Q " + NumberText(kCapacitorQ) +
+                       ", the worst return loss with " + SeriesName(comparison) +
+                       " parts, the largest rms voltage and current at 1 W and how far either "
+                       "side of F0 the VSWR stays at 1.5 or less";
+  if (!comparison.requirement.Asks()) return legend + ". Framed: the best of each.";
+  return legend + ", then the Qs that meet the " +
+         Lowered(RequirementText(comparison.requirement)) +
+         ". Framed: the best of each, and where the design meets the requirement.";
 }
 
 std::vector<FigureLine> ChartLines(const ComparedTexts& t, const BestNetworks& best) {
@@ -108,22 +131,28 @@ std::vector<FigureLine> ChartLines(const ComparedTexts& t, const BestNetworks& b
   const auto isBest = [&t](const std::vector<int>& networks) {
     return std::find(networks.begin(), networks.end(), t.network) != networks.end();
   };
-  return {
+  std::vector<FigureLine> lines{
       {{"Q " + t.q + ", " + t.character, false}},
       {{t.elements, false}},
       {{"2F0 " + t.second, isBest(best.rejection)}, {", 3F0 " + t.third, false}},
       {{"loss " + t.loss, isBest(best.loss)}},
       {{"worst return loss " + t.returnLoss, isBest(best.tolerance)}},
       {{"at most " + t.volts + ", " + t.amps, false}},
+      {{t.width, false}},
   };
+  // Framed where the network's design meets the requirement.
+  if (!t.requirement.empty()) lines.push_back({{t.requirement, t.meets}});
+  return lines;
 }
 
 std::string ComparisonTable(const Comparison& comparison) {
   std::string table =
       "Network\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\tCharacter\t"
       "2F0 dB\t3F0 dB\tLoss dB at coil Q " +
-      NumberText(kTypicalCoilQ) + "\tWorst return loss dB with " + SeriesName(comparison) +
-      " parts\tLargest V at 1 W\tLargest A at 1 W\n";
+      NumberText(comparison.requirement.coilQ) + "\tWorst return loss dB with " +
+      SeriesName(comparison) +
+      " parts\tLargest V at 1 W\tLargest A at 1 W\tVSWR 1.5 within \u00B1% of F0\t"
+      "Requirement met for Q\n";
   for (const ComparedNetwork& row : comparison.networks) {
     table += std::to_string(row.network) + "\t";
     if (row.outcome != Outcome::Designed || !row.figures) {
@@ -148,7 +177,8 @@ std::string ComparisonTable(const Comparison& comparison) {
     table += CharacterWord(row.character) + "\t" + gain(row.secondDb) + "\t" + gain(row.thirdDb) +
              "\t" + DbFigure(row.lossDb, "#0.00") + "\t" + DbFigure(row.worstReturnLossDb, "#0.0") +
              "\t" + FormatPattern(row.mostVolts, "0.000E+00") + "\t" +
-             FormatPattern(row.mostAmps, "0.000E+00") + "\n";
+             FormatPattern(row.mostAmps, "0.000E+00") + "\t" + MatchWidthFigure(row.matchShare) +
+             "\t" + (row.ranges ? RowRequirementCell(*row.ranges, row.q) : "") + "\n";
   }
   return table;
 }

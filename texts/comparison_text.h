@@ -18,12 +18,15 @@ struct ComparedTexts {
   std::string q;           // "3": the text "Get LC" would leave in the Q field
   std::string elements;    // "C1 3.898 nF, L2 13.45 µH, C3 2.387 nF"
   std::string character;   // "low-pass"
+  std::string width;       // "VSWR 1.5 or less within ±5.51 % of F0"
   std::string second;      // "-19.68 dB": the gain at 2F0
   std::string third;       // "-31.54 dB"
   std::string loss;        // "0.20 dB" with coil Q 100 and capacitor Q 1000
   std::string returnLoss;  // "13.0 dB": the worst over the series' tolerance corners
   std::string volts;       // "18.9 V": the most across any element at 1 W
   std::string amps;        // "224 mA": the most through any element at 1 W
+  std::string requirement;  // "requirement met for Q 7.41 to 13.2"; empty without a requirement
+  bool meets = false;       // the design meets the requirement
 };
 
 ComparedTexts TextsOf(const ComparedNetwork& row);
@@ -36,7 +39,9 @@ std::string ComparisonTitle(const Comparison& comparison);
 // with coil Q 100; worst return loss 13.0 dB with E24 parts; at most 18.9 V and 224 mA at 1 W",
 // "Network 3: needs RS below RL" or "Network 9: No values: ..."), then the best ("Most
 // rejection at 2F0: networks 1 and 5; least loss: networks 13 and 14; most tolerant of E24
-// parts: network 14").
+// parts: network 14"), which ends, with a requirement, with the networks that meet it
+// ("; requirement met: networks 1 and 5" or "; requirement met: none"). With a requirement each
+// network's line ends with where over Q it is met ("; requirement met for Q 7.41 to 13.2").
 std::vector<std::string> ComparisonLines(const Comparison& comparison);
 
 // The chart's legend, under the title: what the figures under each network are, and the mark.

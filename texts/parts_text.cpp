@@ -77,14 +77,14 @@ std::string LossText(const Design& design) {
          figures + (anyOver ? "" : " dB");
 }
 
-std::string HighLossText(const Design& design) {
+std::string HighLossText(const Design& design, double coilQ) {
   constexpr double kWorthSayingDb = 1;
-  const double loss = InsertionLossDb(design, {kTypicalCoilQ, kCapacitorQ});
+  const double loss = InsertionLossDb(design, {coilQ, kCapacitorQ});
   if (!(loss >= kWorthSayingDb)) return "";
   // The share reaching the load, in whole percent; a loss beyond a double's range reaches none.
   const double percent = std::isfinite(loss) ? 100 * std::pow(10.0, -loss / 10) : 0;
   return "only " + FormatPattern(percent, "#0") + " % of the power reaches RL with coil Q " +
-         NumberText(kTypicalCoilQ) + " and capacitor Q " + NumberText(kCapacitorQ);
+         NumberText(coilQ) + " and capacitor Q " + NumberText(kCapacitorQ);
 }
 
 std::string StressText(const Design& design) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/design.h"
+#include "analysis/loss.h"
 #include "analysis/part_series.h"
 
 namespace tarvex {
@@ -27,9 +28,9 @@ std::string StressFigure(double value, std::string_view unit);
 std::string LossText(const Design& design);
 
 // Where real parts would eat a share of the power that an engineer must plan for (1 dB or more
-// with coil Q 100): "only 50 % of the power reaches RL with coil Q 100 and capacitor Q 1000".
+// with the coil Q chosen, 100 unless another is): "only 50 % of the power reaches RL with coil Q 100 and capacitor Q 1000".
 // Empty where the loss is smaller: the loss line above says enough.
-std::string HighLossText(const Design& design);
+std::string HighLossText(const Design& design, double coilQ = kTypicalCoilQ);
 
 // "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA (rms, times the square root of
 // the power in watts)": three significant digits with engineering prefixes; a figure beyond

@@ -8,17 +8,11 @@
 #include "texts/eng_units.h"
 #include "texts/no_values_text.h"
 #include "texts/parts_text.h"
+#include "texts/requirement_text.h"
 #include "texts/response_text.h"
 
 namespace tarvex {
 namespace {
-
-std::size_t QuotedCoil() {
-  for (std::size_t i = 0; i < kCoilQs.size(); ++i) {
-    if (kCoilQs[i] == kQuotedCoilQ) return i;
-  }
-  return 0;
-}
 
 // As the design card words them from its plot.
 std::string Harmonics(const TradePoint& p) {
@@ -51,12 +45,12 @@ std::string QBandText(const TradePoint& point) {
 }
 
 std::string QLossText(const TradePoint& point) {
-  return "loss " + DbFigure(point.lossDb[QuotedCoil()], "#0.00") + " dB with coil Q " +
-         NumberText(kQuotedCoilQ);
+  return "loss " + DbFigure(point.quotedLossDb, "#0.00") + " dB" + WithCoilQ(point.coilQ);
 }
 
 std::string QTradeLine(const TradePoint& point, const std::string& qText) {
-  return "Q " + qText + ": " + QBandText(point) + "; " + Harmonics(point) + "; " + QLossText(point);
+  return "Q " + qText + ": " + QBandText(point) + "; " + MatchWidthText(point.matchShare) + "; " +
+         Harmonics(point) + "; " + QLossText(point);
 }
 
 std::string QTradeTitle(const QTrade& trade) {
@@ -105,7 +99,10 @@ std::vector<std::string> QNoValuesLines(const QTrade& trade) {
 }
 
 std::vector<std::string> QTradeLines(const QTrade& trade) {
-  std::vector<std::string> lines{QTradeHeading(trade)};
+  // What the engineer asked for, and where it is met, before the figures of each Q.
+  std::vector<std::string> lines;
+  if (trade.ranges) lines = RequirementLines(*trade.ranges);
+  lines.push_back(QTradeHeading(trade));
   for (const std::string& line : QNoValuesLines(trade)) lines.push_back(line);
   for (std::size_t i = 0; i < trade.listed.size(); ++i) {
     const TradePoint& p = trade.listed[i];

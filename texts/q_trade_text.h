@@ -17,11 +17,11 @@ std::string QTradeHeading(const QTrade& trade);
 // The band line of the design card, as many bands as there are: "-3 dB band DC to 1.512 MHz".
 std::string QBandText(const TradePoint& point);
 
-// "loss 0.09 dB with coil Q 100": with the coil Q that the lines quote.
+// "loss 0.09 dB with coil Q 100": with the coil Q that the lines quote, the requirement's.
 std::string QLossText(const TradePoint& point);
 
-// "Q 2: -3 dB band DC to 1.404 MHz; 2F0 -11.78 dB, 3F0 -22.58 dB; loss 0.12 dB with coil Q
-// 100". The Q as "Get LC" would write it; `qText` for the first, which it writes itself.
+// "Q 2: -3 dB band DC to 1.404 MHz; VSWR 1.5 or less within ±10.4 % of F0; 2F0 -11.78 dB,
+// 3F0 -22.58 dB; loss 0.12 dB with coil Q 100". The Q as "Get LC" would write it; `qText` for the first, which it writes itself.
 std::string QTradeLine(const TradePoint& point, const std::string& qText);
 
 // The card's title: "Choosing Q for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz", or for
@@ -42,10 +42,8 @@ std::vector<std::string> CoilNames();
 // to 20 either." Empty where some Q has values.
 std::vector<std::string> QNoValuesLines(const QTrade& trade);
 
-// The heading, then one line per Q of the list (or the lines that say why there are none).
+// With a requirement that asks something, the requirement and where it is met; then the
+// heading and one line per Q of the list (or the lines that say why there are none).
 std::vector<std::string> QTradeLines(const QTrade& trade);
-
-// The coil Q the lines quote the loss at.
-inline constexpr double kQuotedCoilQ = 100;
 
 }  // namespace tarvex

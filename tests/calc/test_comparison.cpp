@@ -9,15 +9,17 @@
 
 using namespace tarvex;
 
+Q_DECLARE_METATYPE(Requirement)
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 Comparison Compared(int network, double rs, double rl, double f0kHz, double q,
-                    PartSeries series = PartSeries::E24) {
+                    PartSeries series = PartSeries::E24, const Requirement& requirement = {}) {
   const auto shown = Designed(network, rs, rl, f0kHz, q);
   if (!shown) qFatal("the shown design computes nothing");
-  return CompareNetworks(*shown, series);
+  return CompareNetworks(*shown, series, requirement);
 }
 
 QStringList Lines(const Comparison& c) {
@@ -44,12 +46,13 @@ class TestComparison : public QObject {
              QString::fromUtf8("Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 with E24 parts:"));
     QCOMPARE(lines[1],
              QString::fromUtf8(
-                 "Network 1 at Q 3: C1 3.898 nF, L2 13.45 µH, C3 2.387 nF; low-pass; 2F0 -19.68 "
-                 "dB, 3F0 -31.54 dB; loss 0.20 dB with coil Q 100; worst return loss 13.0 dB "
+                 "Network 1 at Q 3: C1 3.898 nF, L2 13.45 µH, C3 2.387 nF; low-pass; VSWR 1.5 or "
+                 "less within ±5.51 % of F0; 2F0 -19.68 dB, 3F0 -31.54 dB; loss 0.20 dB with coil Q 100; worst return loss 13.0 dB "
                  "with E24 parts; at most 18.9 V and 224 mA at 1 W"));
     QCOMPARE(lines[13],
              QString::fromUtf8(
-                 "Network 13 at Q 1.732: L1 13.78 µH, C2 1.378 nF; low-pass; 2F0 -7.83 dB, 3F0 "
+                 "Network 13 at Q 1.732: L1 13.78 µH, C2 1.378 nF; low-pass; VSWR 1.5 or less "
+                 "within ±12.7 % of F0; 2F0 -7.83 dB, 3F0 "
                  "-15.68 dB; loss 0.08 dB with coil Q 100; worst return loss 16.7 dB with E24 "
                  "parts; at most 14.1 V and 141 mA at 1 W"));
     for (int n = 1; n <= kNetworkCount; ++n) {
@@ -175,15 +178,15 @@ class TestComparison : public QObject {
     QTest::newRow("E24, network 1")
         << int(PartSeries::E24) << "Worst return loss dB with E24 parts" << 1
         << "1\t3\tC1\t3.898E-09\tL2\t1.345E-05\tC3\t2.387E-09\tlow-pass\t-19.68\t-31.54\t0.20\t"
-           "13.0\t1.889E+01\t2.236E-01";
+           "13.0\t1.889E+01\t2.236E-01\t5.51\t";
     QTest::newRow("E24, network 13: no third element")
         << int(PartSeries::E24) << "Worst return loss dB with E24 parts" << 13
         << "13\t1.732\tL1\t1.378E-05\tC2\t1.378E-09\t\t\tlow-pass\t-7.83\t-15.68\t0.08\t16.7\t"
-           "1.414E+01\t1.414E-01";
+           "1.414E+01\t1.414E-01\t12.7\t";
     QTest::newRow("E12 named in the header")
         << int(PartSeries::E12) << "Worst return loss dB with E12 parts" << 1
         << "1\t3\tC1\t3.898E-09\tL2\t1.345E-05\tC3\t2.387E-09\tlow-pass\t-19.68\t-31.54\t0.20\t"
-           "6.3\t1.889E+01\t2.236E-01";
+           "6.3\t1.889E+01\t2.236E-01\t5.51\t";
   }
   void copyForASpreadsheet() {
     QFETCH(int, series);
@@ -195,9 +198,59 @@ class TestComparison : public QObject {
     QCOMPARE(rows[0],
              "Network\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\t"
              "Character\t2F0 dB\t3F0 dB\tLoss dB at coil Q 100\t" +
-                 returnLossHeader + "\tLargest V at 1 W\tLargest A at 1 W");
+                 returnLossHeader +
+                 "\tLargest V at 1 W\tLargest A at 1 W\tVSWR 1.5 within ±% of F0\t"
+                 "Requirement met for Q");
     QCOMPARE(rows[network], row);
     for (const QString& r : rows) QCOMPARE(r.count('\t'), rows[0].count('\t'));
+  }
+
+  // With a requirement: each row ends with where over Q it is met (for 13 and 14, whether their
+  // one design meets it), the best line with the networks whose design does, the copy's last
+  // column with the ranges, and every loss with the chosen coils.
+  void requirement_data() {
+    QTest::addColumn<Requirement>("requirement");
+    QTest::addColumn<QString>("network1");
+    QTest::addColumn<QString>("network13");
+    QTest::addColumn<QString>("best");
+    QTest::addColumn<QString>("cells");
+    QTest::newRow("coils of Q 200: met between two Qs, by no design at Q 3")
+        << Requirement{30, 0.01, 0.5, 200}
+        << "loss 0.11 dB with coil Q 200; worst return loss 13.0 dB with E24 parts; at most "
+           "18.9 V and 224 mA at 1 W; requirement met for Q 7.41 to 13.2"
+        << "; requirement not met at Q 1.732" << "; requirement met: none"
+        << "\t0.11\t13.0\t1.889E+01\t2.236E-01\t5.51\tQ 7.41 to 13.2";
+    QTest::newRow("harmonics 10 dB down: met by four designs")
+        << Requirement{10, std::nullopt, std::nullopt, 100}
+        << "loss 0.20 dB with coil Q 100; worst return loss 13.0 dB with E24 parts; at most "
+           "18.9 V and 224 mA at 1 W; requirement met for Q 1.88 and above"
+        << "; requirement not met at Q 1.732" << "; requirement met: networks 1, 5, 9 and 11"
+        << "\t0.20\t13.0\t1.889E+01\t2.236E-01\t5.51\tQ 1.88 and above";
+    QTest::newRow("the coil Q alone: no requirement parts, the loss with coils of Q 50")
+        << Requirement{std::nullopt, std::nullopt, std::nullopt, 50}
+        << "loss 0.38 dB with coil Q 50; worst return loss 13.0 dB with E24 parts; at most "
+           "18.9 V and 224 mA at 1 W"
+        << "loss 0.16 dB with coil Q 50; worst return loss 16.7 dB with E24 parts; at most 14.1 "
+           "V and 141 mA at 1 W"
+        << "most tolerant of E24 parts: network 14"
+        << "\t0.38\t13.0\t1.889E+01\t2.236E-01\t5.51\t";
+  }
+  void requirement() {
+    QFETCH(Requirement, requirement);
+    QFETCH(QString, network1);
+    QFETCH(QString, network13);
+    QFETCH(QString, best);
+    QFETCH(QString, cells);
+    const Comparison c = Compared(1, 50, 200, 1000, 3, PartSeries::E24, requirement);
+    const QStringList lines = Lines(c);
+    QVERIFY2(lines[1].endsWith(network1), qPrintable(lines[1]));
+    QVERIFY2(lines[13].endsWith(network13), qPrintable(lines[13]));
+    QVERIFY2(lines.last().endsWith(best), qPrintable(lines.last()));
+    const QStringList rows = Rows(c);
+    QVERIFY2(rows[0].contains("Loss dB at coil Q " + QString::number(requirement.coilQ)),
+             qPrintable(rows[0]));
+    QVERIFY2(rows[1].endsWith(cells), qPrintable(rows[1]));
+    QVERIFY(Q(ComparisonLegend(c)).contains("with coil Q " + QString::number(requirement.coilQ)));
   }
 };
 

@@ -191,26 +191,26 @@ class TestQTrade : public QObject {
         << 1
         << QStringList{
                "How the design changes with Q, for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz:",
-               "Q 1.76: -3 dB band DC to 1.512 MHz; 2F0 -8.23 dB, 3F0 -16.68 dB; loss 0.09 dB with "
+               "Q 1.76: -3 dB band DC to 1.512 MHz; VSWR 1.5 or less within ±12.5 % of F0; 2F0 -8.23 dB, 3F0 -16.68 dB; loss 0.09 dB with "
                "coil Q 100",
-               "Q 2: -3 dB band DC to 1.404 MHz; 2F0 -11.78 dB, 3F0 -22.58 dB; loss 0.12 dB with "
+               "Q 2: -3 dB band DC to 1.404 MHz; VSWR 1.5 or less within ±10.4 % of F0; 2F0 -11.78 dB, 3F0 -22.58 dB; loss 0.12 dB with "
                "coil Q "
                "100",
                "Q 5: -3 dB bands DC to 221.4 kHz and 798.1 kHz to 1.124 MHz; between them the gain "
                "falls "
-               "to -4.61 dB at 547.0 kHz; 2F0 -26.03 dB, 3F0 -38.03 dB; loss 0.34 dB with coil Q "
+               "to -4.61 dB at 547.0 kHz; VSWR 1.5 or less within ±2.88 % of F0; 2F0 -26.03 dB, 3F0 -38.03 dB; loss 0.34 dB with coil Q "
                "100",
                "Q 10: -3 dB bands DC to 92.18 kHz and 923.3 kHz to 1.0623 MHz; between them the "
                "gain falls "
-               "to -9.59 dB at 571.2 kHz; 2F0 -32.82 dB, 3F0 -44.85 dB; loss 0.69 dB with coil Q "
+               "to -9.59 dB at 571.2 kHz; VSWR 1.5 or less within ±1.36 % of F0; 2F0 -32.82 dB, 3F0 -44.85 dB; loss 0.69 dB with coil Q "
                "100",
                "Q 20: -3 dB bands DC to 44.39 kHz and 964.7 kHz to 1.032 MHz; between them the "
                "gain falls "
-               "to -15.33 dB at 575.9 kHz; 2F0 -39.02 dB, 3F0 -51.06 dB; loss 1.33 dB with coil Q "
+               "to -15.33 dB at 575.9 kHz; VSWR 1.5 or less within ±0.677 % of F0; 2F0 -39.02 dB, 3F0 -51.06 dB; loss 1.33 dB with coil Q "
                "100"};
     QTest::newRow("network 13") << 13
                                 << QStringList{"For network 13, RS and RL fix the Q at 1.732:",
-                                               "Q 1.732: -3 dB band DC to 1.526 MHz; 2F0 -7.83 dB, "
+                                               "Q 1.732: -3 dB band DC to 1.526 MHz; VSWR 1.5 or less within ±12.7 % of F0; 2F0 -7.83 dB, "
                                                "3F0 -15.68 dB; loss 0.08 dB with "
                                                "coil Q 100"};
   }

@@ -23,7 +23,8 @@ qreal Ratio() {
 
 // render_pictures CHART.png [light|dark|contrast] [compared]: the chart of the fourteen networks,
 // as the window's font and the palette (light by default) draw it; with "compared", as it shows
-// once network 1 is designed with RS 50, RL 200, F0 1000 kHz and Q 3.
+// once network 1 is designed with RS 50, RL 200, F0 1000 kHz and Q 3; "required" adds the
+// requirement of harmonics 10 dB down, VSWR 1.5 within ±5 % and loss at most 0.5 dB.
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 2) {
@@ -36,11 +37,13 @@ int main(int argc, char** argv) {
                                                  : LightPalette();
   const QFont font = WindowFont();
   QImage image;
-  if (argc > 3 && QByteArray(argv[3]) == "compared") {
+  if (argc > 3 && (QByteArray(argv[3]) == "compared" || QByteArray(argv[3]) == "required")) {
     const auto design = Designed(1, 50, 200, 1000, 3);
     if (!design) return 1;
-    const auto figures =
-        tarvex::ChartContent(tarvex::CompareNetworks(*design, tarvex::kDefaultPartSeries));
+    tarvex::Requirement requirement;
+    if (QByteArray(argv[3]) == "required") requirement = {10, 0.05, 0.5, 100};
+    const auto figures = tarvex::ChartContent(
+        tarvex::CompareNetworks(*design, tarvex::kDefaultPartSeries, requirement));
     image = ToImage(DrawChart(font, palette, Ratio(), figures), Ratio());
   } else {
     image = RenderChart(font, palette, Ratio());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "extras/q_trade_cache.h"
+#include "extras/requirement_choice.h"
 #include "palettes.h"
 #include "tests/draw/draw_fixture.h"
 
@@ -28,7 +29,15 @@ int main(int argc, char** argv) {
   }
   entries.minQ = std::sqrt(entries.rl / entries.rs - 1);
   const std::string q = argc > 7 ? argv[7] : "3";
-  tarvex::QTradeCache cache;
+  tarvex::RequirementChoice choice;
+  if (const QList<QByteArray> asked = qgetenv("TARVEX_REQUIREMENT").split(' '); asked.size() == 4) {
+    const auto item = [&](int i) -> std::optional<double> {
+      const double v = asked[i].toDouble();
+      return v > 0 ? std::optional<double>(v) : std::nullopt;
+    };
+    choice.Choose({item(0), item(1), item(2), asked[3].toDouble()});
+  }
+  tarvex::QTradeCache cache(&choice);
   const QImage image = ToImage(cache.Card(entries, q, WindowFont(), palette, 1), 1);
   return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

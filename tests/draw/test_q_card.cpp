@@ -7,6 +7,7 @@
 #include "draw/q_card.h"
 #include "draw_fixture.h"
 #include "extras/q_trade_cache.h"
+#include "extras/requirement_choice.h"
 #include "palettes.h"
 
 using namespace tarvex;
@@ -33,6 +34,42 @@ class TestQCard : public QObject {
   Q_OBJECT
 
  private slots:
+  // With a requirement, the title names it, the line under it says where it is met, the Qs
+  // that meet it are shaded across every panel from end to end, each limit lies on its panel
+  // at its value, and the VSWR 1.5 range's two ends lie inside the -3 dB band around F0; the
+  // shading shows in the paint.
+  void requirement() {
+    RequirementChoice choice;
+    choice.Choose({30, 0.01, 0.5, 200});
+    QTradeCache cache(&choice);
+    const QCardContent content = cache.Content(Entries(1, 50, 200), "10");
+    QVERIFY2(content.title.endsWith("\nRequirement: harmonics at least 30 dB down, VSWR 1.5 or "
+                                    "less within \u00B11 % of F0, loss at most 0.5 dB with coil "
+                                    "Q 200"),
+             qPrintable(content.title));
+    QCOMPARE(content.lines, QStringList{"Met for Q 7.41 to 13.2"});
+    const QCardLayout layout = LayOut(content);
+    QCOMPARE(layout.metSpans.size(), std::size_t{1});
+    QCOMPARE(layout.metSpans[0].first, layout.QX(7.41));
+    QCOMPARE(layout.metSpans[0].second, layout.QX(13.2));
+    QCOMPARE(layout.panels.at(1).limits.size(), std::size_t{1});
+    QCOMPARE(layout.panels.at(2).limits.size(), std::size_t{1});
+    QCOMPARE(layout.panels.at(0).limits.size(), std::size_t{2});
+    QVERIFY(std::fabs(layout.panels[0].limits[0].at - layout.BandY(1.01e6)) <= 1);
+    const QRectF loss = layout.panels[1].frame;
+    QVERIFY(layout.panels[1].limits[0].at > loss.top() && layout.panels[1].limits[0].at < loss.bottom());
+    const std::vector<QCurve>& band = layout.panels[0].curves;
+    QCOMPARE(band.size(), std::size_t{2});
+    for (const QCurve& end : band) QCOMPARE(end.stroke, Stroke::Dotted);
+
+    const QImage image = ToImage(DrawQCard(content, WindowFont(), LightPalette(), 1), 1);
+    const QRectF harmonics = layout.panels[2].frame;
+    const QPointF inside((layout.metSpans[0].first + layout.metSpans[0].second) / 2,
+                         harmonics.top() + 3);
+    const QPointF outside(harmonics.right() - 3, harmonics.top() + 3);
+    QVERIFY(Pixel(image, inside) != Pixel(image, outside));
+  }
+
   void cards_data() {
     QTest::addColumn<int>("network");
     QTest::addColumn<double>("rs");

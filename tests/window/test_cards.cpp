@@ -450,7 +450,7 @@ class TestCards : public QObject {
     const std::optional<tarvex::Design> first = f.form->ShownDesign();
     QVERIFY(first);
     const QStringList line = ComparedLine(NumberFieldLines(f), network);
-    QCOMPARE(line.size(), 6);
+    QCOMPARE(line.size(), 7);
     const QString qTyped = q.isEmpty() ? QString::fromStdString(first->q) : q;
     DesignThrough(f, QString::number(network), "50", network <= 12 ? qTyped : QString());
     QCOMPARE(f.text(Control::txt_Q), qLeft);
@@ -470,17 +470,18 @@ class TestCards : public QObject {
     QCOMPARE(line[0].mid(head.size()), elements.section(": ", 1));
     const QString text = cardLines.join('\n');
     QVERIFY2(text.contains('\n' + line[1] + ", "), qPrintable(line[1]));  // the character
-    for (const QString& gain : line[2].split(", ")) {
+    QVERIFY2(line[2].startsWith("VSWR 1.5 or less "), qPrintable(line[2]));  // the match width
+    for (const QString& gain : line[3].split(", ")) {
       QVERIFY2(text.contains(gain), qPrintable(gain));
     }
     // "loss 0.20 dB with coil Q 100" is the second of the card's three losses.
-    const QString loss = line[3].section(' ', 1, 2);
+    const QString loss = line[4].section(' ', 1, 2);
     QVERIFY2(text.contains(
                  QRegularExpression("coil Q 50, 100, 200 and capacitor Q 1000: [0-9.]+, " +
                                     QRegularExpression::escape(loss.section(' ', 0, 0)) + ", ")),
              qPrintable(loss));
-    QVERIFY2(text.contains("worst " + line[4].section(' ', 3, 4) + " at"), qPrintable(line[4]));
-    for (const QString& figure : {line[5].section(' ', 2, 3), line[5].section(' ', 5, 6)}) {
+    QVERIFY2(text.contains("worst " + line[5].section(' ', 3, 4) + " at"), qPrintable(line[5]));
+    for (const QString& figure : {line[6].section(' ', 2, 3), line[6].section(' ', 5, 6)}) {
       QVERIFY2(text.contains(' ' + figure + ' ') || text.contains(' ' + figure + ','),
                qPrintable(figure));
     }
@@ -569,10 +570,11 @@ class TestCards : public QObject {
     QCOMPARE(rows[0],
              "Network\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\t"
              "Character\t2F0 dB\t3F0 dB\tLoss dB at coil Q 100\tWorst return loss dB "
-             "with E24 parts\tLargest V at 1 W\tLargest A at 1 W");
+             "with E24 parts\tLargest V at 1 W\tLargest A at 1 W\tVSWR 1.5 within ±% of F0\t"
+             "Requirement met for Q");
     QCOMPARE(rows[1],
              "1\t3\tC1\t3.898E-09\tL2\t1.345E-05\tC3\t2.387E-09\tlow-pass\t-19.68\t"
-             "-31.54\t0.20\t13.0\t1.889E+01\t2.236E-01");
+             "-31.54\t0.20\t13.0\t1.889E+01\t2.236E-01\t5.51\t");
     QVERIFY(rows.last().isEmpty());
 
     SeriesMenu([&] { RightClickDisplay(f); }, QString::fromUtf8("E12 (±10 %)"));

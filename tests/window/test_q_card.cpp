@@ -34,7 +34,8 @@ QByteArray ExpectedCommands(const StartedForm& f, const QString& field) {
 
 const QString kNetwork13 =
     "For network 13, RS and RL fix the Q at 1.732:\n"
-    "Q 1.732: -3 dB band DC to 1.526 MHz; 2F0 -7.83 dB, 3F0 -15.68 dB; loss 0.08 dB with coil Q "
+    "Q 1.732: -3 dB band DC to 1.526 MHz; VSWR 1.5 or less within ±12.7 % of F0; 2F0 -7.83 dB, "
+    "3F0 -15.68 dB; loss 0.08 dB with coil Q "
     "100";
 
 }  // namespace

@@ -1,0 +1,323 @@
+// A requirement over Q: the match width of each design, where over Q each item and all of them
+// are met, and the words for both, against circuit theory by chain matrices and a dense scan.
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+#include "analysis/match_width.h"
+#include "analysis/q_trade.h"
+#include "analysis/requirement_ranges.h"
+#include "analysis/significant.h"
+#include "calc/q_rules.h"
+#include "chain_matrix.h"
+#include "texts/parts_text.h"
+#include "texts/q_trade_text.h"
+#include "texts/requirement_text.h"
+
+using namespace tarvex;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+CheckedEntries Entries(int network, double rs, double rl) {
+  return {network, rs, rl, 1e6, MinimumQ(rs, rl)};
+}
+
+Requirement Asking(std::optional<double> harmonics, std::optional<double> share,
+                   std::optional<double> loss, double coilQ) {
+  return {harmonics, share, loss, coilQ};
+}
+
+// The VSWR 1.5 holds where the transducer gain is at least 1 - 0.2², by chain matrices,
+// sampled across the whole stretch.
+bool ChainMatchHolds(const Ladder& ladder, double f0, double share) {
+  constexpr int kSamples = 400;
+  for (int i = 0; i <= kSamples; ++i) {
+    const double hz = f0 * (1 - share + 2 * share * i / kSamples);
+    if (!(ChainGain(ladder, hz) >= 0.96)) return false;
+  }
+  return true;
+}
+
+// Each item decided by chain matrices, on the design "Get LC" makes at the Q.
+bool ChainMeets(const CheckedEntries& entries, const Requirement& r, double q) {
+  const std::optional<Design> design = DesignAtQ(entries, q);
+  if (!design) return false;
+  const Ladder ladder = HeldLadder(*design);
+  const double f0 = design->f0;
+  if (r.harmonicsDownDb) {
+    for (double h : {2.0, 3.0}) {
+      if (10 * std::log10(ChainGain(ladder, h * f0)) > -*r.harmonicsDownDb) return false;
+    }
+  }
+  if (r.mostLossDb &&
+      -10 * std::log10(ChainGain(ladder, f0, {r.coilQ, kCapacitorQ})) > *r.mostLossDb) {
+    return false;
+  }
+  return !r.matchShare || ChainMatchHolds(ladder, f0, *r.matchShare);
+}
+
+// The three-digit Qs next to one, outwards.
+double Below(double x) { return ThreeDigitsDown(std::nextafter(x, 0.0)); }
+double Above(double x) { return ThreeDigitsUp(std::nextafter(x, HUGE_VAL)); }
+
+// Runs of a dense logarithmic scan of Q (400 a decade) where the chain matrices say it is met.
+int RunsByScan(const CheckedEntries& entries, const Requirement& r, double first) {
+  constexpr int kPerDecade = 400;
+  const int count = static_cast<int>(std::log10(kMostSearchedQ / first) * kPerDecade);
+  int runs = 0;
+  bool inside = false;
+  for (int i = 0; i <= count; ++i) {
+    const double q = i == count ? kMostSearchedQ : first * std::pow(10.0, double(i) / kPerDecade);
+    const bool now = ChainMeets(entries, r, q);
+    if (now && !inside) ++runs;
+    inside = now;
+  }
+  return runs;
+}
+
+// Every end of every range: met at the end itself, missed at the next three-digit Q outside
+// it; and as many ranges as the dense scan finds.
+void CheckRanges(const CheckedEntries& entries, const Requirement& r, const QRanges& ranges,
+                 double first) {
+  for (const QRange& range : ranges) {
+    if (range.low) {
+      QVERIFY2(ChainMeets(entries, r, *range.low), qPrintable(QString::number(*range.low)));
+      QVERIFY2(!ChainMeets(entries, r, Below(*range.low)), qPrintable(QString::number(*range.low)));
+    }
+    if (range.high) {
+      QVERIFY2(ChainMeets(entries, r, *range.high), qPrintable(QString::number(*range.high)));
+      QVERIFY2(!ChainMeets(entries, r, Above(*range.high)),
+               qPrintable(QString::number(*range.high)));
+    }
+  }
+  QCOMPARE(static_cast<int>(ranges.size()), RunsByScan(entries, r, first));
+}
+
+Requirement Only(const Requirement& r, Item item) {
+  Requirement one;
+  one.coilQ = r.coilQ;
+  if (item == Item::Harmonics) one.harmonicsDownDb = r.harmonicsDownDb;
+  if (item == Item::MatchWidth) one.matchShare = r.matchShare;
+  if (item == Item::Loss) one.mostLossDb = r.mostLossDb;
+  return one;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Requirement)
+Q_DECLARE_METATYPE(QRanges)
+
+class TestRequirement : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Three significant digits, towards the inside: the double a user typing the number gets.
+  void threeDigits_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+    QTest::newRow("7.4061") << 7.4061 << "7.41" << "7.40";
+    QTest::newRow("exactly 7.41 stays") << 7.41 << "7.41" << "7.41";
+    QTest::newRow("up into the next decade") << 9.996 << "10.0" << "9.99";
+    QTest::newRow("below one") << 0.67749 << "0.678" << "0.677";
+    QTest::newRow("thousands") << 1234.5 << "1240" << "1230";
+    QTest::newRow("a trailing zero kept") << 2.1 << "2.10" << "2.10";
+  }
+  void threeDigits() {
+    QFETCH(double, x);
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    QCOMPARE(Q(ThreeDigitText(ThreeDigitsUp(x))), up);
+    QCOMPARE(Q(ThreeDigitText(ThreeDigitsDown(x))), down);
+    QVERIFY(ThreeDigitsUp(x) >= x);
+    QVERIFY(ThreeDigitsDown(x) <= x);
+  }
+
+  // The VSWR 1.5 width of network 1 at RS 50, RL 200, F0 1 MHz, rounded down, and by chain
+  // matrices: held over the width as printed, missed one digit wider on the narrower side.
+  void matchWidth_data() {
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Q 1.76") << 1.76 << "VSWR 1.5 or less within \u00B112.5 % of F0";
+    QTest::newRow("Q 2") << 2.0 << "VSWR 1.5 or less within \u00B110.4 % of F0";
+    QTest::newRow("Q 3") << 3.0 << "VSWR 1.5 or less within \u00B15.51 % of F0";
+    QTest::newRow("Q 5") << 5.0 << "VSWR 1.5 or less within \u00B12.88 % of F0";
+    QTest::newRow("Q 10") << 10.0 << "VSWR 1.5 or less within \u00B11.36 % of F0";
+    QTest::newRow("Q 20") << 20.0 << "VSWR 1.5 or less within \u00B10.677 % of F0";
+  }
+  void matchWidth() {
+    QFETCH(double, q);
+    QFETCH(QString, text);
+    const std::optional<TradePoint> point = PointAtQ(Entries(1, 50, 200), q);
+    QVERIFY(point);
+    const std::optional<double> share = CloseMatchWidth(point->ladder, 1e6);
+    QCOMPARE(Q(MatchWidthText(share)), text);
+    const double printed = ThreeDigitsDown(*share * 100);
+    QVERIFY(ChainMatchHolds(point->ladder, 1e6, printed / 100));
+    QVERIFY(!ChainMatchHolds(point->ladder, 1e6, Above(printed) / 100));
+  }
+
+  // A range from DC counts its low side as all of F0; from DC without an upper end, every
+  // frequency; not even F0 within, said so.
+  void matchWidthEnds() {
+    const double f0 = 1e6;
+    QCOMPARE(*MatchWidth({1.5, true, std::nullopt, 3e6}, f0), 1.0);
+    QCOMPARE(*MatchWidth({1.5, true, std::nullopt, 1.2e6}, f0), 0.2);
+    QVERIFY(std::isinf(*MatchWidth({1.5, true, std::nullopt, std::nullopt}, f0)));
+    QVERIFY(!MatchWidth({1.5, false, std::nullopt, std::nullopt}, f0));
+    QCOMPARE(Q(MatchWidthText(std::numeric_limits<double>::infinity())),
+             QStringLiteral("VSWR 1.5 or less at every frequency"));
+    QCOMPARE(Q(MatchWidthText(std::nullopt)), QStringLiteral("VSWR above 1.5 at F0"));
+    QCOMPARE(Q(MatchWidthText(1.0)), QStringLiteral("VSWR 1.5 or less within \u00B1100 % of F0"));
+  }
+
+  // Every end against the chain matrices and the number of ranges against a dense scan: the
+  // ranges that meet everything, and where none does, each item's own.
+  void rangesAgainstADenseScan_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<Requirement>("requirement");
+    QTest::addColumn<QString>("met");
+    QTest::newRow("network 1, coils of Q 200: met between two ends")
+        << 1 << 50.0 << 200.0 << Asking(30, 0.01, 0.5, 200) << "Met for Q 7.41 to 13.2";
+    QTest::newRow("network 1, coils of Q 100: met nowhere, each item's own")
+        << 1 << 50.0 << 200.0 << Asking(30, 0.01, 0.5, 100)
+        << "Met for no Q: harmonics for Q 7.41 and above; VSWR for Q up to 13.5; loss for Q up "
+           "to 7.24";
+    QTest::newRow("network 9, harmonics alone: from an end to the last Q")
+        << 9 << 50.0 << 200.0 << Asking(40, std::nullopt, std::nullopt, 100)
+        << "Met for Q 72.4 and above";
+    QTest::newRow("network 3, the match width alone: up to an end")
+        << 3 << 50.0 << 200.0 << Asking(std::nullopt, 0.02, std::nullopt, 100)
+        << "Met for Q up to 10.2";
+    QTest::newRow("network 5, RS = RL, loss and harmonics")
+        << 5 << 50.0 << 50.0 << Asking(20, std::nullopt, 1.0, 50) << "Met for Q 2.06 to 5.77";
+    QTest::newRow("network 12, RS 1, RL 10000: no Q keeps the loss")
+        << 12 << 1.0 << 10000.0 << Asking(std::nullopt, std::nullopt, 0.5, 400)
+        << "Met for no Q: loss for no Q";
+  }
+  void rangesAgainstADenseScan() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(Requirement, requirement);
+    QFETCH(QString, met);
+    const CheckedEntries entries = Entries(network, rs, rl);
+    const RequirementRanges ranges = FindRanges(entries, requirement);
+    QCOMPARE(Q(MetText(ranges)), met);
+    CheckRanges(entries, requirement, ranges.met, ranges.first);
+    if (!ranges.met.empty()) return;
+    for (std::size_t i = 0; i < ranges.items.size(); ++i) {
+      if (!Asks(requirement, kItems[i])) continue;
+      CheckRanges(entries, Only(requirement, kItems[i]), ranges.items[i], ranges.first);
+    }
+  }
+
+  // The forms of the ranges after "for".
+  void rangeTexts_data() {
+    QTest::addColumn<QRanges>("ranges");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << QRanges{} << "no Q";
+    QTest::newRow("all") << QRanges{{}} << "every Q";
+    QTest::newRow("two") << QRanges{{std::nullopt, 2.1}, {5.02, 7.8}} << "Q up to 2.10, 5.02 to 7.80";
+    QTest::newRow("to the last") << QRanges{{7.41, std::nullopt}} << "Q 7.41 and above";
+  }
+  void rangeTexts() {
+    QFETCH(QRanges, ranges);
+    QFETCH(QString, text);
+    QCOMPARE(Q(QRangesText(ranges)), text);
+  }
+
+  // Two runs, each end found by the search's own narrowing and rounded inward.
+  void splitRanges() {
+    const auto meets = [](double q) { return q <= 2.10371 || (q >= 5.01529 && q <= 7.80491); };
+    QCOMPARE(Q(QRangesText(RoundInward(RunsWhere(1.76, meets), 1.76))),
+             QStringLiteral("Q up to 2.10, 5.02 to 7.80"));
+    const auto above = [](double q) { return q < 3 || q > 9995.3; };
+    QCOMPARE(Q(QRangesText(RoundInward(RunsWhere(1.76, above), 1.76))),
+             QStringLiteral("Q up to 2.99, 10000 and above"));
+  }
+
+  // A range narrower than a three-digit Q is left out; the others keep their inward ends.
+  void narrowRangesLeftOut() {
+    const QRanges ranges = RoundInward({{7.4101, 7.4189}, {7.4, 13.25}}, 1.76);
+    QCOMPARE(ranges, (QRanges{{7.4, 13.2}}));
+  }
+
+  // Networks 13 and 14 have one Q: the line of that design.
+  void fixedQ_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<Requirement>("requirement");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("network 13, met") << 13 << Asking(std::nullopt, 0.1, 0.1, 100)
+                                     << "Requirement met at Q 1.732";
+    QTest::newRow("network 14, harmonics and loss missed")
+        << 14 << Asking(20, 0.05, 0.05, 50)
+        << "Requirement not met at Q 1.732: 2F0 -1.19 dB, 3F0 -1.60 dB; loss 0.16 dB with coil Q 50";
+  }
+  void fixedQ() {
+    QFETCH(int, network);
+    QFETCH(Requirement, requirement);
+    QFETCH(QString, line);
+    const RequirementRanges ranges = FindRanges(Entries(network, 50, 200), requirement);
+    QVERIFY(ranges.fixed);
+    QCOMPARE(Q(MetText(ranges)), line);
+  }
+
+  // The Q field's lines: the requirement and where it is met, then the heading and the Q lines,
+  // each with its match width and the loss with the chosen coils.
+  void qLines() {
+    const QTrade trade = TradeOff(Entries(1, 50, 200), 0, Asking(30, 0.01, 0.5, 200));
+    const std::vector<std::string> lines = QTradeLines(trade);
+    QCOMPARE(Q(lines.at(0)), QStringLiteral("Requirement: harmonics at least 30 dB down, VSWR 1.5 "
+                                            "or less within \u00B11 % of F0, loss at most 0.5 dB "
+                                            "with coil Q 200"));
+    QCOMPARE(Q(lines.at(1)), QStringLiteral("Met for Q 7.41 to 13.2"));
+    QVERIFY(Q(lines.at(2)).startsWith("How the design changes with Q"));
+    QCOMPARE(Q(lines.at(4)), QStringLiteral("Q 2: -3 dB band DC to 1.404 MHz; VSWR 1.5 or less "
+                                            "within \u00B110.4 % of F0; 2F0 -11.78 dB, 3F0 -22.58 "
+                                            "dB; loss 0.06 dB with coil Q 200"));
+    // Only the coil Q chosen: no requirement lines.
+    QVERIFY(Q(QTradeLines(TradeOff(Entries(1, 50, 200), 0, Asking({}, {}, {}, 400))).at(0))
+                .startsWith("How the design changes with Q"));
+  }
+
+  // The coil Q chosen reaches the warning that names one coil Q, with its own loss.
+  void highLossWarningTakesTheCoilQ() {
+    const std::optional<Design> design = DesignAtQ(Entries(1, 50, 200), 20);
+    QVERIFY(design);
+    QCOMPARE(Q(HighLossText(*design)),
+             QStringLiteral("only 74 % of the power reaches RL with coil Q 100 and capacitor Q 1000"));
+    QCOMPARE(Q(HighLossText(*design, 50)),
+             QStringLiteral("only 58 % of the power reaches RL with coil Q 50 and capacitor Q 1000"));
+    QCOMPARE(Q(HighLossText(*design, 400)), QString());
+  }
+
+  // A design against the requirement: each item missed, in order, in its own words.
+  void resultLine_data() {
+    QTest::addColumn<Requirement>("requirement");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("met") << Asking(10, 0.05, 0.5, 100) << "Requirement met at Q 3";
+    QTest::newRow("all three missed")
+        << Asking(30, 0.10, 0.1, 100)
+        << "Requirement not met at Q 3: 2F0 -19.68 dB, 3F0 -31.54 dB; VSWR 1.5 or less within "
+           "\u00B15.51 % of F0; loss 0.20 dB with coil Q 100";
+    QTest::newRow("the loss alone, with coils of Q 50")
+        << Asking(std::nullopt, std::nullopt, 0.2, 50)
+        << "Requirement not met at Q 3: loss 0.38 dB with coil Q 50";
+  }
+  void resultLine() {
+    QFETCH(Requirement, requirement);
+    QFETCH(QString, line);
+    const std::optional<TradePoint> p = PointAtQ(Entries(1, 50, 200), 3, nullptr, requirement.coilQ);
+    const RequirementFigures figures{p->second.gainDb, p->third.gainDb,
+                                     CloseMatchWidth(p->ladder, 1e6), p->quotedLossDb};
+    QCOMPARE(Q(ResultText(requirement, figures, "3")), line);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestRequirement)
+#include "test_requirement.moc"
