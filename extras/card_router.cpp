@@ -28,6 +28,13 @@ constexpr int kRestRadius = 8;
 // under a resting pointer because a click (a key pressed, too) showed it, and the click's own
 // painting goes first. Well within the toolkit's 700 ms rest before the card is due.
 constexpr int kReadyAfterMs = 100;
+// How often the pointer is looked at while a hover card is up. A window system that gives the
+// pointer to a card shown under it (the offscreen one does) tells the window nothing when the
+// pointer then leaves for a place outside both: without a look, the card would stay up and the
+// pointer's next rest on a control could find it in the way.
+constexpr int kPointerCheckMs = 150;
+
+QRect GlobalRect(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
 qreal DensityAt(const QPoint& point, const QWidget& fallback) {
   if (const QScreen* s = QGuiApplication::screenAt(point)) return s->devicePixelRatio();
@@ -55,7 +62,12 @@ CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCa
   display.viewport()->installEventFilter(this);
   readyTimer_.setSingleShot(true);
   readyTimer_.setInterval(kReadyAfterMs);
-  connect(&readyTimer_, &QTimer::timeout, this, [this] { ReadyCard(readySource_, readyAt_); });
+  connect(&readyTimer_, &QTimer::timeout, this,
+          [this] { ReadyCard(readySource_, readyControl_, readyAt_); });
+  pointerCheck_.setInterval(kPointerCheckMs);
+  connect(&pointerCheck_, &QTimer::timeout, this, [this] {
+    if ((QCursor::pos() - shownAt_).manhattanLength() > kRestRadius) HideCard();
+  });
 }
 
 CardRouter::~CardRouter() = default;
@@ -99,6 +111,17 @@ bool CardRouter::PassClickThrough(QEvent* event) {
   return true;
 }
 
+// The chart describes the row of three controls that show it: it keeps clear of all three.
+QRect CardRouter::ControlRect(Source source, const QWidget& control) const {
+  QRect rect = GlobalRect(control);
+  if (source == Source::Chart) {
+    for (const QWidget* w : chartControls_) {
+      if (w->isVisible()) rect |= GlobalRect(*w);
+    }
+  }
+  return rect;
+}
+
 CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
   if (watched == &display_ || watched == display_.viewport()) return Source::Display;
   if (std::find(chartControls_.begin(), chartControls_.end(), watched) != chartControls_.end()) {
@@ -138,6 +161,7 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::Enter:
       readySource_ = source;
+      readyControl_ = ControlRect(source, *widget);
       readyAt_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
       readyTimer_.start();
       return false;
@@ -147,7 +171,7 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       // tells the control the pointer has left it. It has not moved: the card stays until it
       // does.
       if (VisibleCard() != nullptr &&
-          QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(QCursor::pos())) {
+          GlobalRect(*widget).contains(QCursor::pos())) {
         return false;
       }
       readyTimer_.stop();
@@ -165,14 +189,14 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
 // a newly shown design takes milliseconds, once per design), painted into the window's pixels
 // at its size. Each costs milliseconds the first time, which the pointer's rest before the card
 // is due hides, so that the card then shows without delay.
-void CardRouter::ReadyCard(Source source, const QPoint& at) {
+void CardRouter::ReadyCard(Source source, const QRect& control, const QPoint& at) {
   if (card_ == nullptr) {
     Card();
     draw::PrepareLabelFont(view_.CardFont());
   }
   if (card_->isVisible()) return;
   if (const draw::Drawing* drawing = DrawingOf(source, DensityAt(at, display_))) {
-    card_->Prepare(*drawing, at);
+    card_->Prepare(*drawing, control, at);
   }
   // So is the text the card then carries, where it is kept: the Q field's lines and the
   // design's complete description take milliseconds to word the first time.
@@ -253,16 +277,17 @@ void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
     HideCard();
     return;
   }
-  Card().ShowBeside(*drawing, text, QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()),
-                    point);
+  Card().ShowBeside(*drawing, text, ControlRect(source, *anchor), point);
   // Showing can give the card a new window of its own; the filter goes on whichever it has.
   card_->windowHandle()->installEventFilter(this);
   shownAt_ = point;
   untilNextInput_ = untilNextInput;
   qApp->installEventFilter(this);
+  if (!untilNextInput) pointerCheck_.start();
 }
 
 void CardRouter::HideCard() {
+  pointerCheck_.stop();
   qApp->removeEventFilter(this);
   untilNextInput_ = false;
   if (card_ != nullptr) card_->hide();

@@ -44,9 +44,11 @@ class CardRouter : public QObject {
   enum class Source { None, Chart, Display, QTrade };
 
   Source SourceOf(QObject* watched) const;
+  // Where the control of a card lies on the screen, for the card to keep clear of.
+  QRect ControlRect(Source source, const QWidget& control) const;
   HoverCard& Card();
-  // Makes the card of the source ready to show near the point, unseen.
-  void ReadyCard(Source source, const QPoint& at);
+  // Makes the card of the source ready to show for the control, the pointer at the point, unseen.
+  void ReadyCard(Source source, const QRect& control, const QPoint& at);
   bool PassClickThrough(QEvent* event);
   void ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
   void HideCard();
@@ -67,9 +69,11 @@ class CardRouter : public QObject {
   // The card to ready for the control the pointer last came over, a moment after it came.
   QTimer readyTimer_;
   Source readySource_ = Source::None;
+  QRect readyControl_;
   QPoint readyAt_;
   bool untilNextInput_ = false;  // a What's This card stays until the next click or key
   QPoint shownAt_;
+  QTimer pointerCheck_;  // while a hover card is up: has the pointer moved on?
   QPointer<QWidget> pressedThrough_;  // the control a click on the card went on to
 };
 

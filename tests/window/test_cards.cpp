@@ -481,7 +481,7 @@ class TestCards : public QObject {
     card = Hover(f.w(Control::lbl_Num));
     QVERIFY(card != nullptr);
     QCOMPARE(card->accessibleDescription().split('\n'), lines);
-    QCOMPARE(card->drawing().size.width(), before.width());
+    QVERIFY(card->drawing().size.width() <= before.width());
     QVERIFY(card->drawing().size.height() > before.height());
     QVERIFY(card->screen()->availableGeometry().contains(card->geometry()));
     QTest::mouseMove(f.form.get(), QPoint(5, 5));
