@@ -338,6 +338,15 @@ class TestSmithChart : public QObject {
     QVERIFY(up.scale.text.startsWith(QString::fromUtf8("×")));
     QVERIFY(!up.frame.intersects(up.source) && !up.frame.intersects(l.LoadMark()) &&
             !up.frame.intersects(l.CentreMark()));
+    // Nor does it cover any of the path it magnifies: each arc that runs through the spot stays
+    // in view on the chart, beside its close-up.
+    for (const SmithCurve& c : l.ideal) {
+      const bool magnified = std::any_of(c.line.begin(), c.line.end(),
+                                         [&](const QPointF& p) { return up.source.contains(p); });
+      for (const QPointF& p : c.line) {
+        QVERIFY2(!magnified || !up.frame.contains(p), qPrintable(c.label.text + " covered"));
+      }
+    }
     qreal longest = 0;
     for (const SmithCurve& c : up.ideal) {
       for (const QPointF& p : c.line) QVERIFY(up.frame.contains(p));
