@@ -43,7 +43,7 @@ CardContent DesignedContent(int network, double rs, double rl, double q, bool wi
   content.elementLabels = ValueLabels(NetworkArrangement(network));
   content.facts = {"RS 50 Ω", "RL 200 Ω", "F0 1.000 MHz"};
   const tarvex::Ladder ladder = tarvex::HeldLadder(*design);
-  content.plot = GainPlotContent{tarvex::PlotResponse(ladder, design->f0), std::nullopt};
+  content.plot = GainPlotContent{tarvex::PlotResponse(ladder, design->f0), std::nullopt, std::nullopt};
   content.smith = SmithPaths{tarvex::PathOnSmithChart(ladder, design->f0), std::nullopt};
   if (withNotes) content.notes = {"Low-pass: passes DC at -1.94 dB", "-3 dB band DC to 1.220 MHz"};
   return content;

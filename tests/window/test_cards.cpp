@@ -75,6 +75,10 @@ class TestCards : public QObject {
     QVERIFY(range.lowHz && range.highHz);
     QVERIFY2(std::abs(*range.lowHz - 879.2e3) < 0.1e3, qPrintable(QString::number(*range.lowHz)));
     QVERIFY2(std::abs(*range.highHz - 1.091e6) < 1e3, qPrintable(QString::number(*range.highHz)));
+    // And where it is 1.5 or less, 935.5 kHz to 1.055 MHz.
+    QVERIFY(content.plot->vswr15 && content.plot->vswr15->lowHz && content.plot->vswr15->highHz);
+    QVERIFY(std::abs(*content.plot->vswr15->lowHz - 935.5e3) < 0.1e3);
+    QVERIFY(std::abs(*content.plot->vswr15->highHz - 1.055e6) < 1e3);
   }
 
   void designCardAfterResult() {
