@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 
@@ -64,6 +65,8 @@ CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCa
   readyTimer_.setInterval(kReadyAfterMs);
   connect(&readyTimer_, &QTimer::timeout, this,
           [this] { ReadyCard(readySource_, readyControl_, readyAt_); });
+  restBeneath_.setSingleShot(true);
+  connect(&restBeneath_, &QTimer::timeout, this, &CardRouter::ShowBeneath);
   pointerCheck_.setInterval(kPointerCheckMs);
   connect(&pointerCheck_, &QTimer::timeout, this, [this] {
     if ((QCursor::pos() - shownAt_).manhattanLength() > kRestRadius) HideCard();
@@ -136,7 +139,10 @@ CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
 bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
   // While a card is up this object also filters every event of the application.
   if (VisibleCard() != nullptr) HandleAppEvent(event);
-  if (card_ != nullptr && watched == card_->windowHandle()) return PassClickThrough(event);
+  if (card_ != nullptr && watched == card_->windowHandle()) {
+    if (event->type() == QEvent::MouseMove) RestBeneath();
+    return PassClickThrough(event);
+  }
   const Source source = SourceOf(watched);
   if (source == Source::None) return false;
   // The card of the display lies clear of the whole field, not only of its viewport.
@@ -209,6 +215,27 @@ void CardRouter::ReadyCard(Source source, const QRect& control, const QPoint& at
   }
 }
 
+// A window system that gives the pointer to a card shown under it sends the card the move that
+// puts it away; the control beneath then hears of the pointer only once it moves again, and the
+// toolkit's rest, which began on the card, brings nothing. So a move on the card starts a rest of
+// its own: where the pointer still rests when it ends, the control beneath shows its card.
+void CardRouter::RestBeneath() {
+  restAt_ = QCursor::pos();
+  const QWidget* any = card_.get();
+  restBeneath_.start(any->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, any));
+}
+
+void CardRouter::ShowBeneath() {
+  const QPoint at = QCursor::pos();
+  if (VisibleCard() != nullptr || (at - restAt_).manhattanLength() > kRestRadius) return;
+  for (QWidget* w = QApplication::widgetAt(at); w != nullptr; w = w->parentWidget()) {
+    if (const Source source = SourceOf(w); source != Source::None) {
+      ShowCard(source, source == Source::Display ? &display_ : w, at, false);
+      return;
+    }
+  }
+}
+
 // While a card is up, every input event of the application passes here first: a click, a key,
 // the wheel or a context menu puts it away at once, and so does the pointer moving on from a
 // hover card.
@@ -272,6 +299,7 @@ std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
                           bool untilNextInput) {
   readyTimer_.stop();
+  restBeneath_.stop();
   const auto [drawing, text] = CardOf(source, DensityAt(point, display_));
   if (drawing == nullptr || drawing->isNull()) {
     HideCard();

@@ -53,6 +53,9 @@ class CardRouter : public QObject {
   void ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
   void HideCard();
   void HandleAppEvent(QEvent* event);
+  // The pointer's rest on whatever lies beneath a card that took a move from it.
+  void RestBeneath();
+  void ShowBeneath();
   // The drawing for a card, nullptr where there is nothing to show; then with its text.
   const draw::Drawing* DrawingOf(Source source, qreal dpr);
   std::pair<const draw::Drawing*, QString> CardOf(Source source, qreal dpr);
@@ -74,6 +77,8 @@ class CardRouter : public QObject {
   bool untilNextInput_ = false;  // a What's This card stays until the next click or key
   QPoint shownAt_;
   QTimer pointerCheck_;  // while a hover card is up: has the pointer moved on?
+  QTimer restBeneath_;
+  QPoint restAt_;
   QPointer<QWidget> pressedThrough_;  // the control a click on the card went on to
 };
 
