@@ -82,6 +82,26 @@ qreal PlaceLines(const std::vector<ChartLine>& lines, const QFontMetricsF& metri
   return y;
 }
 
+// Puts each cell in its place in the grid from `origin`: its frame, its number (`number` its
+// width and height) and its drawing `drawingLeft` in from the cell's edge; and moves its runs,
+// laid out from the cell's corner, with it.
+void PlaceCells(ChartLayout& layout, int columns, QPointF origin, QSizeF cell, QSizeF number,
+                qreal drawingLeft, qreal pad) {
+  for (int i = 0; i < kNetworkCount; ++i) {
+    ChartCell& c = layout.cells[static_cast<std::size_t>(i)];
+    const QPointF corner = origin + QPointF((i % columns) * cell.width(),
+                                            (i / columns) * cell.height());
+    c.frame = QRectF(corner + QPointF(0.5, 0.5), cell);
+    const SchematicLayout& schematic = layout.schematics[static_cast<std::size_t>(i)];
+    c.number = QRectF(
+        corner.x() + 1 + pad / 2,
+        corner.y() + 1 + schematic.sourceResistor.label.top() * layout.schematicScale,
+        number.width() - pad / 2, number.height());
+    c.schematicAt = corner + QPointF(1 + drawingLeft, 1);
+    for (PlacedRun& run : c.runs) run.box.translate(corner);
+  }
+}
+
 }  // namespace
 
 ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numberMetrics,
@@ -135,18 +155,9 @@ ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numbe
 
   const int rows = (kNetworkCount + columns - 1) / columns;
   layout.size = QSizeF(chartWidth, gridTop + rows * cellHeight + 1);
-  for (int i = 0; i < kNetworkCount; ++i) {
-    ChartCell& cell = layout.cells[static_cast<std::size_t>(i)];
-    const QPointF corner((i % columns) * cellWidth, gridTop + (i / columns) * cellHeight);
-    cell.frame = QRectF(corner + QPointF(0.5, 0.5), QSizeF(cellWidth, cellHeight));
-    const SchematicLayout& schematic = layout.schematics[static_cast<std::size_t>(i)];
-    cell.number = QRectF(corner.x() + 1 + pad / 2,
-                         corner.y() + 1 + schematic.sourceResistor.label.top() *
-                                              layout.schematicScale,
-                         numberWidth - pad / 2, std::ceil(numberMetrics.height()));
-    cell.schematicAt = corner + QPointF(1 + (compared ? pad / 2 : numberWidth), 1);
-    for (PlacedRun& run : cell.runs) run.box.translate(corner);
-  }
+  PlaceCells(layout, columns, QPointF(0, gridTop), QSizeF(cellWidth, cellHeight),
+             QSizeF(numberWidth, std::ceil(numberMetrics.height())),
+             compared ? pad / 2 : numberWidth, pad);
   return layout;
 }
 
