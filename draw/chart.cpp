@@ -10,6 +10,12 @@ namespace {
 
 // Four columns keep the chart within a 1024-pixel-wide screen at the window's font.
 constexpr int kColumns = 4;
+// With the comparison's figures under them, five columns of smaller drawings keep the chart
+// low enough to lie below the network-number field on a 1024 by 768 screen, clear of the
+// controls it describes, with the figures at the labels' full size. Each number then stands
+// in its drawing's top left corner, above the generator, where nothing else is.
+constexpr int kComparedColumns = 5;
+constexpr qreal kComparedDrawingScale = 0.8;
 // Room inside a best run's frame on either side of its text, and the frame's stroke.
 constexpr qreal kFrameRoom = 3;
 constexpr qreal kFrameStroke = 2;
@@ -76,6 +82,26 @@ qreal PlaceLines(const std::vector<ChartLine>& lines, const QFontMetricsF& metri
   return y;
 }
 
+// Puts each cell in its place in the grid from `origin`: its frame, its number (`number` its
+// width and height) and its drawing `drawingLeft` in from the cell's edge; and moves its runs,
+// laid out from the cell's corner, with it.
+void PlaceCells(ChartLayout& layout, int columns, QPointF origin, QSizeF cell, QSizeF number,
+                qreal drawingLeft, qreal pad) {
+  for (int i = 0; i < kNetworkCount; ++i) {
+    ChartCell& c = layout.cells[static_cast<std::size_t>(i)];
+    const QPointF corner = origin + QPointF((i % columns) * cell.width(),
+                                            (i / columns) * cell.height());
+    c.frame = QRectF(corner + QPointF(0.5, 0.5), cell);
+    const SchematicLayout& schematic = layout.schematics[static_cast<std::size_t>(i)];
+    c.number = QRectF(
+        corner.x() + 1 + pad / 2,
+        corner.y() + 1 + schematic.sourceResistor.label.top() * layout.schematicScale,
+        number.width() - pad / 2, number.height());
+    c.schematicAt = corner + QPointF(1 + drawingLeft, 1);
+    for (PlacedRun& run : c.runs) run.box.translate(corner);
+  }
+}
+
 }  // namespace
 
 ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numberMetrics,
@@ -90,10 +116,15 @@ ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numbe
     layout.schematics[n - 1] = LayOutSchematic(NetworkArrangement(n), {}, metrics, widest);
   }
   const qreal pad = std::round(metrics.height() / 2);
+  const bool compared = figures != nullptr;
+  const int columns = compared ? kComparedColumns : kColumns;
+  layout.schematicScale = compared ? kComparedDrawingScale : 1;
   const qreal numberWidth = std::ceil(numberMetrics.horizontalAdvance(QStringLiteral("14"))) + pad;
-  const qreal cellWidth = numberWidth + widest;
-  const qreal chartWidth = kColumns * cellWidth + 1;
-  const qreal schematicHeight = layout.schematics[0].size.height();
+  const qreal drawingWidth = std::ceil(widest * layout.schematicScale);
+  const qreal cellWidth = compared ? drawingWidth + pad : numberWidth + widest;
+  const qreal chartWidth = columns * cellWidth + 1;
+  const qreal schematicHeight =
+      std::ceil(layout.schematics[0].size.height() * layout.schematicScale);
   const qreal lineHeight = std::ceil(metrics.lineSpacing()) + 2;
 
   // The heading across the chart, then each network's lines under its drawing; every cell is
@@ -122,19 +153,11 @@ ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numbe
     }
   }
 
-  const int rows = (kNetworkCount + kColumns - 1) / kColumns;
+  const int rows = (kNetworkCount + columns - 1) / columns;
   layout.size = QSizeF(chartWidth, gridTop + rows * cellHeight + 1);
-  for (int i = 0; i < kNetworkCount; ++i) {
-    ChartCell& cell = layout.cells[static_cast<std::size_t>(i)];
-    const QPointF corner((i % kColumns) * cellWidth, gridTop + (i / kColumns) * cellHeight);
-    cell.frame = QRectF(corner + QPointF(0.5, 0.5), QSizeF(cellWidth, cellHeight));
-    const SchematicLayout& schematic = layout.schematics[static_cast<std::size_t>(i)];
-    cell.number =
-        QRectF(corner.x() + 1 + pad / 2, corner.y() + 1 + schematic.sourceResistor.label.top(),
-               numberWidth - pad / 2, std::ceil(numberMetrics.height()));
-    cell.schematicAt = corner + QPointF(1 + numberWidth, 1);
-    for (PlacedRun& run : cell.runs) run.box.translate(corner);
-  }
+  PlaceCells(layout, columns, QPointF(0, gridTop), QSizeF(cellWidth, cellHeight),
+             QSizeF(numberWidth, std::ceil(numberMetrics.height())),
+             compared ? pad / 2 : numberWidth, pad);
   return layout;
 }
 
@@ -162,6 +185,7 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const Ink& ink, co
 
     painter.save();
     painter.translate(cell.schematicAt);
+    painter.scale(layout.schematicScale, layout.schematicScale);
     PaintSchematic(painter, layout.schematics[static_cast<std::size_t>(i)], ink, labelFont);
     painter.restore();
 

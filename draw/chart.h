@@ -51,7 +51,8 @@ struct ChartLayout {
   QSizeF size;                    // whole logical pixels
   std::vector<PlacedRun> title;   // in the window's font; empty without figures
   std::vector<PlacedRun> legend;  // under the title
-  std::array<SchematicLayout, kNetworkCount> schematics;
+  std::array<SchematicLayout, kNetworkCount> schematics;  // each drawn at schematicScale
+  qreal schematicScale = 1;
   std::array<ChartCell, kNetworkCount> cells;
 };
 

@@ -54,7 +54,8 @@ PlotPanel LayOutZoom(const GainPlotContent& content, const QRectF& area, const Q
                           FrequencyTick(panel, panel.frame.right(), OffsetText(high, f0), fm)};
   AddBand(panel, curve.band);
   AddCurve(panel, curve.zoom);
-  if (content.vswr2) AddRange(panel, *content.vswr2, fm);
+  if (content.vswr2) AddRange(panel, *content.vswr2, 2, fm);
+  if (content.vswr15) AddRange(panel, *content.vswr15, 1.5, fm);
   return panel;
 }
 
@@ -96,7 +97,8 @@ GainPlotLayout LayOutGainPlot(const GainPlotContent& content, const QFontMetrics
   AddBand(wide, curve.band);
   AddCurve(wide, curve.wide);
   // A range narrow enough for the close look is drawn there, where it can be read.
-  if (content.vswr2 && !zoom) AddRange(wide, *content.vswr2, fm);
+  if (content.vswr2 && !zoom) AddRange(wide, *content.vswr2, 2, fm);
+  if (content.vswr15 && !zoom) AddRange(wide, *content.vswr15, 1.5, fm);
   AddMarkers(wide, {{QStringLiteral("2F0"), curve.second}, {QStringLiteral("3F0"), curve.third}},
              fm);
 

@@ -61,6 +61,7 @@ void PaintPanel(QPainter& p, const PlotPanel& l, const Ink& ink) {
   p.drawLine(QPointF(l.f0X, f.top()), QPointF(l.f0X, f.bottom()));
   p.drawRect(f);
   if (l.vswr2) PaintRange(p, *l.vswr2, ink);
+  if (l.vswr15) PaintRange(p, *l.vswr15, ink);
 
   p.setPen(QPen(ink.accent, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setClipRect(f.adjusted(-1, -1, 1, 1));
@@ -88,6 +89,7 @@ void PaintLabels(QPainter& p, const PlotPanel& l, const Ink& ink) {
     p.drawText(t.label, Qt::AlignRight | Qt::AlignVCenter, t.text);
   for (const Marker& m : l.markers) PaintFigure(p, m.label, m.text, ink);
   if (l.vswr2) PaintFigure(p, l.vswr2->label, l.vswr2->text, ink);
+  if (l.vswr15) PaintFigure(p, l.vswr15->label, l.vswr15->text, ink);
 }
 
 }  // namespace

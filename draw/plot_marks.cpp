@@ -25,9 +25,18 @@ QRectF WithinFrame(QRectF r, const QRectF& frame) {
   return {std::round(r.left()), std::round(r.top()), r.width(), r.height()};
 }
 
+// Whether a name at r keeps off the other range: its name and its bar.
+bool ClearOf(const std::optional<RangeMark>& other, const QRectF& r) {
+  if (!other) return true;
+  const QRectF bar = QRectF(other->bar.p1(), other->bar.p2()).normalized().adjusted(-1, -4, 1, 4);
+  return !other->label.adjusted(-1, -1, 1, 1).intersects(r) && !bar.intersects(r);
+}
+
 // The range's name: over the middle of the bar where the range is wide enough for it (the curve
-// runs above the -3 dB line there), else beside an end of the bar or under it.
-QRectF RangeLabel(const PlotPanel& panel, const RangeMark& mark, QSizeF size, qreal gap) {
+// runs above the -3 dB line there), else beside an end of the bar or under it; clear of the
+// other range where there is one.
+QRectF RangeLabel(const PlotPanel& panel, const RangeMark& mark, QSizeF size, qreal gap,
+                  const std::optional<RangeMark>& other) {
   const QLineF& bar = mark.bar;
   const qreal y = bar.y1();
   const qreal middle = (bar.x1() + bar.x2()) / 2;
@@ -39,7 +48,14 @@ QRectF RangeLabel(const PlotPanel& panel, const RangeMark& mark, QSizeF size, qr
       QPointF(middle - size.width() / 2, y + 2 * gap + size.height())};
   for (const QPointF& corner : corners) {
     const QRectF r = WithinFrame(QRectF(corner, size), panel.frame);
-    if (!CrossesTheCurve(panel, r) && !r.contains(bar.p1()) && !r.contains(bar.p2())) return r;
+    if (!CrossesTheCurve(panel, r) && !r.contains(bar.p1()) && !r.contains(bar.p2()) &&
+        ClearOf(other, r)) {
+      return r;
+    }
+  }
+  for (const QPointF& corner : corners) {
+    const QRectF r = WithinFrame(QRectF(corner, size), panel.frame);
+    if (ClearOf(other, r)) return r;
   }
   return WithinFrame(QRectF(corners.front(), size), panel.frame);
 }
@@ -103,7 +119,7 @@ struct Strictness {
 
 // Whether a figure may stand at r beside the figures already placed before it (`chosen`, in the
 // order of their rings): off every ring (a ring drawn over a figure hides a character of it,
-// "3F0" reading "F0"), off the range's name, and as strictly as asked off the curve, nearer its
+// "3F0" reading "F0"), off the ranges' names, and as strictly as asked off the curve, nearer its
 // own ring and after the figures before it.
 bool Fits(const PlotPanel& panel, const std::vector<Marker>& markers, std::size_t i,
           const QRectF& r, const std::vector<QRectF>& chosen, const Strictness& how) {
@@ -113,6 +129,7 @@ bool Fits(const PlotPanel& panel, const std::vector<Marker>& markers, std::size_
     if (j != i && how.ownRing && !Owns(r, markers[i].at, markers[j].at)) return false;
   }
   if ((panel.vswr2 && panel.vswr2->label.intersects(r)) ||
+      (panel.vswr15 && panel.vswr15->label.intersects(r)) ||
       (how.offTheCurve && CrossesTheCurve(panel, r))) {
     return false;
   }
@@ -147,7 +164,8 @@ std::vector<QRectF> BestPlaces(const PlotPanel& panel, const std::vector<Marker>
 
 }  // namespace
 
-void AddRange(PlotPanel& panel, const FrequencyRange& range, const QFontMetricsF& fm) {
+void AddRange(PlotPanel& panel, const FrequencyRange& range, double limit,
+              const QFontMetricsF& fm) {
   const TextSpacing s = SpacingOf(fm);
   const QRectF& f = panel.frame;
   const qreal from = range.lowHz ? panel.Map(*range.lowHz, 0).x() : f.left();
@@ -158,13 +176,16 @@ void AddRange(PlotPanel& panel, const FrequencyRange& range, const QFontMetricsF
   RangeMark mark;
   mark.goesOnLeft = !range.lowHz || *range.lowHz < panel.lowHz;
   mark.goesOnRight = !range.highHz || *range.highHz > panel.highHz;
-  // A range narrower than a pixel still shows as one.
-  const qreal y = OnPixels(panel.minus3Y + 2 * s.gap + s.line);
+  // A range narrower than a pixel still shows as one. The closer match's bar a row lower.
+  const bool close = limit < 2;
+  const qreal y =
+      OnPixels(panel.minus3Y + 2 * s.gap + s.line + (close ? s.line + 2 * s.gap : 0));
   const qreal middle = (from + to) / 2;
   mark.bar = QLineF(std::min(from, middle - 1), y, std::max(to, middle + 1), y);
-  mark.text = QString::fromUtf8("VSWR ≤ 2");
-  mark.label = RangeLabel(panel, mark, QSizeF(TextWidth(fm, mark.text), s.line), s.gap);
-  panel.vswr2 = mark;
+  mark.text = QString::fromUtf8(close ? "VSWR ≤ 1.5" : "VSWR ≤ 2");
+  mark.label = RangeLabel(panel, mark, QSizeF(TextWidth(fm, mark.text), s.line), s.gap,
+                          close ? panel.vswr2 : std::nullopt);
+  (close ? panel.vswr15 : panel.vswr2) = mark;
 }
 
 void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint>>& harmonics,

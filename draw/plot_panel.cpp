@@ -159,6 +159,7 @@ std::vector<QRectF> PlotPanel::Labels() const {
   for (const AxisTick& t : gainTicks) labels.push_back(t.label);
   for (const Marker& m : markers) labels.push_back(m.label);
   if (vswr2) labels.push_back(vswr2->label);
+  if (vswr15) labels.push_back(vswr15->label);
   return labels;
 }
 

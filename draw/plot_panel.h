@@ -31,14 +31,15 @@ struct Marker {
   QRectF label;
 };
 
-// The range where the match holds (VSWR 2 or less) as a bar across the frame below the -3 dB
-// line, with its name. An end within the frame has a short upright stroke; an end that goes on
-// beyond the frame (to DC, above every frequency, or past the view) an arrowhead at the edge.
+// A range where the match holds (VSWR 2 or less, or 1.5 or less) as a bar across the frame below
+// the -3 dB line, with its name; the 1.5 bar a row below the 2 bar. An end within the frame has a
+// short upright stroke; an end that goes on beyond the frame (to DC, above every frequency, or
+// past the view) an arrowhead at the edge.
 struct RangeMark {
   QLineF bar;
   bool goesOnLeft = false;
   bool goesOnRight = false;
-  QString text;  // "VSWR ≤ 2"
+  QString text;  // "VSWR ≤ 2", "VSWR ≤ 1.5"
   QRectF label;
 };
 
@@ -64,6 +65,7 @@ struct PlotPanel {
   std::vector<QPolygonF> curve;          // the runs above the floor: below it the curve is cut
   std::vector<Marker> markers;
   std::optional<RangeMark> vswr2;
+  std::optional<RangeMark> vswr15;
 
   // A frequency and gain as a point in the frame, both clamped to the axes.
   QPointF Map(double hz, double db) const;
@@ -91,9 +93,11 @@ AxisTick FrequencyTick(const PlotPanel& panel, qreal x, const QString& text,
 // 5 and 2; the rest stay unlabelled.
 void AddFrequencyGrid(PlotPanel& panel, double f0, const QFontMetricsF& fm);
 
-// The range's bar and its name, placed clear of the curve; nothing for a range that lies
-// wholly outside the frame's span.
-void AddRange(PlotPanel& panel, const FrequencyRange& range, const QFontMetricsF& fm);
+// The bar and name of the range where the VSWR is `limit` (2 or 1.5) or less, the name placed
+// clear of the curve and of the other range; nothing for a range that lies wholly outside the
+// frame's span. The 2 range goes first.
+void AddRange(PlotPanel& panel, const FrequencyRange& range, double limit,
+              const QFontMetricsF& fm);
 
 // The F0 line and its label above the frame.
 void AddF0(PlotPanel& panel, double f0, const QFontMetricsF& fm);

@@ -113,6 +113,13 @@ std::optional<QText> Note(const QTrade& trade, const std::vector<qreal>& xs, Hol
   return QText{text, QRectF(std::round(x), std::round(y), w, h)};
 }
 
+// The axis' upper end as its label gives it: four significant digits at most.
+double FourDigits(double q) {
+  if (!(q > 0) || !std::isfinite(q)) return q;
+  const double step = std::pow(10.0, std::floor(std::log10(q)) - 3);
+  return std::round(q / step) * step;
+}
+
 // Where the panels lie across the card, and the spacing everything keeps.
 struct Across {
   TextSpacing spacing;
@@ -293,8 +300,10 @@ void LayOutQAxis(QCardLayout& layout, const QCardContent& content, const Across&
     layout.markLabel = mark.label;
     layout.markLabel.rect.adjust(-s.gap, 0, s.gap, 0);
   }
+  // Both ends first, so that a value of the series crowding either end gives way to it.
   std::vector<std::pair<double, QString>> qValues{
-      {layout.lowQ, ToQString(content.trade->firstText)}};
+      {layout.lowQ, ToQString(content.trade->firstText)},
+      {layout.highQ, ToQString(NumberText(FourDigits(layout.highQ)))}};
   for (double q : OneTwoFive(layout.lowQ, layout.highQ, false)) {
     qValues.emplace_back(q, ToQString(NumberText(q)));
   }
@@ -308,10 +317,16 @@ void LayOutQAxis(QCardLayout& layout, const QCardContent& content, const Across&
         clear = false;
     }
     if (!clear) tick.label = {};
-    // The first Q lies on the frame's left edge: its gridline is the frame.
-    if (!layout.qTicks.empty() && std::fabs(tick.at - layout.qTicks.front().at) < 1) continue;
+    // The ends lie on the frame's edges, whose gridlines are the frame; a value of the series
+    // on an end is that end.
+    if (std::any_of(layout.qTicks.begin(), layout.qTicks.end(),
+                    [&](const QTick& t) { return std::fabs(tick.at - t.at) < 1; })) {
+      continue;
+    }
     layout.qTicks.push_back(tick);
   }
+  std::sort(layout.qTicks.begin(), layout.qTicks.end(),
+            [](const QTick& a, const QTick& b) { return a.at < b.at; });
   const QString title = QStringLiteral("Q, on a logarithmic scale");
   layout.qAxisTitle =
       Placed(fm, title,

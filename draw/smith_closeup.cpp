@@ -93,9 +93,12 @@ std::optional<Focus> FocusOn(const SmithLayout& l, const SmithPath& ideal, qreal
   return focus;
 }
 
-// The corner of the chart's square where the close-up covers the least of the paths, and none
-// of the spot it magnifies or the marks.
+// The corner of the chart's square where the close-up covers the least of the paths, none of
+// the spot it magnifies or the marks and, where a corner allows, nothing of the arcs that run
+// through the spot: the path it magnifies stays in view beside it.
 QRectF Corner(const SmithLayout& l, qreal side, const QRectF& source) {
+  constexpr long long kMagnifiedPoint = 1000;
+  constexpr long long kSpotOrMark = 100000000;
   const qreal far = l.size.width() - 1 - side;
   QRectF best;
   long long fewest = std::numeric_limits<long long>::max();
@@ -105,13 +108,17 @@ QRectF Corner(const SmithLayout& l, qreal side, const QRectF& source) {
     long long covered = 0;
     for (const auto* curves : {&l.ideal, &l.parts}) {
       for (const SmithCurve& c : *curves) {
-        for (const QPointF& p : c.line) covered += frame.contains(p) ? 1 : 0;
+        const bool magnified = std::any_of(c.line.begin(), c.line.end(),
+                                           [&](const QPointF& p) { return source.contains(p); });
+        for (const QPointF& p : c.line) {
+          if (frame.contains(p)) covered += magnified ? kMagnifiedPoint : 1;
+        }
       }
     }
     const QRectF margin = frame.adjusted(-4, -4, 4, 4);
     if (margin.intersects(source) || margin.intersects(l.LoadMark()) ||
         margin.intersects(l.CentreMark())) {
-      covered += 100000;
+      covered += kSpotOrMark;
     }
     if (covered < fewest) {
       fewest = covered;

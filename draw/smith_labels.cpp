@@ -51,8 +51,10 @@ void PlaceGridLabels(SmithLayout& l, Taken& taken, const QFontMetricsF& fm, cons
     const QString text = QString::fromLatin1(kTexts[i]);
     const QSizeF size = LabelSize(text, fm, s);
     const qreal crossing = crossings[i + 1];
-    const qreal below = std::ceil(l.centre.y() + l.markRadius + 1);
-    const qreal above = std::floor(l.centre.y() - l.markRadius - 1) - size.height();
+    // As far from the axis as a label keeps from the marks on it, so that the one beside the
+    // centre (and the load, where RS equals RL) stands clear of them.
+    const qreal below = std::ceil(l.centre.y() + l.markRadius + taken.apart + 1);
+    const qreal above = std::floor(l.centre.y() - l.markRadius - taken.apart - 1) - size.height();
     // Nearer their crossings than the paths' names are to their arcs: the stretches are short.
     const qreal right = std::ceil(crossing + 2);
     const qreal left = std::floor(crossing - 2) - size.width();
@@ -80,10 +82,11 @@ void PlaceGridLabels(SmithLayout& l, Taken& taken, const QFontMetricsF& fm, cons
 bool Taken::Free(const QRectF& r, bool clearOfLines) const {
   if (!bounds.contains(r)) return false;
   if (rimRadius > 0 && AcrossCircle(r, centre, rimRadius)) return false;
-  const QRectF padded = r.adjusted(-1, -1, 1, 1);
+  const QRectF apartFrom = r.adjusted(-apart, -apart, apart, apart);
   for (const QRectF& t : rects) {
-    if (padded.intersects(t)) return false;
+    if (apartFrom.intersects(t)) return false;
   }
+  const QRectF padded = r.adjusted(-1, -1, 1, 1);
   if (clearOfLines) {
     for (const QPolygonF* line : lines) {
       if (Crosses(*line, padded)) return false;
@@ -155,6 +158,7 @@ void PlaceLabels(SmithLayout& l, const QFontMetricsF& fm, const TextSpacing& s) 
   taken.bounds = QRectF(QPointF(0, 0), l.size);
   taken.centre = l.centre;
   taken.rimRadius = l.radius;
+  taken.apart = s.gap;
   taken.rects = {l.LoadMark(), l.CentreMark()};
   if (l.closeUp) {
     taken.rects.push_back(l.closeUp->frame.adjusted(-2, -2, 2, 2));

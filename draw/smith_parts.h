@@ -32,6 +32,7 @@ struct Taken {
   QPointF centre;
   qreal rimRadius = -1;  // no rim to keep off when negative
   std::vector<QRectF> rects;
+  qreal apart = 1;  // how far a label keeps from each of the rects: labels, marks, arrowheads
   std::vector<const QPolygonF*> lines;
 
   bool Free(const QRectF& r, bool clearOfLines) const;

@@ -161,8 +161,8 @@ constexpr std::array kSections{
             [](const DesignFigures&) { return std::vector<std::string>{}; }},
 };
 
-// The range the gain plot marks where the VSWR is 2 or less; none where not even F0 is.
-std::optional<draw::FrequencyRange> Vswr2Range(const VswrRange& range) {
+// A range the gain plot marks where the VSWR is within its limit; none where not even F0 is.
+std::optional<draw::FrequencyRange> PlottedRange(const VswrRange& range) {
   if (!range.atF0) return std::nullopt;
   return draw::FrequencyRange{range.low, range.high};
 }
@@ -204,7 +204,9 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
       to << ToQString(line);
     }
   }
-  content.plot = draw::GainPlotContent{*figures.response, Vswr2Range(figures.response->looseMatch)};
+  content.plot = draw::GainPlotContent{*figures.response,
+                                       PlottedRange(figures.response->looseMatch),
+                                       PlottedRange(figures.response->closeMatch)};
   content.smith = draw::SmithPaths{*figures.smith, *figures.partsSmith};
   return content;
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 
@@ -28,6 +29,13 @@ constexpr int kRestRadius = 8;
 // under a resting pointer because a click (a key pressed, too) showed it, and the click's own
 // painting goes first. Well within the toolkit's 700 ms rest before the card is due.
 constexpr int kReadyAfterMs = 100;
+// How often the pointer is looked at while a hover card is up. A window system that gives the
+// pointer to a card shown under it (the offscreen one does) tells the window nothing when the
+// pointer then leaves for a place outside both: without a look, the card would stay up and the
+// pointer's next rest on a control could find it in the way.
+constexpr int kPointerCheckMs = 150;
+
+QRect GlobalRect(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
 qreal DensityAt(const QPoint& point, const QWidget& fallback) {
   if (const QScreen* s = QGuiApplication::screenAt(point)) return s->devicePixelRatio();
@@ -55,7 +63,14 @@ CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCa
   display.viewport()->installEventFilter(this);
   readyTimer_.setSingleShot(true);
   readyTimer_.setInterval(kReadyAfterMs);
-  connect(&readyTimer_, &QTimer::timeout, this, [this] { ReadyCard(readySource_, readyAt_); });
+  connect(&readyTimer_, &QTimer::timeout, this,
+          [this] { ReadyCard(readySource_, readyControl_, readyAt_); });
+  restBeneath_.setSingleShot(true);
+  connect(&restBeneath_, &QTimer::timeout, this, &CardRouter::ShowBeneath);
+  pointerCheck_.setInterval(kPointerCheckMs);
+  connect(&pointerCheck_, &QTimer::timeout, this, [this] {
+    if ((QCursor::pos() - shownAt_).manhattanLength() > kRestRadius) HideCard();
+  });
 }
 
 CardRouter::~CardRouter() = default;
@@ -99,6 +114,17 @@ bool CardRouter::PassClickThrough(QEvent* event) {
   return true;
 }
 
+// The chart describes the row of three controls that show it: it keeps clear of all three.
+QRect CardRouter::ControlRect(Source source, const QWidget& control) const {
+  QRect rect = GlobalRect(control);
+  if (source == Source::Chart) {
+    for (const QWidget* w : chartControls_) {
+      if (w->isVisible()) rect |= GlobalRect(*w);
+    }
+  }
+  return rect;
+}
+
 CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
   if (watched == &display_ || watched == display_.viewport()) return Source::Display;
   if (std::find(chartControls_.begin(), chartControls_.end(), watched) != chartControls_.end()) {
@@ -113,7 +139,10 @@ CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
 bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
   // While a card is up this object also filters every event of the application.
   if (VisibleCard() != nullptr) HandleAppEvent(event);
-  if (card_ != nullptr && watched == card_->windowHandle()) return PassClickThrough(event);
+  if (card_ != nullptr && watched == card_->windowHandle()) {
+    if (event->type() == QEvent::MouseMove) RestBeneath();
+    return PassClickThrough(event);
+  }
   const Source source = SourceOf(watched);
   if (source == Source::None) return false;
   // The card of the display lies clear of the whole field, not only of its viewport.
@@ -138,6 +167,7 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::Enter:
       readySource_ = source;
+      readyControl_ = ControlRect(source, *widget);
       readyAt_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
       readyTimer_.start();
       return false;
@@ -147,7 +177,7 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       // tells the control the pointer has left it. It has not moved: the card stays until it
       // does.
       if (VisibleCard() != nullptr &&
-          QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(QCursor::pos())) {
+          GlobalRect(*widget).contains(QCursor::pos())) {
         return false;
       }
       readyTimer_.stop();
@@ -165,14 +195,14 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
 // a newly shown design takes milliseconds, once per design), painted into the window's pixels
 // at its size. Each costs milliseconds the first time, which the pointer's rest before the card
 // is due hides, so that the card then shows without delay.
-void CardRouter::ReadyCard(Source source, const QPoint& at) {
+void CardRouter::ReadyCard(Source source, const QRect& control, const QPoint& at) {
   if (card_ == nullptr) {
     Card();
     draw::PrepareLabelFont(view_.CardFont());
   }
   if (card_->isVisible()) return;
   if (const draw::Drawing* drawing = DrawingOf(source, DensityAt(at, display_))) {
-    card_->Prepare(*drawing, at);
+    card_->Prepare(*drawing, control, at);
   }
   // So is the text the card then carries, where it is kept: the Q field's lines and the
   // design's complete description take milliseconds to word the first time.
@@ -181,6 +211,27 @@ void CardRouter::ReadyCard(Source source, const QPoint& at) {
   } else if (source == Source::Display) {
     if (const std::optional<Design>& design = view_.ShownDesign()) {
       cache_.DesignText(*design, view_.ResultCount(), parts_.Series());
+    }
+  }
+}
+
+// A window system that gives the pointer to a card shown under it sends the card the move that
+// puts it away; the control beneath then hears of the pointer only once it moves again, and the
+// toolkit's rest, which began on the card, brings nothing. So a move on the card starts a rest of
+// its own: where the pointer still rests when it ends, the control beneath shows its card.
+void CardRouter::RestBeneath() {
+  restAt_ = QCursor::pos();
+  const QWidget* any = card_.get();
+  restBeneath_.start(any->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, any));
+}
+
+void CardRouter::ShowBeneath() {
+  const QPoint at = QCursor::pos();
+  if (VisibleCard() != nullptr || (at - restAt_).manhattanLength() > kRestRadius) return;
+  for (QWidget* w = QApplication::widgetAt(at); w != nullptr; w = w->parentWidget()) {
+    if (const Source source = SourceOf(w); source != Source::None) {
+      ShowCard(source, source == Source::Display ? &display_ : w, at, false);
+      return;
     }
   }
 }
@@ -252,21 +303,23 @@ std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
                           bool untilNextInput) {
   readyTimer_.stop();
+  restBeneath_.stop();
   const auto [drawing, text] = CardOf(source, DensityAt(point, display_));
   if (drawing == nullptr || drawing->isNull()) {
     HideCard();
     return;
   }
-  Card().ShowBeside(*drawing, text, QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()),
-                    point);
+  Card().ShowBeside(*drawing, text, ControlRect(source, *anchor), point);
   // Showing can give the card a new window of its own; the filter goes on whichever it has.
   card_->windowHandle()->installEventFilter(this);
   shownAt_ = point;
   untilNextInput_ = untilNextInput;
   qApp->installEventFilter(this);
+  if (!untilNextInput) pointerCheck_.start();
 }
 
 void CardRouter::HideCard() {
+  pointerCheck_.stop();
   qApp->removeEventFilter(this);
   untilNextInput_ = false;
   if (card_ != nullptr) card_->hide();

@@ -44,13 +44,18 @@ class CardRouter : public QObject {
   enum class Source { None, Chart, Display, QTrade };
 
   Source SourceOf(QObject* watched) const;
+  // Where the control of a card lies on the screen, for the card to keep clear of.
+  QRect ControlRect(Source source, const QWidget& control) const;
   HoverCard& Card();
-  // Makes the card of the source ready to show near the point, unseen.
-  void ReadyCard(Source source, const QPoint& at);
+  // Makes the card of the source ready to show for the control, the pointer at the point, unseen.
+  void ReadyCard(Source source, const QRect& control, const QPoint& at);
   bool PassClickThrough(QEvent* event);
   void ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
   void HideCard();
   void HandleAppEvent(QEvent* event);
+  // The pointer's rest on whatever lies beneath a card that took a move from it.
+  void RestBeneath();
+  void ShowBeneath();
   // The drawing for a card, nullptr where there is nothing to show; then with its text.
   const draw::Drawing* DrawingOf(Source source, qreal dpr);
   std::pair<const draw::Drawing*, QString> CardOf(Source source, qreal dpr);
@@ -67,9 +72,13 @@ class CardRouter : public QObject {
   // The card to ready for the control the pointer last came over, a moment after it came.
   QTimer readyTimer_;
   Source readySource_ = Source::None;
+  QRect readyControl_;
   QPoint readyAt_;
   bool untilNextInput_ = false;  // a What's This card stays until the next click or key
   QPoint shownAt_;
+  QTimer pointerCheck_;  // while a hover card is up: has the pointer moved on?
+  QTimer restBeneath_;
+  QPoint restAt_;
   QPointer<QWidget> pressedThrough_;  // the control a click on the card went on to
 };
 

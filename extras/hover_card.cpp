@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "extras/card_place.h"
+
 namespace tarvex {
 namespace {
 
 constexpr int kBorder = 1;
-constexpr int kGap = 16;  // between the pointer and the card, as tooltips keep it
 
 // The available area of the screen that holds the point.
 QRect AreaAt(const QPoint& point) {
@@ -34,27 +35,19 @@ HoverCard::HoverCard()
 void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& description,
                            const QRect& control, const QPoint& point) {
   setAccessibleDescription(description);
-  const QRect area = AreaAt(point);
-  Fit(drawing, area);
-  const QSize size = size_;
-  // A card as wide as the screen may round one pixel wider: then it starts at the left edge.
-  const int x = std::clamp(point.x() - kGap, area.left(),
-                           std::max(area.left(), area.right() + 1 - size.width()));
-  int y = control.bottom() + 1 + kGap / 4;
-  if (y + size.height() > area.bottom() + 1) y = control.top() - kGap / 4 - size.height();
-  // With no room either side of the control, the card goes below the pointer, where it
-  // covers part of the control but never the point the pointer rests on.
-  if (y < area.top()) y = std::min(point.y() + kGap, area.bottom() + 1 - size.height());
-  setGeometry(QRect(QPoint(x, std::max(y, area.top())), size));
+  const CardPlace place = PlaceCard(drawing.size, kBorder, control, point, AreaAt(point));
+  Fit(drawing, place.scale);
+  setGeometry(QRect(place.rect.topLeft(), size_));
   show();
   update();
 }
 
-void HoverCard::Prepare(const draw::Drawing& drawing, const QPoint& point) {
+void HoverCard::Prepare(const draw::Drawing& drawing, const QRect& control, const QPoint& point) {
   if (isVisible() || drawing.isNull()) return;
+  const CardPlace place = PlaceCard(drawing.size, kBorder, control, point, AreaAt(point));
   // Copies of one drawing share its commands: the same data is the same drawing.
-  if (drawing.picture.data() == drawing_.picture.data() && size() == size_) return;
-  Fit(drawing, AreaAt(point));
+  if (drawing.picture.data() == drawing_.picture.data() && size() == place.rect.size()) return;
+  Fit(drawing, place.scale);
   resize(size_);
   QBackingStore* store = backingStore();
   if (store == nullptr) return;
@@ -68,11 +61,9 @@ void HoverCard::Prepare(const draw::Drawing& drawing, const QPoint& point) {
   store->endPaint();
 }
 
-void HoverCard::Fit(const draw::Drawing& drawing, const QRect& area) {
+void HoverCard::Fit(const draw::Drawing& drawing, qreal scale) {
   drawing_ = drawing;
-  // A drawing larger than the screen (a small screen, or a large font) is shown whole, smaller.
-  scale_ = std::min({1.0, (area.width() - 2 * kBorder) / drawing.size.width(),
-                     (area.height() - 2 * kBorder) / drawing.size.height()});
+  scale_ = scale;
   size_ = QSize(static_cast<int>(std::ceil(drawing.size.width() * scale_)) + 2 * kBorder,
                 static_cast<int>(std::ceil(drawing.size.height() * scale_)) + 2 * kBorder);
 }

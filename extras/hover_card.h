@@ -14,30 +14,30 @@ class HoverCard : public QWidget {
  public:
   HoverCard();
 
-  // Shows the drawing just below the control (or above it where the screen has no room below),
-  // level with the point the pointer rests on, kept on that point's screen. The control stays
-  // in view beside the picture of what it holds. Both places are in global coordinates; the
-  // description tells a screen reader what the drawing shows.
+  // Shows the drawing beside the control, as PlaceCard places it on the screen that holds the
+  // point the pointer rests on: the control stays in view beside the picture of what it holds.
+  // Both places are in global coordinates; the description tells a screen reader what the
+  // drawing shows.
   void ShowBeside(const draw::Drawing& drawing, const QString& description, const QRect& control,
                   const QPoint& point);
   const draw::Drawing& drawing() const { return drawing_; }
 
-  // Makes the card ready, unseen, to show the drawing near the point: its window sized for it
+  // Makes the card ready, unseen, to show the drawing for the control: its window sized for it
   // and painted once into the window's pixels. The first showing of a large drawing then finds
   // its glyphs rendered and its pixels' memory in place, which cost milliseconds the first time.
   // A drawing prepared already, or a card in view, is left as it is.
-  void Prepare(const draw::Drawing& drawing, const QPoint& point);
+  void Prepare(const draw::Drawing& drawing, const QRect& control, const QPoint& point);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Takes the drawing and sets the scale and size that show it whole on the screen area.
-  void Fit(const draw::Drawing& drawing, const QRect& area);
+  // Takes the drawing at the scale it is shown at, and the size that gives it.
+  void Fit(const draw::Drawing& drawing, qreal scale);
   void Paint(QPainter& painter) const;
 
   draw::Drawing drawing_;
-  qreal scale_ = 1;  // below 1 where the drawing is larger than the screen
+  qreal scale_ = 1;  // below 1 where the drawing is larger than its place on the screen
   QSize size_;       // the drawing at that scale, border included
 };
 

@@ -32,10 +32,10 @@ GainPlotContent CurveOf(int network, double rl, double q, double scale = 1, doub
   if (!design) qFatal("network %d, RL %g, Q %g computes nothing", network, rl, q);
   Ladder ladder = HeldLadder(*design);
   for (auto& [element, value] : ladder.elements) value *= scale;
-  return {PlotResponse(ladder, design->f0), std::nullopt};
+  return {PlotResponse(ladder, design->f0), std::nullopt, std::nullopt};
 }
 
-GainPlotContent CurveOf(const ResponsePlot& response) { return {response, std::nullopt}; }
+GainPlotContent CurveOf(const ResponsePlot& response) { return {response, std::nullopt, std::nullopt}; }
 
 QSizeF PlotSize(const GainPlotContent& content, const QFontMetricsF& fm) {
   return {GainPlotWidth(content, fm), kSmithChartUnits * std::round(fm.height())};
@@ -370,6 +370,34 @@ class TestGainPlot : public QObject {
             mark.bar.y1() < f.bottom());
     QVERIFY(f.contains(mark.label));
     for (const QPolygonF& run : l.wide.curve) QVERIFY(!Through(run, mark.label));
+    const QString fault = LabelFault(l);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  // Both ranges of the typical design, as its card marks them: the VSWR 1.5 bar a row below the
+  // VSWR 2 bar and within its span, each end a stroke at its frequency, the names apart from
+  // each other, the bars and the harmonics' figures.
+  void bothMatchRanges() {
+    GainPlotContent content = CurveOf(1, 200, 3);
+    content.vswr2 = FrequencyRange{879.2e3, 1.091e6};
+    content.vswr15 = FrequencyRange{935.5e3, 1.055e6};
+    const GainPlotLayout l = LayOut(content);
+    QVERIFY(l.wide.vswr2 && l.wide.vswr15);
+    const RangeMark& loose = *l.wide.vswr2;
+    const RangeMark& close = *l.wide.vswr15;
+    QCOMPARE(close.text, QString::fromUtf8("VSWR ≤ 1.5"));
+    QVERIFY(!close.goesOnLeft && !close.goesOnRight && !loose.goesOnLeft && !loose.goesOnRight);
+    QVERIFY(close.bar.y1() > loose.bar.y1() && close.bar.y1() < l.wide.frame.bottom());
+    QVERIFY(close.bar.x1() >= loose.bar.x1() && close.bar.x2() <= loose.bar.x2());
+    const QRectF& f = l.wide.frame;
+    const auto at = [&](double hz) { return f.left() + f.width() * std::log10(hz / 1e5) / 2; };
+    QVERIFY(std::abs(close.bar.x1() - at(935.5e3)) <= 1 && std::abs(close.bar.x2() - at(1.055e6)) <= 1);
+    for (const RangeMark* mark : {&loose, &close}) {
+      QVERIFY(f.contains(mark->label));
+      for (const RangeMark* other : {&loose, &close}) {
+        QVERIFY(!mark->label.contains(other->bar.p1()) && !mark->label.contains(other->bar.p2()));
+      }
+    }
     const QString fault = LabelFault(l);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }

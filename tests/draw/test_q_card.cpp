@@ -114,6 +114,17 @@ class TestQCard : public QObject {
       }
     }
     QCOMPARE(layout.panels.size(), network <= 12 ? std::size_t{3} : std::size_t{0});
+    // The Q axis says where it starts and where it ends: a figure under each end of the frames,
+    // or the field's Q marked there.
+    if (layout.panels.empty()) return;
+    const QRectF& frame = layout.panels.back().frame;
+    for (const qreal end : {frame.left(), frame.right()}) {
+      const bool figure = std::any_of(layout.qTicks.begin(), layout.qTicks.end(), [&](const QTick& t) {
+        return std::fabs(t.at - end) < 1 && !t.label.text.isEmpty();
+      });
+      const bool marked = layout.markX && std::fabs(*layout.markX - end) < 1;
+      QVERIFY2(figure || marked, qPrintable(QString("no figure at %1").arg(end)));
+    }
   }
 
   // At every Q of the spread (between its neighbours, where the region is not a join) the region

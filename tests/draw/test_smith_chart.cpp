@@ -160,6 +160,11 @@ class TestSmithChart : public QObject {
         QTest::newRow(qPrintable(QString("network %1, 200 to 50 ohms, DPR 2").arg(n)))
             << n << 200.0 << 50.0 << 3.0 << 2.0;
       }
+      // RS equal to RL puts the load on the centre, where the circle of 1 crosses the axis.
+      if (n == 1 || n == 2 || n == 5 || n == 6) {
+        QTest::newRow(qPrintable(QString("network %1, 50 to 50 ohms, DPR 1").arg(n)))
+            << n << 50.0 << 50.0 << 3.0 << 1.0;
+      }
       QTest::newRow(qPrintable(QString("network %1, 75 to 80 ohms, Q 3, DPR 2").arg(n)))
           << n << 75.0 << 80.0 << 3.0 << 2.0;
       QTest::newRow(qPrintable(QString("network %1, 1 to 1000 ohms, Q 50").arg(n)))
@@ -170,7 +175,8 @@ class TestSmithChart : public QObject {
   }
 
   // At the size the card gives it, over the networks and far apart resistances: every label in
-  // the square and clear of the others and of the marks, each element's name beside its own arc.
+  // the square and clear of the others and of the marks by a few pixels, so that none crowds
+  // another, each element's name beside its own arc.
   void labelsKeepClear() {
     QFETCH(int, network);
     QFETCH(double, rs);
@@ -192,15 +198,16 @@ class TestSmithChart : public QObject {
     for (std::size_t i = 0; i < labels.size(); ++i) {
       const QRectF& r = labels[i].rect;
       QVERIFY2(square.contains(r), qPrintable(labels[i].text));
-      QVERIFY2(!r.intersects(l.LoadMark()) && !r.intersects(l.CentreMark()),
+      const QRectF around = r.adjusted(-2, -2, 2, 2);
+      QVERIFY2(!around.intersects(l.LoadMark()) && !around.intersects(l.CentreMark()),
                qPrintable(labels[i].text + " on a mark"));
       QVERIFY2(!OnTheRim(l, r), qPrintable(labels[i].text + " on the rim"));
       QVERIFY2(!l.closeUp || !r.intersects(l.closeUp->frame),
                qPrintable(labels[i].text + " under the close-up"));
       QVERIFY(r.width() >= fm.horizontalAdvance(labels[i].text) && r.height() >= fm.height());
       for (std::size_t j = 0; j < i; ++j) {
-        QVERIFY2(!r.intersects(labels[j].rect),
-                 qPrintable(labels[i].text + " over " + labels[j].text));
+        QVERIFY2(!around.intersects(labels[j].rect),
+                 qPrintable(labels[i].text + " against " + labels[j].text));
       }
     }
     // Each resistance stands on the stretch of axis beside its own circle's crossing, alone, so
@@ -331,6 +338,15 @@ class TestSmithChart : public QObject {
     QVERIFY(up.scale.text.startsWith(QString::fromUtf8("×")));
     QVERIFY(!up.frame.intersects(up.source) && !up.frame.intersects(l.LoadMark()) &&
             !up.frame.intersects(l.CentreMark()));
+    // Nor does it cover any of the path it magnifies: each arc that runs through the spot stays
+    // in view on the chart, beside its close-up.
+    for (const SmithCurve& c : l.ideal) {
+      const bool magnified = std::any_of(c.line.begin(), c.line.end(),
+                                         [&](const QPointF& p) { return up.source.contains(p); });
+      for (const QPointF& p : c.line) {
+        QVERIFY2(!magnified || !up.frame.contains(p), qPrintable(c.label.text + " covered"));
+      }
+    }
     qreal longest = 0;
     for (const SmithCurve& c : up.ideal) {
       for (const QPointF& p : c.line) QVERIFY(up.frame.contains(p));

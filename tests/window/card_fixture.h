@@ -35,20 +35,25 @@ inline const void* DrawnAs(const tarvex::HoverCard* card) {
   return card != nullptr ? static_cast<const void*>(card->drawing().picture.data()) : nullptr;
 }
 
-// Notes the tool-tip event that a pointer at rest makes. An application-wide filter sees it
-// before the window's own filters; once the event loop has returned from it, the window has
-// handled it, and then shows the card it is going to show for this rest, if any.
+// Notes the tool-tip event that a pointer at rest on the widget makes. An application-wide
+// filter sees it before the window's own filters; once the event loop has returned from it, the
+// window has handled it, and then shows the card it is going to show for this rest, if any. A
+// rest that a card shown over the widget took first (a busy machine can let it end between two
+// moves) is not this one.
 class ToolTipSeen : public QObject {
  public:
-  ToolTipSeen() { qApp->installEventFilter(this); }
+  explicit ToolTipSeen(const QObject* on) : on_(on) { qApp->installEventFilter(this); }
   ~ToolTipSeen() override { qApp->removeEventFilter(this); }
   bool seen = false;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::ToolTip) seen = true;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip && watched == on_) seen = true;
     return false;
   }
+
+ private:
+  const QObject* on_;
 };
 
 // The toolkit sends the tool-tip event once the pointer has rested 700 ms. Tests let it rest a
@@ -69,7 +74,7 @@ inline const tarvex::HoverCard* Hover(QWidget* widget, QPoint point = {}) {
   if (dynamic_cast<ShortRest*>(QApplication::style()) == nullptr) {
     QApplication::setStyle(new ShortRest);
   }
-  ToolTipSeen rest;
+  ToolTipSeen rest(widget);
   QTest::mouseMove(widget, point - QPoint(3, 0));
   QTest::mouseMove(widget, point);
   // Without the event, no card could ever be expected or ruled out.

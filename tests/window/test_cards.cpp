@@ -77,6 +77,10 @@ class TestCards : public QObject {
     QVERIFY(range.lowHz && range.highHz);
     QVERIFY2(std::abs(*range.lowHz - 879.2e3) < 0.1e3, qPrintable(QString::number(*range.lowHz)));
     QVERIFY2(std::abs(*range.highHz - 1.091e6) < 1e3, qPrintable(QString::number(*range.highHz)));
+    // And where it is 1.5 or less, 935.5 kHz to 1.055 MHz.
+    QVERIFY(content.plot->vswr15 && content.plot->vswr15->lowHz && content.plot->vswr15->highHz);
+    QVERIFY(std::abs(*content.plot->vswr15->lowHz - 935.5e3) < 0.1e3);
+    QVERIFY(std::abs(*content.plot->vswr15->highHz - 1.055e6) < 1e3);
   }
 
   void designCardAfterResult() {
@@ -545,7 +549,7 @@ class TestCards : public QObject {
     card = Hover(f.w(Control::lbl_Num));
     QVERIFY(card != nullptr);
     QCOMPARE(card->accessibleDescription().split('\n'), lines);
-    QCOMPARE(card->drawing().size.width(), before.width());
+    QVERIFY(card->drawing().size.width() <= before.width());
     QVERIFY(card->drawing().size.height() > before.height());
     QVERIFY(card->screen()->availableGeometry().contains(card->geometry()));
     QTest::mouseMove(f.form.get(), QPoint(5, 5));

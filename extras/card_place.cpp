@@ -1,0 +1,89 @@
+#include "extras/card_place.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace tarvex {
+namespace {
+
+constexpr int kGap = 16;  // between the pointer and the card, as tooltips keep it
+// A card may be made smaller to lie clear of its control, but not by more than this share of
+// the size the screen allows: a larger card over part of the control reads better.
+constexpr double kLeastShare = 0.9;
+
+enum class Side { Below, Above, Right, Left };
+
+double ScaleFor(QSizeF size, int border, QSize room) {
+  return std::min({1.0, (room.width() - 2 * border) / size.width(),
+                   (room.height() - 2 * border) / size.height()});
+}
+
+QSize Scaled(QSizeF size, int border, double scale) {
+  return {static_cast<int>(std::ceil(size.width() * scale)) + 2 * border,
+          static_cast<int>(std::ceil(size.height() * scale)) + 2 * border};
+}
+
+// The room on one side of the control, a quarter gap clear of it.
+QRect RoomOn(Side side, const QRect& control, const QRect& area) {
+  const int clear = kGap / 4;
+  switch (side) {
+    case Side::Below:
+      return QRect(QPoint(area.left(), control.bottom() + 1 + clear), area.bottomRight());
+    case Side::Above:
+      return QRect(area.topLeft(), QPoint(area.right(), control.top() - 1 - clear));
+    case Side::Right:
+      return QRect(QPoint(control.right() + 1 + clear, area.top()), area.bottomRight());
+    case Side::Left:
+      return QRect(area.topLeft(), QPoint(control.left() - 1 - clear, area.bottom()));
+  }
+  return {};
+}
+
+// The card of this size in the room: against the control, and along it from the pointer (below
+// or above) or level with the control's top (beside it).
+QRect Within(Side side, QSize size, const QRect& room, const QRect& control, const QPoint& point) {
+  const auto along = [](int want, int low, int high) {
+    return std::clamp(want, low, std::max(low, high));
+  };
+  const int x = side == Side::Right  ? room.left()
+                : side == Side::Left ? room.right() + 1 - size.width()
+                                     : along(point.x() - kGap, room.left(),
+                                             room.right() + 1 - size.width());
+  const int y = side == Side::Below   ? room.top()
+                : side == Side::Above ? room.bottom() + 1 - size.height()
+                                      : along(control.top(), room.top(),
+                                              room.bottom() + 1 - size.height());
+  return {QPoint(x, y), size};
+}
+
+}  // namespace
+
+CardPlace PlaceCard(QSizeF size, int border, const QRect& control, const QPoint& point,
+                    const QRect& screenArea) {
+  const QRect area = screenArea.adjusted(kCardSpare, kCardSpare, -kCardSpare, -kCardSpare);
+  if (!(size.width() > 0 && size.height() > 0)) return {QRect(area.topLeft(), QSize(1, 1)), 1};
+  const double whole = ScaleFor(size, border, area.size());
+  std::optional<CardPlace> best;
+  for (const Side side : {Side::Below, Side::Above, Side::Right, Side::Left}) {
+    const QRect room = RoomOn(side, control, area);
+    if (room.width() <= 2 * border || room.height() <= 2 * border) continue;
+    const double scale = ScaleFor(size, border, room.size());
+    if (best && scale <= best->scale) continue;
+    best = CardPlace{Within(side, Scaled(size, border, scale), room, control, point), scale};
+    if (scale >= 1) break;
+  }
+  if (best && best->scale >= kLeastShare * whole) return *best;
+  // No side has room enough: at the size the screen allows, below the control where it fits,
+  // else above it, else below the pointer, where it covers part of the control.
+  const QSize scaled = Scaled(size, border, whole);
+  const int x = std::clamp(point.x() - kGap, area.left(),
+                           std::max(area.left(), area.right() + 1 - scaled.width()));
+  int y = control.bottom() + 1 + kGap / 4;
+  if (y + scaled.height() > area.bottom() + 1) y = control.top() - kGap / 4 - scaled.height();
+  if (y < area.top()) y = std::min(point.y() + kGap, area.bottom() + 1 - scaled.height());
+  return {QRect(QPoint(x, std::max(y, area.top())), scaled), whole};
+}
+
+}  // namespace tarvex
