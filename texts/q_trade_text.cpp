@@ -23,7 +23,7 @@ std::string Harmonics(const TradePoint& p) {
 // field's two decimals round the RS that the check used (99.9999999 shows as 100), that RS too.
 std::string Values(const CheckedEntries& e) {
   const std::string shown = RsFieldText(e.rs);
-  const std::string held = NumberText(e.rs);
+  const std::string held = RoundTripText(e.rs);
   const std::string unrounded = held == shown ? "" : " (" + held + " \u03A9 unrounded)";
   return "RS " + shown + " \u03A9" + unrounded + ", RL " + NumberText(e.rl) + " \u03A9, F0 " +
          EngineeringText(e.f0, "Hz");

@@ -25,7 +25,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 CheckedEntries Checked(int network, double rs, double rl, double f0kHz) {
   FakeWindow window;
   CalcMod calc(window);
-  window.text(Control::txt_RS) = NumberText(rs);
+  window.text(Control::txt_RS) = RoundTripText(rs);
   window.text(Control::txt_RL) = NumberText(rl);
   window.text(Control::txt_F0) = NumberText(f0kHz);
   NumOrText RS, RL, Num = static_cast<double>(network), Freq, MinQ;
@@ -124,9 +124,9 @@ class TestQTrade : public QObject {
     QTest::addColumn<double>("f0kHz");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("network 4, RS a rounding below RL")
-        << 4 << 99.9999999 << 1000.0
-        << QStringList{"How the design changes with Q, for network 4 at RS 100 Ω (99.9999999 Ω "
-                       "unrounded), RL 100 Ω, F0 1.000 MHz:",
+        << 4 << std::nextafter(100.0, 0.0) << 1000.0
+        << QStringList{"How the design changes with Q, for network 4 at RS 100 Ω "
+                       "(99.99999999999999 Ω unrounded), RL 100 Ω, F0 1.000 MHz:",
                        "CAUSE", "None at any Q from 0.01 to 20 either."};
     QTest::newRow("network 1, F0 1E+40 kHz: C3 below single precision")
         << 1 << 99.0 << 1e40

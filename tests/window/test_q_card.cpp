@@ -126,7 +126,7 @@ class TestQCardWindow : public QObject {
     QTest::addColumn<QString>("f0");
     QTest::addColumn<QString>("cause");
     QTest::newRow("network 4, RS a rounding below RL")
-        << "4" << "99.9999999" << "100" << "1000" << "with RS 99.9999999 and RL 100";
+        << "4" << "99.99999999999999" << "100" << "1000" << "with RS 99.99999999999999 and RL 100";
     QTest::newRow("network 1, F0 1E+40 kHz: C3 below single precision")
         << "1" << "50" << "200" << "1E+40" << "C3 would be ";
   }

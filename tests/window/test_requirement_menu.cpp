@@ -20,19 +20,26 @@ const QStringList kGroups{
 
 // What the "Requirement" submenu holds and which of its items are checked.
 struct Submenu {
-  QStringList groups;    // the captions of each group, joined by "|"
-  QStringList checked;   // the checked items, in order
-  QString lastOfMenu;    // the caption of the menu's last item
+  QStringList groups;   // the captions of each group, joined by "|"
+  QStringList checked;  // the checked items, in order
+  QString lastOfMenu;   // the caption of the menu's last item
+  QString around;       // the captions before and after the submenu: "Parts Series|Copy Parts List"
 };
 
 // Opens a context menu with `open`, reads its "Requirement" submenu and chooses, one after the
 // other as a user reopening the menu would, the items captioned in `choose`.
 Submenu Requirement(const std::function<void()>& open, const QString& choose = {}) {
-  Submenu read{{"(no submenu)"}, {}, {}};
+  Submenu read{{"(no submenu)"}, {}, {}, {}};
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) return;
     read.lastOfMenu = PlainCaption(menu->actions().last());
+    QStringList captions;
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator()) captions << PlainCaption(a);
+    }
+    const qsizetype at = captions.indexOf("Requirement");
+    if (at >= 0) read.around = captions.value(at - 1) + "|" + captions.value(at + 1);
     for (QAction* a : menu->actions()) {
       if (PlainCaption(a) != "Requirement" || a->menu() == nullptr) continue;
       read.groups = QStringList{QString()};
@@ -79,8 +86,9 @@ class TestRequirementMenu : public QObject {
   Q_OBJECT
 
  private slots:
-  // The submenu comes last in the display's menu before any result and after one, and in the
-  // Q field's: four groups in order, the three "Any" items and coil Q 100 checked at start.
+  // The submenu comes last in the display's menu before any result and in the Q field's, and
+  // after a result between the design's copies and choices and what takes it to the bench: four
+  // groups in order, the three "Any" items and coil Q 100 checked at start.
   void groupsInEveryMenu() {
     StartedForm f;
     f.go("1");
@@ -101,7 +109,7 @@ class TestRequirementMenu : public QObject {
     QVERIFY(f.click(Control::cmd_GetLC));
     const Submenu after = Requirement([&] { RightClickDisplay(f); });
     QCOMPARE(after.groups, kGroups);
-    QCOMPARE(after.lastOfMenu, QStringLiteral("Requirement"));
+    QCOMPARE(after.around, QStringLiteral("Parts Series|Copy Parts List"));
   }
 
   // One choice a group, shared by both menus, for the rest of the run.
@@ -130,10 +138,12 @@ class TestRequirementMenu : public QObject {
     f.w(Control::txt_Q)->setFocus();
     QTRY_VERIFY(QDescription(f).startsWith("How the design changes with Q"));
     Requirement([&] { MenuKeyOnQField(f); }, "Coil Q 200");
-    QTRY_VERIFY2(QDescription(f).contains("loss 0.06 dB with coil Q 200"), qPrintable(QDescription(f)));
+    QTRY_VERIFY2(QDescription(f).contains("loss 0.06 dB with coil Q 200"),
+                 qPrintable(QDescription(f)));
     QVERIFY(QDescription(f).startsWith("How the design changes with Q"));
-    ChooseAll([&] { MenuKeyOnQField(f); },
-              {"Harmonics 30 dB Down", QString::fromUtf8("VSWR 1.5 within ±1 %"), "Loss up to 0.5 dB"});
+    ChooseAll(
+        [&] { MenuKeyOnQField(f); },
+        {"Harmonics 30 dB Down", QString::fromUtf8("VSWR 1.5 within ±1 %"), "Loss up to 0.5 dB"});
     const QString met = QString::fromUtf8(
         "Requirement: harmonics at least 30 dB down, VSWR 1.5 or less within ±1 % of F0, loss at "
         "most 0.5 dB with coil Q 200\nMet for Q 7.41 to 13.2\nHow the design changes with Q");
@@ -150,9 +160,9 @@ class TestRequirementMenu : public QObject {
   void resultLineAndCopy() {
     StartedForm f;
     TypicalDesign(f);
-    ChooseAll([&] { RightClickDisplay(f); },
-              {"Harmonics 30 dB Down", QString::fromUtf8("VSWR 1.5 within ±10 %"),
-               "Loss up to 0.1 dB"});
+    ChooseAll(
+        [&] { RightClickDisplay(f); },
+        {"Harmonics 30 dB Down", QString::fromUtf8("VSWR 1.5 within ±10 %"), "Loss up to 0.1 dB"});
     const QString missed = QString::fromUtf8(
         "Requirement not met at Q 3: 2F0 -19.68 dB, 3F0 -31.54 dB; VSWR 1.5 or less within "
         "±5.51 % of F0; loss 0.20 dB with coil Q 100");
@@ -173,11 +183,13 @@ class TestRequirementMenu : public QObject {
     UseMenu([&] { RightClickDisplay(f); }, "Copy Comparison of the 14 Networks");
     const QStringList rows = QApplication::clipboard()->text().split('\n');
     QVERIFY2(rows[0].contains("\tLoss dB at coil Q 50\t"), qPrintable(rows[0]));
-    QVERIFY2(rows[0].endsWith(QString::fromUtf8("\tVSWR 1.5 within ±% of F0\tRequirement met for Q")),
-             qPrintable(rows[0]));
+    QVERIFY2(
+        rows[0].endsWith(QString::fromUtf8("\tVSWR 1.5 within ±% of F0\tRequirement met for Q")),
+        qPrintable(rows[0]));
     QVERIFY2(rows[1].contains("\t0.38\t") && rows[1].contains("\t5.51\tQ "), qPrintable(rows[1]));
-    QTRY_VERIFY(f.w(Control::txt_Values)->accessibleDescription().contains(
-        "Requirement not met at Q 3: 2F0 -19.68 dB"));
+    QTRY_VERIFY(f.w(Control::txt_Values)
+                    ->accessibleDescription()
+                    .contains("Requirement not met at Q 3: 2F0 -19.68 dB"));
   }
 };
 
