@@ -15,7 +15,7 @@
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
 #include "texts/spice_deck.h"
-#include "tests/calc/chain_matrix.h"
+#include "chain_matrix.h"
 #include "texts/spice_netlist.h"
 
 using namespace tarvex;
