@@ -21,12 +21,14 @@ constexpr qreal kFrameRoom = 3;
 constexpr qreal kFrameStroke = 2;
 
 // Cuts a text after each of its separators (", ", "; " or " "), keeping the separator with the
-// piece before it, so that pieces put back together give the text.
+// piece before it, so that pieces put back together give the text. A blank before a unit sign
+// ("5.51 %") never parts the number from its unit.
 QStringList Pieces(const QString& text, const QStringList& separators) {
   QStringList pieces;
   qsizetype start = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     for (const QString& s : separators) {
+      if (s == QStringLiteral(" ") && text.mid(i + 1, 1) == QStringLiteral("%")) continue;
       if (text.mid(i, s.size()) == s) {
         pieces << text.mid(start, i + s.size() - start);
         start = i + s.size();
@@ -61,9 +63,18 @@ qreal PlaceLines(const std::vector<ChartLine>& lines, const QFontMetricsF& metri
         place(run.text, advance);
         continue;
       }
+      // A piece wider than the whole line is cut at its blanks as well.
+      QStringList pieces;
+      for (const QString& piece : Pieces(run.text, separators)) {
+        if (m.horizontalAdvance(piece) + 2 * room <= width) {
+          pieces << piece;
+        } else {
+          pieces << Pieces(piece, {QStringLiteral(" ")});
+        }
+      }
       QString text;
       qreal textWidth = 0;
-      for (const QString& piece : Pieces(run.text, separators)) {
+      for (const QString& piece : pieces) {
         const qreal pieceWidth = m.horizontalAdvance(piece);
         if (x + textWidth + pieceWidth + 2 * room > right && (x > at.x() || !text.isEmpty())) {
           if (!text.isEmpty()) place(text, m.horizontalAdvance(text));
@@ -89,14 +100,13 @@ void PlaceCells(ChartLayout& layout, int columns, QPointF origin, QSizeF cell, Q
                 qreal drawingLeft, qreal pad) {
   for (int i = 0; i < kNetworkCount; ++i) {
     ChartCell& c = layout.cells[static_cast<std::size_t>(i)];
-    const QPointF corner = origin + QPointF((i % columns) * cell.width(),
-                                            (i / columns) * cell.height());
+    const QPointF corner =
+        origin + QPointF((i % columns) * cell.width(), (i / columns) * cell.height());
     c.frame = QRectF(corner + QPointF(0.5, 0.5), cell);
     const SchematicLayout& schematic = layout.schematics[static_cast<std::size_t>(i)];
-    c.number = QRectF(
-        corner.x() + 1 + pad / 2,
-        corner.y() + 1 + schematic.sourceResistor.label.top() * layout.schematicScale,
-        number.width() - pad / 2, number.height());
+    c.number = QRectF(corner.x() + 1 + pad / 2,
+                      corner.y() + 1 + schematic.sourceResistor.label.top() * layout.schematicScale,
+                      number.width() - pad / 2, number.height());
     c.schematicAt = corner + QPointF(1 + drawingLeft, 1);
     for (PlacedRun& run : c.runs) run.box.translate(corner);
   }

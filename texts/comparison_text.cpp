@@ -19,7 +19,6 @@ std::string SeriesName(const Comparison& c) { return std::string(SeriesInfo(c.se
 
 std::string WithCoil(const Comparison& c) { return WithCoilQ(c.requirement.coilQ); }
 
-
 // "network 14", "networks 13 and 14", "networks 1, 5 and 9".
 std::string Networks(const std::vector<int>& networks) {
   std::string text = networks.size() == 1 ? "network " : "networks ";
@@ -61,6 +60,7 @@ ComparedTexts TextsOf(const ComparedNetwork& row) {
   }
   t.character = CharacterWord(row.character);
   t.width = MatchWidthText(row.matchShare);
+  t.widthBrief = MatchWidthBrief(row.matchShare);
   t.second = DecibelText(row.secondDb);
   t.third = DecibelText(row.thirdDb);
   t.loss = DbFigure(row.lossDb, "#0.00") + " dB";
@@ -92,8 +92,8 @@ std::vector<std::string> ComparisonLines(const Comparison& comparison) {
       lines.push_back(line + ": " + t.unmade);
       continue;
     }
-    line += " at Q " + t.q + ": " + t.elements + "; " + t.character + "; " + t.width +
-            "; 2F0 " + t.second + ", 3F0 " + t.third + "; loss " + t.loss + WithCoil(comparison) +
+    line += " at Q " + t.q + ": " + t.elements + "; " + t.character + "; " + t.width + "; 2F0 " +
+            t.second + ", 3F0 " + t.third + "; loss " + t.loss + WithCoil(comparison) +
             "; worst return loss " + t.returnLoss + " with " + series + " parts; at most " +
             t.volts + " and " + t.amps + " at 1 W";
     if (!t.requirement.empty()) line += "; " + t.requirement;
@@ -114,12 +114,13 @@ std::vector<std::string> ComparisonLines(const Comparison& comparison) {
 }
 
 std::string ComparisonLegend(const Comparison& comparison) {
-  std::string legend = "Under each network: the Q that \"Get LC\" would use, the gains at 2F0 and "
-                       "3F0, the loss" +
-                       WithCoil(comparison) + " and capacitor Q " + NumberText(kCapacitorQ) +
-                       ", the worst return loss with " + SeriesName(comparison) +
-                       " parts, the largest rms voltage and current at 1 W and how far either "
-                       "side of F0 the VSWR stays at 1.5 or less";
+  std::string legend =
+      "Under each network: the Q that \"Get LC\" would use, the gains at 2F0 and "
+      "3F0, the loss" +
+      WithCoil(comparison) + " and capacitor Q " + NumberText(kCapacitorQ) +
+      ", the worst return loss with " + SeriesName(comparison) +
+      " parts, the largest rms voltage and current at 1 W and how far either "
+      "side of F0 the VSWR stays at 1.5 or less";
   if (!comparison.requirement.Asks()) return legend + ". Framed: the best of each.";
   return legend + ", then the Qs that meet the " +
          Lowered(RequirementText(comparison.requirement)) +
@@ -138,7 +139,7 @@ std::vector<FigureLine> ChartLines(const ComparedTexts& t, const BestNetworks& b
       {{"loss " + t.loss, isBest(best.loss)}},
       {{"worst return loss " + t.returnLoss, isBest(best.tolerance)}},
       {{"at most " + t.volts + ", " + t.amps, false}},
-      {{t.width, false}},
+      {{t.widthBrief, false}},
   };
   // Framed where the network's design meets the requirement.
   if (!t.requirement.empty()) lines.push_back({{t.requirement, t.meets}});

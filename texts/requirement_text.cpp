@@ -46,6 +46,12 @@ std::string MatchWidthText(const std::optional<double>& share) {
   return "VSWR 1.5 or less within \u00B1" + MatchWidthFigure(share) + " % of F0";
 }
 
+std::string MatchWidthBrief(const std::optional<double>& share) {
+  if (!share) return "VSWR > 1.5 at F0";
+  if (std::isinf(*share)) return "VSWR \u2264 1.5 everywhere";
+  return "VSWR \u2264 1.5 within \u00B1" + MatchWidthFigure(share) + " %";
+}
+
 std::string WithCoilQ(double coilQ) { return " with coil Q " + NumberText(coilQ); }
 
 std::string RequirementText(const Requirement& r) {

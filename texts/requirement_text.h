@@ -21,6 +21,10 @@ std::string MatchWidthText(const std::optional<double>& share);
 // The percentage alone, for a spreadsheet ("5.51"); empty where there is none to give.
 std::string MatchWidthFigure(const std::optional<double>& share);
 
+// The same in a few words, for a column of figures under a drawing: "VSWR ≤ 1.5 within ±5.51 %",
+// "VSWR ≤ 1.5 everywhere", "VSWR > 1.5 at F0".
+std::string MatchWidthBrief(const std::optional<double>& share);
+
 // "Requirement: harmonics at least 30 dB down, VSWR 1.5 or less within ±1 % of F0, loss at
 // most 0.5 dB with coil Q 200": only the items asked, in this order.
 std::string RequirementText(const Requirement& requirement);
