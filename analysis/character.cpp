@@ -30,4 +30,8 @@ double PassGainDb(const Ladder& ladder) {
   return std::min(DecibelsOf(4 * (rs / sum) * (rl / sum)), 0.0);
 }
 
+CharacterFigures CharacterFiguresOf(const Ladder& ladder) {
+  return {CharacterOf(ladder), PassGainDb(ladder)};
+}
+
 }  // namespace tarvex

@@ -20,4 +20,12 @@ Character CharacterOf(const Ladder& ladder);
 // Never below kGainFloorDb; 0 for RS = RL.
 double PassGainDb(const Ladder& ladder);
 
+// What the ladder does far from F0, with the gain where it passes (unused for band-pass).
+struct CharacterFigures {
+  Character character = Character::BandPass;
+  double passGainDb = 0;
+};
+
+CharacterFigures CharacterFiguresOf(const Ladder& ladder);
+
 }  // namespace tarvex

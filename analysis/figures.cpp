@@ -20,6 +20,11 @@ DesignFigures FullFigures(const Design& design, PartSeries series,
   figures.partsSmith = PathOnSmithChart(PartsLadder(design, series), design.f0);
   figures.trim = TrimToMatch(design, series);
   figures.yield = YieldOfBuilds(design, series);
+  figures.character = CharacterFiguresOf(figures.ladder);
+  figures.partsMatch = MatchOfParts(design, series);
+  figures.losses = LossesOf(design, requirement.coilQ);
+  figures.stressAtOneWatt = StressAtPower(design, 1);
+  figures.stressAtCardPower = StressAtPower(design, kCardPowerWatts);
   return figures;
 }
 

@@ -2,16 +2,24 @@
 
 #include <optional>
 
+#include "analysis/character.h"
 #include "analysis/design.h"
+#include "analysis/loss.h"
 #include "analysis/part_series.h"
+#include "analysis/parts_match.h"
 #include "analysis/requirement.h"
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
+#include "analysis/stress.h"
 #include "analysis/trim.h"
 #include "analysis/yield.h"
 
 namespace tarvex {
+
+// The power an engineer is likely to run a small transmitter at, beside the 1 W of the
+// description, so that the card shows figures to compare with a part's ratings directly.
+inline constexpr double kCardPowerWatts = 100;
 
 // One design with the figures that its card, its description and its copies are made from.
 // The response (the sweep, every passband, the VSWR ranges and the harmonics) takes the
@@ -26,6 +34,11 @@ struct DesignFigures {
   std::optional<SmithPath> partsSmith;   // the path built from the series' parts; empty when brief
   std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
   std::optional<Yield> yield;            // of builds from the series' parts; empty when brief
+  std::optional<CharacterFigures> character;     // far from F0; empty when brief
+  std::optional<PartsMatch> partsMatch;          // of the series' nearest parts; empty when brief
+  std::optional<PartLosses> losses;              // of real coils and capacitors; empty when brief
+  std::optional<PowerStress> stressAtOneWatt;    // empty when brief
+  std::optional<PowerStress> stressAtCardPower;  // at kCardPowerWatts; empty when brief
   Requirement requirement;  // what the design is held against; its coil Q that of one loss
 };
 
@@ -35,8 +48,10 @@ DesignFigures BriefFigures(const Design& design, PartSeries series,
                            const Requirement& requirement = {});
 
 // All the figures of a design: with the response, the Smith chart's paths (as designed and built
-// from the series' parts), the trim of the series' parts and the yield of builds from them, for
-// its card and its complete description.
+// from the series' parts), the trim of the series' parts and the yield of builds from them, the
+// character, the match of the series' parts, the losses (at the requirement's coil Q among
+// them) and the stress at 1 W and at the card's power, for its card and its complete
+// description.
 DesignFigures FullFigures(const Design& design, PartSeries series,
                           const Requirement& requirement = {});
 

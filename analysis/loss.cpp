@@ -16,4 +16,14 @@ double InsertionLossDb(const Design& design, PartQ q) {
   return loss > 0 ? loss : 0;
 }
 
+PartLosses LossesOf(const Design& design, double chosenCoilQ) {
+  PartLosses losses;
+  for (std::size_t k = 0; k < kCoilQs.size(); ++k) {
+    losses.atEachCoilQ[k] = InsertionLossDb(design, {kCoilQs[k], kCapacitorQ});
+  }
+  losses.chosenCoilQ = chosenCoilQ;
+  losses.atChosenCoilQ = InsertionLossDb(design, {chosenCoilQ, kCapacitorQ});
+  return losses;
+}
+
 }  // namespace tarvex

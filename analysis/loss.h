@@ -21,4 +21,14 @@ inline constexpr double kTypicalCoilQ = 100;
 // the load in a double.
 double InsertionLossDb(const Design& design, PartQ q);
 
+// The losses the loss lines state, every capacitor of kCapacitorQ: one for each coil Q of
+// kCoilQs, and one for the coil Q chosen, which the warning of a large loss names.
+struct PartLosses {
+  std::array<double, kCoilQs.size()> atEachCoilQ{};  // in the order of kCoilQs
+  double chosenCoilQ = kTypicalCoilQ;
+  double atChosenCoilQ = 0;
+};
+
+PartLosses LossesOf(const Design& design, double chosenCoilQ = kTypicalCoilQ);
+
 }  // namespace tarvex

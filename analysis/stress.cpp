@@ -29,4 +29,9 @@ std::vector<ElementStress> StressAt(const Design& design, double watts) {
   return stress;
 }
 
+PowerStress StressAtPower(const Design& design, double watts) {
+  if (!(watts > 0) || !std::isfinite(watts)) return {watts, {}};
+  return {watts, StressAt(design, watts)};
+}
+
 }  // namespace tarvex

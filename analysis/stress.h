@@ -21,4 +21,14 @@ struct ElementStress {
 // negative (a figure beyond a double reads as the largest double).
 std::vector<ElementStress> StressAt(const Design& design, double watts);
 
+// The stress of every element together with the power it is for, which its lines name.
+struct PowerStress {
+  double watts = 0;
+  std::vector<ElementStress> elements;
+};
+
+// StressAt with its power; a power that is not a positive, finite number of watts has no
+// stress to state, so none is worked out.
+PowerStress StressAtPower(const Design& design, double watts);
+
 }  // namespace tarvex

@@ -53,8 +53,8 @@ std::vector<std::string> BandLines(const DesignFigures& f) {
 
 // The loss of real parts, and where it is large, how much of the power that leaves.
 std::vector<std::string> LossLines(const DesignFigures& f) {
-  std::vector<std::string> lines{LossText(f.design)};
-  if (std::string high = HighLossText(f.design, f.requirement.coilQ); !high.empty()) {
+  std::vector<std::string> lines{LossText(*f.losses)};
+  if (std::string high = HighLossText(*f.losses); !high.empty()) {
     lines.push_back(std::move(high));
   }
   return lines;
@@ -67,7 +67,7 @@ std::vector<std::string> ResultLines(const DesignFigures& f) {
   const ResponsePlot& r = *f.response;
   const RequirementFigures figures{r.second.gainDb, r.third.gainDb,
                                    MatchWidth(r.closeMatch, f.design.f0),
-                                   InsertionLossDb(f.design, {f.requirement.coilQ, kCapacitorQ})};
+                                   f.losses->atChosenCoilQ};
   return {ResultText(f.requirement, figures, f.design.q)};
 }
 
@@ -81,13 +81,9 @@ std::vector<std::string> Capitalised(std::vector<std::string> lines) {
   return lines;
 }
 
-// The power an engineer is likely to run a small transmitter at, beside the 1 W of the
-// description, so that the card shows figures to compare with a part's ratings directly.
-constexpr double kCardPowerWatts = 100;
-
 // The crest of each voltage at the card's power, for capacitors' ratings.
 std::vector<std::string> PeakVoltageLines(const DesignFigures& f) {
-  return {PeakVoltageText(f.design, kCardPowerWatts)};
+  return {PeakVoltageText(*f.stressAtCardPower)};
 }
 
 // How many builds from the series' parts match untuned, and which part matters most.
@@ -115,9 +111,9 @@ constexpr std::array kSections{
             [](const DesignFigures& f) { return DesignFacts(f.design); }, nullptr},
     Section{OnCard::Notes, InBrief::No, &ResultLines, nullptr},
     Section{OnCard::Notes, InBrief::No,
-            [](const DesignFigures& f) { return std::vector{CharacterText(f.ladder)}; },
+            [](const DesignFigures& f) { return std::vector{CharacterText(*f.character)}; },
             [](const DesignFigures& f) {
-              return std::vector{CharacterText(f.ladder, Wording::Sentence)};
+              return std::vector{CharacterText(*f.character, Wording::Sentence)};
             }},
     Section{OnCard::Notes, InBrief::No, &BandLines, nullptr},
     Section{OnCard::Notes, InBrief::No,
@@ -130,7 +126,9 @@ constexpr std::array kSections{
             [](const DesignFigures& f) { return std::vector{HarmonicsText(*f.response)}; },
             nullptr},
     Section{OnCard::Notes, InBrief::No,
-            [](const DesignFigures& f) { return std::vector{PartsLine(f.design, f.series)}; },
+            [](const DesignFigures& f) {
+              return std::vector{PartsLine(f.design, f.series, *f.partsMatch)};
+            },
             nullptr},
     // Which two parts to trim; the card names the pair that needs the least. Both then say
     // what to buy for it.
@@ -147,10 +145,10 @@ constexpr std::array kSections{
     Section{OnCard::Notes, InBrief::No, &LossLines,
             [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
     Section{OnCard::Notes, InBrief::No,
-            [](const DesignFigures& f) { return std::vector{StressText(f.design)}; },
+            [](const DesignFigures& f) { return std::vector{StressText(*f.stressAtOneWatt)}; },
             [](const DesignFigures& f) {
-              return std::vector{"Stress " + StressTextAt(f.design, 1),
-                                 "Stress " + StressTextAt(f.design, kCardPowerWatts)};
+              return std::vector{"Stress " + StressTextAt(*f.stressAtOneWatt),
+                                 "Stress " + StressTextAt(*f.stressAtCardPower)};
             }},
     Section{OnCard::Notes, InBrief::No, &PeakVoltageLines,
             [](const DesignFigures& f) { return Capitalised(PeakVoltageLines(f)); }},

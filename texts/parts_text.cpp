@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "analysis/build.h"
-#include "analysis/loss.h"
-#include "analysis/parts_match.h"
 #include "analysis/response.h"
-#include "analysis/stress.h"
 #include "calc/num_text.h"
 #include "texts/design_text.h"
 #include "texts/eng_units.h"
@@ -22,10 +19,10 @@ std::string NearestPartText(const DesignedElement& e, PartSeries series) {
   return StandardValueText(NearestPart(e.held, series), UnitOf(e));
 }
 
-std::string StressLine(const Design& design, double watts) {
-  std::string text = "at " + NumberText(watts) + " W: ";
+std::string StressLine(const PowerStress& stress) {
+  std::string text = "at " + NumberText(stress.watts) + " W: ";
   const char* separator = "";
-  for (const ElementStress& s : StressAt(design, watts)) {
+  for (const ElementStress& s : stress.elements) {
     text += separator + std::string(s.name) + " " + StressFigure(s.volts, "V") + " " +
             StressFigure(s.amps, "A");
     separator = ", ";
@@ -47,29 +44,27 @@ std::string StressFigure(double value, std::string_view unit) {
   return "under 1.00 a" + std::string(unit);
 }
 
-std::string PeakVoltageText(const Design& design, double watts) {
-  if (!(watts > 0) || !std::isfinite(watts)) return "";
-  std::string text = "peak voltage at " + NumberText(watts) + " W: ";
+std::string PeakVoltageText(const PowerStress& stress) {
+  if (!(stress.watts > 0) || !std::isfinite(stress.watts)) return "";
+  std::string text = "peak voltage at " + NumberText(stress.watts) + " W: ";
   const char* separator = "";
-  for (const ElementStress& s : StressAt(design, watts)) {
+  for (const ElementStress& s : stress.elements) {
     text += separator + std::string(s.name) + " " + StressFigure(s.peakVolts, "V");
     separator = ", ";
   }
   return text;
 }
 
-std::string LossText(const Design& design) {
+std::string LossText(const PartLosses& losses) {
   std::string qs;
-  std::vector<double> losses;
   bool anyOver = false;
-  for (const double coil : kCoilQs) {
-    qs += (qs.empty() ? "" : ", ") + NumberText(coil);
-    losses.push_back(InsertionLossDb(design, {coil, kCapacitorQ}));
-    anyOver = anyOver || !(losses.back() < kMostDb);
+  for (std::size_t k = 0; k < kCoilQs.size(); ++k) {
+    qs += (qs.empty() ? "" : ", ") + NumberText(kCoilQs[k]);
+    anyOver = anyOver || !(losses.atEachCoilQ[k] < kMostDb);
   }
   // One unit at the end reads best; once a figure is a bound, each figure carries its unit.
   std::string figures;
-  for (const double loss : losses) {
+  for (const double loss : losses.atEachCoilQ) {
     if (!figures.empty()) figures += ", ";
     figures += DbFigure(loss, "#0.00") + (anyOver ? " dB" : "");
   }
@@ -77,28 +72,27 @@ std::string LossText(const Design& design) {
          figures + (anyOver ? "" : " dB");
 }
 
-std::string HighLossText(const Design& design, double coilQ) {
+std::string HighLossText(const PartLosses& losses) {
   constexpr double kWorthSayingDb = 1;
-  const double loss = InsertionLossDb(design, {coilQ, kCapacitorQ});
+  const double loss = losses.atChosenCoilQ;
   if (!(loss >= kWorthSayingDb)) return "";
   // The share reaching the load, in whole percent; a loss beyond a double's range reaches none.
   const double percent = std::isfinite(loss) ? 100 * std::pow(10.0, -loss / 10) : 0;
   return "only " + FormatPattern(percent, "#0") + " % of the power reaches RL with coil Q " +
-         NumberText(coilQ) + " and capacitor Q " + NumberText(kCapacitorQ);
+         NumberText(losses.chosenCoilQ) + " and capacitor Q " + NumberText(kCapacitorQ);
 }
 
-std::string StressText(const Design& design) {
-  return StressLine(design, 1) + " (rms, times the square root of the power in watts)";
+std::string StressText(const PowerStress& atOneWatt) {
+  return StressLine(atOneWatt) + " (rms, times the square root of the power in watts)";
 }
 
-std::string StressTextAt(const Design& design, double watts) {
-  if (!(watts > 0) || !std::isfinite(watts)) return "";
-  return StressLine(design, watts) + " (rms)";
+std::string StressTextAt(const PowerStress& stress) {
+  if (!(stress.watts > 0) || !std::isfinite(stress.watts)) return "";
+  return StressLine(stress) + " (rms)";
 }
 
-std::string PartsLine(const Design& design, PartSeries series) {
+std::string PartsLine(const Design& design, PartSeries series, const PartsMatch& match) {
   const PartSeriesInfo& info = SeriesInfo(series);
-  const PartsMatch match = MatchOfParts(design, series);
   std::string text = std::string(info.name) + ": ";
   const char* separator = "";
   for (const DesignedElement& e : design.elements) {

@@ -128,14 +128,14 @@ std::string DecibelText(double db) {
   return text + " dB";
 }
 
-std::string CharacterText(const Ladder& ladder, Wording wording) {
+std::string CharacterText(const CharacterFigures& figures, Wording wording) {
   const bool sentence = wording == Wording::Sentence;
-  const Character character = CharacterOf(ladder);
+  const Character character = figures.character;
   if (character == Character::BandPass) {
     return std::string(sentence ? "Band-pass:" : "band-pass,") + " blocks DC and high frequencies";
   }
   const bool lowPass = character == Character::LowPass;
-  const double db = PassGainDb(ladder);
+  const double db = figures.passGainDb;
   // A limit below -3 dB lies outside every band: it is stated, not said to pass.
   const std::string passes = db >= kPassbandDb ? "passes " : "";
   const std::string where = lowPass ? "DC " : "high frequencies ";

@@ -21,13 +21,13 @@ std::string DecibelText(double db);
 // the card.
 enum class Wording { Line, Sentence };
 
-// What the ladder does far from F0. As a line, exactly one of "low-pass, passes DC at
-// -1.94 dB", "high-pass, passes high frequencies at -1.94 dB" and "band-pass, blocks DC and high
-// frequencies"; where the gain there is below -3 dB nothing is said to pass: "low-pass, DC at
+// What a ladder does far from F0 (CharacterFiguresOf). As a line, exactly one of "low-pass, passes
+// DC at -1.94 dB", "high-pass, passes high frequencies at -1.94 dB" and "band-pass, blocks DC and
+// high frequencies"; where the gain there is below -3 dB nothing is said to pass: "low-pass, DC at
 // -33.98 dB", "high-pass, high frequencies at -33.98 dB". As a sentence: "Low-pass: passes DC at
 // -1.94 dB, blocks high frequencies", "High-pass: high frequencies at -33.98 dB, blocks DC",
 // "Band-pass: blocks DC and high frequencies".
-std::string CharacterText(const Ladder& ladder, Wording wording = Wording::Line);
+std::string CharacterText(const CharacterFigures& figures, Wording wording = Wording::Line);
 
 // The word alone, for a table or a row of figures: "low-pass", "high-pass", "band-pass".
 std::string CharacterWord(Character character);

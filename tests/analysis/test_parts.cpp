@@ -96,25 +96,26 @@ class TestParts : public QObject {
   // The typical design, network 1 with RS 50, RL 200, F0 1000 kHz and Q 3.
   void typicalDesignTexts() {
     const Design design = Typical();
-    QCOMPARE(Q(LossText(design)),
+    QCOMPARE(Q(LossText(LossesOf(design))),
              "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB");
-    QCOMPARE(Q(StressText(design)),
+    QCOMPARE(Q(StressText(StressAtPower(design, 1))),
              "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA "
              "(rms, times the square root of the power in watts)");
-    QCOMPARE(Q(StressTextAt(design, 100)),
+    QCOMPARE(Q(StressTextAt(StressAtPower(design, 100))),
              "at 100 W: C1 70.7 V 1.73 A, L2 189 V 2.24 A, C3 141 V 2.12 A (rms)");
     // A loss this small needs no warning; at Q 50 the coils take half the power.
-    QCOMPARE(HighLossText(design), std::string());
+    QCOMPARE(HighLossText(LossesOf(design)), std::string());
     const std::optional<Design> sharp = Designed(1, 50, 200, 1000, 50);
     QVERIFY(sharp);
-    QCOMPARE(Q(HighLossText(*sharp)),
+    QCOMPARE(Q(HighLossText(LossesOf(*sharp))),
              "only 50 % of the power reaches RL with coil Q 100 and capacitor Q 1000");
     // The crest of a sine is √2 times its rms: 70.7 V rms across C1 at 100 W is 100 V.
-    QCOMPARE(Q(PeakVoltageText(design, 100)),
+    QCOMPARE(Q(PeakVoltageText(StressAtPower(design, 100))),
              "peak voltage at 100 W: C1 100 V, L2 267 V, C3 200 V");
-    QCOMPARE(PeakVoltageText(design, 0), std::string());
-    QCOMPARE(StressTextAt(design, -100), std::string());
-    QCOMPARE(StressTextAt(design, std::numeric_limits<double>::infinity()), std::string());
+    QCOMPARE(PeakVoltageText(StressAtPower(design, 0)), std::string());
+    QCOMPARE(StressTextAt(StressAtPower(design, -100)), std::string());
+    QCOMPARE(StressTextAt(StressAtPower(design, std::numeric_limits<double>::infinity())),
+             std::string());
     QCOMPARE(Q(PartsNetlist(design, PartSeries::E24)),
              "* Tarvex Design network 1: shunt C1, series L2, shunt C3\n"
              "* Values: the nearest E24 parts (+/-5 %)\n"
@@ -142,7 +143,7 @@ class TestParts : public QObject {
     QFETCH(QString, line);
     QFETCH(QString, values);
     const Design design = Typical();
-    QCOMPARE(Q(PartsLine(design, series)), line);
+    QCOMPARE(Q(PartsLine(design, series, MatchOfParts(design, series))), line);
     QCOMPARE(Q(PartValuesCopy(design, series)), values);
   }
 
@@ -264,9 +265,13 @@ class TestParts : public QObject {
     QFETCH(QString, says);
     const auto design = Designed(network, rs, rl, f0kHz, q);
     QVERIFY(design);
-    QStringList texts{Q(LossText(*design)), Q(HighLossText(*design)), Q(StressText(*design)),
-                      Q(StressTextAt(*design, 100)), Q(PeakVoltageText(*design, 100))};
-    for (const PartSeries series : kPartSeries) texts << Q(PartsLine(*design, series));
+    QStringList texts{Q(LossText(LossesOf(*design))), Q(HighLossText(LossesOf(*design))),
+                      Q(StressText(StressAtPower(*design, 1))),
+                      Q(StressTextAt(StressAtPower(*design, 100))),
+                      Q(PeakVoltageText(StressAtPower(*design, 100)))};
+    for (const PartSeries series : kPartSeries) {
+      texts << Q(PartsLine(*design, series, MatchOfParts(*design, series)));
+    }
     const QString all = texts.join('\n');
     const QRegularExpression bad("inf|nan|(^|[\\s,:(])-",
                                  QRegularExpression::CaseInsensitiveOption);

@@ -289,11 +289,11 @@ class TestRequirement : public QObject {
   void highLossWarningTakesTheCoilQ() {
     const std::optional<Design> design = DesignAtQ(Entries(1, 50, 200), 20);
     QVERIFY(design);
-    QCOMPARE(Q(HighLossText(*design)),
+    QCOMPARE(Q(HighLossText(LossesOf(*design))),
              QStringLiteral("only 74 % of the power reaches RL with coil Q 100 and capacitor Q 1000"));
-    QCOMPARE(Q(HighLossText(*design, 50)),
+    QCOMPARE(Q(HighLossText(LossesOf(*design, 50))),
              QStringLiteral("only 58 % of the power reaches RL with coil Q 50 and capacitor Q 1000"));
-    QCOMPARE(Q(HighLossText(*design, 400)), QString());
+    QCOMPARE(Q(HighLossText(LossesOf(*design, 400))), QString());
   }
 
   // A design against the requirement: each item missed, in order, in its own words.

@@ -149,7 +149,7 @@ class TestSpiceParts : public QObject {
 
     // The peak voltages as the card states them at 100 W: √2 · 10 times the rms at 1 W, to
     // three significant digits.
-    const std::vector<double> peaks = StatedVolts(PeakVoltageText(*design, 100));
+    const std::vector<double> peaks = StatedVolts(PeakVoltageText(StressAtPower(*design, 100)));
     QCOMPARE(peaks.size(), design->elements.size());
     auto peak = peaks.begin();
     for (const ElementStress& stress : StressAt(*design, 1)) {

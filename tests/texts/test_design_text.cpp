@@ -37,7 +37,7 @@ class TestDesignText : public QObject {
     QCOMPARE(ValuesWithUnits(design), "C1 3.898 nF\nL2 13.45 " + kMicro + "H\nC3 2.387 nF\n");
     QCOMPARE(PartValuesCopy(design, PartSeries::E24),
              "C1 3.9 nF\nL2 13 " + kMicro + "H\nC3 2.4 nF\n");
-    QCOMPARE(PartsLine(design, PartSeries::E24),
+    QCOMPARE(PartsLine(design, PartSeries::E24, MatchOfParts(design, PartSeries::E24)),
              "E24: C1 3.9 nF, L2 13 " + kMicro +
                  "H, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at \u00B15 %");
     QCOMPARE(SpiceNetlist(design),

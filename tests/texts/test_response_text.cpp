@@ -117,7 +117,7 @@ class TestResponseText : public QObject {
   void character() {
     QFETCH(int, network);
     QFETCH(QString, text);
-    QCOMPARE(Text(CharacterText(DesignedLadder(network, 50, 200, 3))), text);
+    QCOMPARE(Text(CharacterText(CharacterFiguresOf(DesignedLadder(network, 50, 200, 3)))), text);
   }
 
   void wording_data() {
@@ -156,8 +156,8 @@ class TestResponseText : public QObject {
     QFETCH(QString, line);
     QFETCH(QString, sentence);
     const Ladder ladder = DesignedLadder(network, rs, rl, std::max(3.0, 1.5 * std::sqrt(rl / rs)));
-    QCOMPARE(Text(CharacterText(ladder)), line);
-    QCOMPARE(Text(CharacterText(ladder, Wording::Sentence)), sentence);
+    QCOMPARE(Text(CharacterText(CharacterFiguresOf(ladder))), line);
+    QCOMPARE(Text(CharacterText(CharacterFiguresOf(ladder), Wording::Sentence)), sentence);
   }
 
   void decibelText_data() {
@@ -527,8 +527,8 @@ class TestResponseText : public QObject {
       const Ladder ladder = HeldLadder(*design);
       const ResponsePlot plot = PlotResponse(ladder, design->f0);
       const QString what = QString("network %1: ").arg(n);
-      QVERIFY2(IsCharacterText(Text(CharacterText(ladder))),
-               qPrintable(what + Text(CharacterText(ladder))));
+      QVERIFY2(IsCharacterText(Text(CharacterText(CharacterFiguresOf(ladder)))),
+               qPrintable(what + Text(CharacterText(CharacterFiguresOf(ladder)))));
       const QString band = Text(BandText(ladder, design->f0, plot.passbands));
       QVERIFY2(IsBandText(band), qPrintable(what + band));
       QVERIFY2(IsHarmonicsText(Text(HarmonicsText(plot))),
