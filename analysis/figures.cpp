@@ -12,8 +12,7 @@ DesignFigures BriefFigures(const Design& design, PartSeries series,
   return figures;
 }
 
-DesignFigures FullFigures(const Design& design, PartSeries series,
-                          const Requirement& requirement) {
+DesignFigures FullFigures(const Design& design, PartSeries series, const Requirement& requirement) {
   DesignFigures figures = BriefFigures(design, series, requirement);
   figures.response = PlotResponse(figures.ladder, design.f0);
   figures.smith = PathOnSmithChart(figures.ladder, design.f0);
@@ -25,6 +24,8 @@ DesignFigures FullFigures(const Design& design, PartSeries series,
   figures.losses = LossesOf(design, requirement.coilQ);
   figures.stressAtOneWatt = StressAtPower(design, 1);
   figures.stressAtCardPower = StressAtPower(design, kCardPowerWatts);
+  figures.toBuy = PartsToBuy(design, *figures.trim, series);
+  figures.mismatch = StressIntoMismatch(design, kCardPowerWatts, kMismatchVswr);
   return figures;
 }
 

@@ -5,8 +5,10 @@
 #include "analysis/character.h"
 #include "analysis/design.h"
 #include "analysis/loss.h"
+#include "analysis/mismatch.h"
 #include "analysis/part_series.h"
 #include "analysis/parts_match.h"
+#include "analysis/parts_to_buy.h"
 #include "analysis/requirement.h"
 #include "analysis/response.h"
 #include "analysis/response_plot.h"
@@ -34,10 +36,14 @@ struct DesignFigures {
   std::optional<SmithPath> partsSmith;   // the path built from the series' parts; empty when brief
   std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
   std::optional<Yield> yield;            // of builds from the series' parts; empty when brief
-  std::optional<CharacterFigures> character;     // far from F0; empty when brief
-  std::optional<PartsMatch> partsMatch;          // of the series' nearest parts; empty when brief
-  std::optional<PartLosses> losses;              // of real coils and capacitors; empty when brief
-  std::optional<PowerStress> stressAtOneWatt;    // empty when brief
+  std::optional<CharacterFigures> character;   // far from F0; empty when brief
+  std::optional<PartsMatch> partsMatch;        // of the series' nearest parts; empty when brief
+  std::optional<PartLosses> losses;            // of real coils and capacitors; empty when brief
+  std::optional<PowerStress> stressAtOneWatt;  // empty when brief
+  // What to order for the least-trim pair; empty when brief, or with no pair to trim.
+  std::vector<PartToBuy> toBuy;
+  // Each element's worst at kCardPowerWatts into a load of kMismatchVswr; empty when brief.
+  std::vector<MismatchStress> mismatch;
   std::optional<PowerStress> stressAtCardPower;  // at kCardPowerWatts; empty when brief
   Requirement requirement;  // what the design is held against; its coil Q that of one loss
 };

@@ -71,12 +71,15 @@ std::vector<MismatchStress> StressIntoMismatch(const Design& design, double watt
   const double sourceVolts = 2 * std::sqrt(design.rs) * std::sqrt(watts);
   const double sourceAmps = 2 * std::sqrt(watts) / std::sqrt(design.rl);
   for (std::size_t k = 0; k < count; ++k) {
-    stress.push_back(
-        {design.elements[k].element.name,
-         Finite(std::numbers::sqrt2 * sourceVolts * Farthest(across[k], source, r)),
-         Finite(sourceAmps * Farthest(through[k], source, r))});
+    stress.push_back({design.elements[k].element.name,
+                      Finite(std::numbers::sqrt2 * sourceVolts * Farthest(across[k], source, r)),
+                      Finite(sourceAmps * Farthest(through[k], source, r))});
   }
   return stress;
+}
+
+PartsListStress StressForPartsList(const Design& design, double watts) {
+  return {watts, StressAt(design, watts), StressIntoMismatch(design, watts, kMismatchVswr)};
 }
 
 }  // namespace tarvex

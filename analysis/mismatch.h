@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/design.h"
+#include "analysis/stress.h"
 
 namespace tarvex {
 
@@ -24,5 +25,14 @@ struct MismatchStress {
 // Möbius function of the load's reflection Γ, which takes the circle |Γ| = (VSWR - 1)/(VSWR + 1)
 // to a circle whose farthest point from 0 is its centre's distance plus its radius.
 std::vector<MismatchStress> StressIntoMismatch(const Design& design, double watts, double vswr);
+
+// What a list of parts to order states of each element at `watts` from the source: matched, and
+// into a load of kMismatchVswr at the element's worst phase.
+struct PartsListStress {
+  double watts = 0;
+  std::vector<ElementStress> matched;
+  std::vector<MismatchStress> mismatched;
+};
+PartsListStress StressForPartsList(const Design& design, double watts);
 
 }  // namespace tarvex

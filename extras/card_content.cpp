@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/response.h"
 #include "analysis/match_width.h"
+#include "analysis/response.h"
 #include "analysis/response_plot.h"
 #include "analysis/smith_path.h"
 #include "draw/qt_text.h"
@@ -66,8 +66,7 @@ std::vector<std::string> ResultLines(const DesignFigures& f) {
   if (!f.requirement.Asks()) return {};
   const ResponsePlot& r = *f.response;
   const RequirementFigures figures{r.second.gainDb, r.third.gainDb,
-                                   MatchWidth(r.closeMatch, f.design.f0),
-                                   f.losses->atChosenCoilQ};
+                                   MatchWidth(r.closeMatch, f.design.f0), f.losses->atChosenCoilQ};
   return {ResultText(f.requirement, figures, f.design.q)};
 }
 
@@ -94,7 +93,7 @@ std::vector<std::string> YieldLines(const DesignFigures& f) {
 
 // The trim's lines followed by what to buy for its least trim, where a pair matches.
 std::vector<std::string> WithToBuy(const DesignFigures& f, std::vector<std::string> lines) {
-  if (std::string buy = ToBuyLine(f.design, *f.trim, f.series); !buy.empty()) {
+  if (std::string buy = ToBuyLine(f.design, f.toBuy, f.series); !buy.empty()) {
     lines.push_back(std::move(buy));
   }
   return lines;
@@ -102,7 +101,7 @@ std::vector<std::string> WithToBuy(const DesignFigures& f, std::vector<std::stri
 
 // What each part carries at the card's power when the load is not what it was designed for.
 std::vector<std::string> MismatchLines(const DesignFigures& f) {
-  std::string line = MismatchLine(f.design, kCardPowerWatts);
+  std::string line = MismatchLine(f.mismatch, kCardPowerWatts);
   return line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)};
 }
 
@@ -132,15 +131,14 @@ constexpr std::array kSections{
             nullptr},
     // Which two parts to trim; the card names the pair that needs the least. Both then say
     // what to buy for it.
-    Section{OnCard::Notes, InBrief::No,
-            [](const DesignFigures& f) {
-              return WithToBuy(f, TrimLines(f.design, *f.trim, f.series));
-            },
-            [](const DesignFigures& f) {
-              std::string line = TrimCardLine(f.design, *f.trim);
-              return WithToBuy(f, line.empty() ? std::vector<std::string>{}
-                                               : std::vector{std::move(line)});
-            }},
+    Section{
+        OnCard::Notes, InBrief::No,
+        [](const DesignFigures& f) { return WithToBuy(f, TrimLines(f.design, *f.trim, f.series)); },
+        [](const DesignFigures& f) {
+          std::string line = TrimCardLine(f.design, *f.trim);
+          return WithToBuy(
+              f, line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)});
+        }},
     Section{OnCard::Notes, InBrief::No, &YieldLines, nullptr},
     Section{OnCard::Notes, InBrief::No, &LossLines,
             [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
@@ -202,9 +200,9 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
       to << ToQString(line);
     }
   }
-  content.plot = draw::GainPlotContent{*figures.response,
-                                       PlottedRange(figures.response->looseMatch),
-                                       PlottedRange(figures.response->closeMatch)};
+  content.plot =
+      draw::GainPlotContent{*figures.response, PlottedRange(figures.response->looseMatch),
+                            PlottedRange(figures.response->closeMatch)};
   content.smith = draw::SmithPaths{*figures.smith, *figures.partsSmith};
   return content;
 }

@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "analysis/comparison.h"
+#include "analysis/figures.h"
 #include "analysis/loss.h"
+#include "analysis/mismatch.h"
 #include "draw/qt_text.h"
 #include "extras/bench_copies.h"
 #include "extras/card_cache.h"
@@ -115,8 +117,11 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
 
 void DisplayMenu::AddBenchActions(MenuBuilder& menu) {
   const PartSeries series = parts_.Series();
-  menu.AddCopy(QStringLiteral("Copy Parts List"),
-               [series](const Design& d) { return PartsListCopy(d, series); });
+  menu.AddCopy(QStringLiteral("Copy Parts List"), [series](const Design& d) {
+    // At the power of the card's stress lines, at which an engineer compares a
+    // part with its rating.
+    return PartsListCopy(d, series, StressForPartsList(d, kCardPowerWatts));
+  });
   // For the simulator and the network analyser, last; the builds from parts with the coil Q
   // of the loss figures.
   AddBenchCopies(menu, series, requirement_ != nullptr ? requirement_->CoilQ() : kTypicalCoilQ);

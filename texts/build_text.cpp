@@ -31,8 +31,7 @@ std::string BoughtText(const Design& design, const PartToBuy& buy, std::string_v
   const DesignedElement& e = design.elements[buy.element];
   const std::string name(e.element.name);
   const std::string standard =
-      buy.part > 0 ? StandardValueText(buy.part, UnitOf(e)) + " (" + std::string(series) + ")"
-                   : "";
+      buy.part > 0 ? StandardValueText(buy.part, UnitOf(e)) + " (" + std::string(series) + ")" : "";
   switch (buy.purchase) {
     case Purchase::Fixed:
       return name + " " + standard;
@@ -48,9 +47,10 @@ std::string BoughtText(const Design& design, const PartToBuy& buy, std::string_v
 
 }  // namespace
 
-std::string ToBuyLine(const Design& design, const Trim& trim, PartSeries series) {
+std::string ToBuyLine(const Design& design, const std::vector<PartToBuy>& toBuy,
+                      PartSeries series) {
   std::string line;
-  for (const PartToBuy& buy : PartsToBuy(design, trim, series)) {
+  for (const PartToBuy& buy : toBuy) {
     line += (line.empty() ? "To buy: " : "; ") + BoughtText(design, buy, SeriesInfo(series).name);
   }
   return line;
@@ -69,8 +69,7 @@ std::string YieldLine(const Design& design, const Yield& yield, PartSeries serie
          ShareText(yield.withExact.at(*yield.mattersMost)) + ")";
 }
 
-std::string MismatchLine(const Design& design, double watts) {
-  const std::vector<MismatchStress> stress = StressIntoMismatch(design, watts, kMismatchVswr);
+std::string MismatchLine(const std::vector<MismatchStress>& stress, double watts) {
   if (stress.empty()) return "";
   std::string line = "At " + NumberText(watts) + " W into a load of VSWR " +
                      NumberText(kMismatchVswr) + ", worst phase: ";

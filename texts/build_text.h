@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analysis/design.h"
+#include "analysis/mismatch.h"
 #include "analysis/part_series.h"
-#include "analysis/trim.h"
+#include "analysis/parts_to_buy.h"
 #include "analysis/yield.h"
 
 namespace tarvex {
@@ -16,7 +18,7 @@ namespace tarvex {
 // "To buy: C1 3.9 nF (E24); L2 adjustable 13.15 µH to 13.74 µH; C3 2.2 nF (E24) with a trimmer
 // of 109.0 pF to 268.2 pF in parallel". Standard values as short as they are exact, ranges in
 // engineering units to four digits. Empty where no pair matches: the "Least trim" line says so.
-std::string ToBuyLine(const Design& design, const Trim& trim, PartSeries series);
+std::string ToBuyLine(const Design& design, const std::vector<PartToBuy>& toBuy, PartSeries series);
 
 // "Yield of 10,000 builds from E24 parts (±5 %, uniform): VSWR 1.5 or less at F0 in 43.7 %;
 // L2 matters most (with L2 exact, 51.7 %)", shares with one decimal; where holding no one part
@@ -26,6 +28,6 @@ std::string YieldLine(const Design& design, const Yield& yield, PartSeries serie
 // "At 100 W into a load of VSWR 2, worst phase: C1 133 V peak, 2.31 A; L2 356 V peak, 2.98 A;
 // C3 267 V peak, 2.83 A": each part at its own worst phase, three significant digits with
 // prefixes and bounds as the stress lines.
-std::string MismatchLine(const Design& design, double watts);
+std::string MismatchLine(const std::vector<MismatchStress>& stress, double watts);
 
 }  // namespace tarvex

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/design.h"
+#include "analysis/mismatch.h"
 #include "analysis/part_series.h"
 
 namespace tarvex {
@@ -11,10 +12,11 @@ namespace tarvex {
 // network's order after a header:
 //   Part  Place  Value  Standard value  Series  Tolerance %  Rms V at 100 W  Rms A at 100 W
 //   Peak V at 100 W  Peak V at 100 W into VSWR 2  Rms A at 100 W into VSWR 2
-// "C1	shunt	3.898E-09	3.900E-09	E24	5	7.071E+01	...": values in the display's pattern,
-// the tolerance as a plain number of percent, the figures as "0.000E+00", those into VSWR 2
-// at each part's worst phase; a point as decimal separator whatever the locale, lines ending in
-// "\n".
-std::string PartsListCopy(const Design& design, PartSeries series);
+// "C1	shunt	3.898E-09	3.900E-09	E24	5	7.071E+01	...": values in the
+// display's pattern, the tolerance as a plain number of percent, the figures as "0.000E+00", those
+// into VSWR 2 at each part's worst phase; a point as decimal separator whatever the locale, lines
+// ending in
+// "\n". The power is the stresses' own.
+std::string PartsListCopy(const Design& design, PartSeries series, const PartsListStress& stress);
 
 }  // namespace tarvex

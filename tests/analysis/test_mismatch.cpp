@@ -27,8 +27,8 @@ std::pair<double, double> ElementAt(const Design& design, std::size_t k, double 
   const Complex load = design.rl * (1.0 + gamma) / (1.0 - gamma);
   Chain all, beyond;
   for (std::size_t i = 0; i < ladder.elements.size(); ++i) {
-    const Complex z = ElementImpedance(ladder.elements[i].first, ladder.elements[i].second,
-                                       design.f0);
+    const Complex z =
+        ElementImpedance(ladder.elements[i].first, ladder.elements[i].second, design.f0);
     const Chain m = ladder.elements[i].first.place == Placement::Series ? Chain{1, z, 0, 1}
                                                                         : Chain{1, 0, 1.0 / z, 1};
     all = all.Then(m);
@@ -38,8 +38,8 @@ std::pair<double, double> ElementAt(const Design& design, std::size_t k, double 
   const Complex scale = 2 * std::sqrt(design.rs * watts) / (vIn + design.rs * iIn);
   const Complex v = (beyond.a * load + beyond.b) * scale;
   const Complex i = (beyond.c * load + beyond.d) * scale;
-  const Complex z = ElementImpedance(ladder.elements[k].first, ladder.elements[k].second,
-                                     design.f0);
+  const Complex z =
+      ElementImpedance(ladder.elements[k].first, ladder.elements[k].second, design.f0);
   if (ladder.elements[k].first.place == Placement::Series) return {std::abs(i * z), std::abs(i)};
   return {std::abs(v), std::abs(v / z)};
 }
@@ -71,9 +71,10 @@ class TestMismatch : public QObject {
   void typicalLine() {
     const auto design = Designed(1, 50, 200, 1000, 3);
     QVERIFY(design);
-    QCOMPARE(QString::fromStdString(MismatchLine(*design, 100)),
-             QString("At 100 W into a load of VSWR 2, worst phase: C1 133 V peak, 2.31 A; L2 356 V "
-                     "peak, 2.98 A; C3 267 V peak, 2.83 A"));
+    QCOMPARE(
+        QString::fromStdString(MismatchLine(StressIntoMismatch(*design, 100, kMismatchVswr), 100)),
+        QString("At 100 W into a load of VSWR 2, worst phase: C1 133 V peak, 2.31 A; L2 356 V "
+                "peak, 2.98 A; C3 267 V peak, 2.83 A"));
   }
 
   // Every network, at moderate and high Q and a wide ratio of resistances.
@@ -145,7 +146,8 @@ class TestMismatch : public QObject {
     QFETCH(double, q);
     const auto design = Designed(network, rs, rl, f0kHz, q);
     QVERIFY(design);
-    const QString line = QString::fromStdString(MismatchLine(*design, 100));
+    const QString line =
+        QString::fromStdString(MismatchLine(StressIntoMismatch(*design, 100, kMismatchVswr), 100));
     QVERIFY2(line.startsWith("At 100 W into a load of VSWR 2, worst phase: ") &&
                  !line.contains("inf") && !line.contains("nan") && !line.contains("-"),
              qPrintable(line));

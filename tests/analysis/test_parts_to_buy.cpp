@@ -55,7 +55,8 @@ class TestPartsToBuy : public QObject {
     QFETCH(QString, line);
     const auto design = Designed(1, 50, 200, 1000, 3);
     QVERIFY(design);
-    QCOMPARE(QString::fromStdString(ToBuyLine(*design, TrimToMatch(*design, series), series)),
+    QCOMPARE(QString::fromStdString(ToBuyLine(
+                 *design, PartsToBuy(*design, TrimToMatch(*design, series), series), series)),
              line);
   }
 
@@ -121,7 +122,8 @@ class TestPartsToBuy : public QObject {
     QVERIFY(design);
     const Trim trim = TrimToMatch(*design, PartSeries::E24);
     QVERIFY(!trim.least);
-    QCOMPARE(ToBuyLine(*design, trim, PartSeries::E24), std::string());
+    QCOMPARE(ToBuyLine(*design, PartsToBuy(*design, trim, PartSeries::E24), PartSeries::E24),
+             std::string());
   }
 };
 

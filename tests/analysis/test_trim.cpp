@@ -384,7 +384,7 @@ class TestTrim : public QObject {
       const QStringList text = Q(TrimLines(*design, trim, series));
       QVERIFY2(text.size() == lines, qPrintable(text.join('\n')));
       const QString all = text.join('\n') + '\n' + Q(TrimCardLine(*design, trim)) + '\n' +
-                          Q(ToBuyLine(*design, trim, series));
+                          Q(ToBuyLine(*design, PartsToBuy(*design, trim, series), series));
       QVERIFY2(!bad.match(all).hasMatch(), qPrintable(all));
     }
   }
@@ -413,7 +413,8 @@ class TestTrim : public QObject {
                 }
               }
               std::vector<std::string> lines = TrimLines(design, trim, PartSeries::E24);
-              lines.push_back(ToBuyLine(design, trim, PartSeries::E24));
+              lines.push_back(
+                  ToBuyLine(design, PartsToBuy(design, trim, PartSeries::E24), PartSeries::E24));
               for (const std::string& line : lines) {
                 if (line.find("inf") != std::string::npos ||
                     line.find("nan") != std::string::npos) {

@@ -24,13 +24,12 @@ class TestPartsList : public QObject {
     const auto rows = [](const char* c1, const char* l2, const char* c3, const char* series,
                          const char* tolerance) {
       const QString tail = QString("\t%1\t%2\t").arg(series, tolerance);
-      return QStringList{
-          "C1\tshunt\t3.898E-09\t" + QString(c1) + tail +
-              "7.071E+01\t1.732E+00\t1.000E+02\t1.333E+02\t2.309E+00",
-          "L2\tseries\t1.345E-05\t" + QString(l2) + tail +
-              "1.889E+02\t2.236E+00\t2.672E+02\t3.563E+02\t2.981E+00",
-          "C3\tshunt\t2.387E-09\t" + QString(c3) + tail +
-              "1.414E+02\t2.121E+00\t2.000E+02\t2.667E+02\t2.828E+00"};
+      return QStringList{"C1\tshunt\t3.898E-09\t" + QString(c1) + tail +
+                             "7.071E+01\t1.732E+00\t1.000E+02\t1.333E+02\t2.309E+00",
+                         "L2\tseries\t1.345E-05\t" + QString(l2) + tail +
+                             "1.889E+02\t2.236E+00\t2.672E+02\t3.563E+02\t2.981E+00",
+                         "C3\tshunt\t2.387E-09\t" + QString(c3) + tail +
+                             "1.414E+02\t2.121E+00\t2.000E+02\t2.667E+02\t2.828E+00"};
     };
     QTest::newRow("E12") << PartSeries::E12
                          << rows("3.900E-09", "1.500E-05", "2.200E-09", "E12", "10");
@@ -46,7 +45,9 @@ class TestPartsList : public QObject {
     QFETCH(QStringList, rows);
     const auto design = Designed(1, 50, 200, 1000, 3);
     QVERIFY(design);
-    const QStringList lines = QString::fromStdString(PartsListCopy(*design, series)).split('\n');
+    const QStringList lines =
+        QString::fromStdString(PartsListCopy(*design, series, StressForPartsList(*design, 100)))
+            .split('\n');
     QCOMPARE(lines.value(0),
              QString("Part\tPlace\tValue\tStandard value\tSeries\tTolerance %\tRms V at 100 W\t"
                      "Rms A at 100 W\tPeak V at 100 W\tPeak V at 100 W into VSWR 2\t"
@@ -59,7 +60,9 @@ class TestPartsList : public QObject {
     const auto design = Designed(13, 50, 200, 1000, 3);
     QVERIFY(design);
     const QStringList lines =
-        QString::fromStdString(PartsListCopy(*design, PartSeries::E24)).split('\n');
+        QString::fromStdString(
+            PartsListCopy(*design, PartSeries::E24, StressForPartsList(*design, 100)))
+            .split('\n');
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[1].startsWith("L1\tseries\t1.378E-05\t1.300E-05\tE24\t5\t"));
     QVERIFY(lines[2].startsWith("C2\tshunt\t1.378E-09\t1.300E-09\tE24\t5\t"));
