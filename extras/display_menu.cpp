@@ -1,7 +1,5 @@
 #include "extras/display_menu.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <memory>
@@ -46,21 +44,10 @@ void DisplayMenu::OfferRequirement(RequirementChoice& choice, CardCache& cache,
 bool DisplayMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &display_ && watched != display_.viewport()) return false;
   const QPoint atCaret = display_.mapToGlobal(display_.cursorRect().bottomLeft());
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (!IsChord(*key, Qt::Key_F10, Qt::ShiftModifier)) return false;
-      Show(atCaret);
-      return true;
-    }
-    case QEvent::ContextMenu: {
-      const auto* menu = static_cast<QContextMenuEvent*>(event);
-      Show(menu->reason() == QContextMenuEvent::Keyboard ? atCaret : menu->globalPos());
-      return true;
-    }
-    default:
-      return false;
-  }
+  const std::optional<QPoint> at = ContextMenuPoint(event, atCaret);
+  if (!at) return false;
+  Show(*at);
+  return true;
 }
 
 void DisplayMenu::Show(const QPoint& point) {

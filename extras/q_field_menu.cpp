@@ -1,7 +1,5 @@
 #include "extras/q_field_menu.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <memory>
@@ -20,19 +18,10 @@ bool QFieldMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &field_) return false;
   // From the keyboard the menu opens under the field's left end, where the text starts.
   const QPoint atCaret = field_.mapToGlobal(field_.rect().bottomLeft());
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      if (!IsChord(*static_cast<QKeyEvent*>(event), Qt::Key_F10, Qt::ShiftModifier)) return false;
-      Show(atCaret);
-      return true;
-    case QEvent::ContextMenu: {
-      const auto* menu = static_cast<QContextMenuEvent*>(event);
-      Show(menu->reason() == QContextMenuEvent::Keyboard ? atCaret : menu->globalPos());
-      return true;
-    }
-    default:
-      return false;
-  }
+  const std::optional<QPoint> at = ContextMenuPoint(event, atCaret);
+  if (!at) return false;
+  Show(*at);
+  return true;
 }
 
 void QFieldMenu::Show(const QPoint& point) {
