@@ -69,12 +69,14 @@ void Form1::ShowWindow() {
     shownOnce_ = true;
     activateWindow();
     // A window manager adds the title bar and borders only once the window is mapped. Wait
-    // for that (briefly, and taking no user input meanwhile) so that the frame which the load
-    // sequence sets next includes them.
+    // for that (taking no user input meanwhile) so that the frame which the load sequence sets
+    // next includes them. It takes milliseconds; on a machine whose cores are all busy the
+    // window manager was seen to take longer than half a second, and the window then took the
+    // frame's place and size for its inside, so the bound is generous.
     if (GetWindowState() == WindowState::Normal) {
       QElapsedTimer waited;
       waited.start();
-      while (!windowHandle()->isExposed() && waited.elapsed() < 500) {
+      while (!windowHandle()->isExposed() && waited.elapsed() < 3000) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
       }
     }
