@@ -112,9 +112,11 @@ void AddBand(PlotPanel& panel, const Band& band);
 void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points);
 
 // The first two points within the frequency span marked, each with its figure
-// ("2F0 -19.68 dB") beside its ring inside the frame: clear of the curve, of every ring and of
-// the range's name, nearer its own ring than any other (by its edge or its middle), and in the
-// order of the points (the first one's figure left of or above the second's).
+// ("2F0 -19.68 dB") beside its ring inside the frame: clear of the curve, of every ring, of the
+// F0 line, of the band's edges and of every other label, nearer its own ring than any other (by
+// its edge or its middle), and in the order of the points (the first one's figure left of or
+// above the second's). The F0 line, the edges, the rings and the labels are kept clear of even
+// where the curve cannot be.
 void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint>>& points,
                 const QFontMetricsF& fm);
 
