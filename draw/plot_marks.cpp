@@ -48,8 +48,11 @@ QRectF RangeLabel(const PlotPanel& panel, const RangeMark& mark, QSizeF size, qr
       QPointF(middle - size.width() / 2, y + 2 * gap + size.height())};
   for (const QPointF& corner : corners) {
     const QRectF r = WithinFrame(QRectF(corner, size), panel.frame);
-    if (!CrossesTheCurve(panel, r) && !r.contains(bar.p1()) && !r.contains(bar.p2()) &&
-        ClearOf(other, r)) {
+    // Across its own bar (a name pushed back inside the frame over the bar's end) it hides
+    // where the range ends.
+    const bool acrossBar = r.top() <= y && y <= r.bottom() && r.right() >= bar.x1() &&
+                           r.left() <= bar.x2();
+    if (!CrossesTheCurve(panel, r) && !acrossBar && ClearOf(other, r)) {
       return r;
     }
   }
