@@ -556,6 +556,39 @@ class TestGainPlot : public QObject {
     QCOMPARE(p.vswr15.has_value(), reaches(content.vswr15));
   }
 
+  // Painted where it is laid out, under each palette: every offset's label in the text's colour,
+  // and the curve in an accent that stands out from the background by 3:1.
+  void percentLookPaints_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << LightPalette();
+    QTest::newRow("dark") << DarkerPalette();
+    QTest::newRow("high contrast") << HighContrastPalette();
+  }
+  void percentLookPaints() {
+    QFETCH(QPalette, palette);
+    const qreal dpr = 2;
+    const QFont font = RegularFont(WindowFont());
+    const QFontMetricsF fm = CanvasMetrics(font, dpr);
+    const GainPlotContent content = CurveOf(1, 200, 50);
+    const std::optional<PercentLookLayout> look =
+        LayOutPercentLook(content, fm, {GainPlotWidth(content, fm), 11 * std::round(fm.height())});
+    QVERIFY(look);
+    const Ink ink = InkFrom(palette);
+    QImage image = NewCanvas(look->size, dpr, ink.background);
+    QPainter painter(&image);
+    PaintPercentLook(painter, *look, ink, font);
+    painter.end();
+    for (const AxisTick& t : look->panel.frequencyTicks) {
+      const QColor found = Inkiest(image, t.label, dpr, ink.background);
+      QVERIFY2(ColourDistance(found, ink.text) < ColourDistance(found, ink.background),
+               qPrintable(t.text));
+    }
+    const QPolygonF& run = look->panel.curve.front();
+    const QColor curve = InkAround(image, run[run.size() / 4], dpr, ink.background, 1);
+    QVERIFY2(Contrast(curve, ink.background) >= 3, qPrintable(curve.name()));
+    QVERIFY(ColourDistance(curve, ink.text) >= 100);
+  }
+
   // A response without its points around F0, or with an F0 that is not a number, has no close
   // look in per cent rather than an empty or broken one.
   void noPercentLookWithoutPoints() {
