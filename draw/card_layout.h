@@ -42,10 +42,10 @@ struct CardLayout {
   std::vector<TextLine> notes;
 };
 
-// The gain plot stands this many label-font heights tall: with the drawing above it, the card
-// then fits below or above the display field on a 1024 by 768 screen.
+// The gain plot stands this many label-font heights tall, and the close look in per cent of F0
+// under it and the Smith chart, as wide as the card, a little less: with the drawing above them
+// and the notes below, the card then lies wholly on a 1024 by 768 screen at full size.
 inline constexpr qreal kGainPlotUnits = 13;
-// The close look in per cent of F0 under them, as wide as the card and a little less tall.
 inline constexpr qreal kPercentLookUnits = 11;
 
 // Lays out a card with the metrics its text will be painted with (CanvasMetrics); nothing for a

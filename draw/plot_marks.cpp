@@ -64,10 +64,10 @@ QRectF RangeLabel(const PlotPanel& panel, const RangeMark& mark, QSizeF size, qr
 }
 
 // Where a marker's figure may stand: level with its ring, then a line higher or lower each time,
-// on its left and on its right, centred above and below it, and, where an upright line runs near
-// the ring, just either side of that line. Each with a rank: how far it is from the ring, in
-// lines, with a half line more on the side the marker does not prefer; and whether it keeps off
-// the curve and off everything a figure may never cover, worked out once for every pass.
+// on its left and on its right, centred above and below it, and just either side of each upright
+// line. Each with a rank: how far it is from the ring, in lines, with a half line more on the
+// side the marker does not prefer; and whether it keeps off the curve and off everything a figure
+// may never cover, worked out once for every pass.
 struct Spot {
   QRectF rect;
   int rank;
