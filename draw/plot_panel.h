@@ -108,7 +108,8 @@ void AddBand(PlotPanel& panel, const Band& band);
 
 // The curve in runs above the floor. Where it crosses the floor a run ends (or starts) at the
 // crossing, so that nothing is drawn along the bottom edge as if it were the response there.
-// A point that is not a number ends a run too.
+// A point that is not a number ends a run too. Points within a quarter pixel of the straight line
+// between the points kept either side of them are left out.
 void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points);
 
 // The first two points within the frequency span marked, each with its figure

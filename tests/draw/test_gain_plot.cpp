@@ -242,6 +242,21 @@ class TestGainPlot : public QObject {
     QVERIFY(l.wide.curve[0].back().x() < l.wide.f0X && l.wide.f0X < l.wide.curve[1].front().x());
   }
 
+  // A finely sampled stretch that runs straight is drawn as one segment, however many points it
+  // has, and a bend keeps its corner: the painter's work follows what is seen, not the sampling.
+  void straightStretchesAreOneSegment() {
+    ResponsePlot curve;
+    curve.f0 = 1e6;
+    for (int i = 0; i <= 200; ++i) curve.wide.push_back({1e5 * std::pow(100.0, i / 200.0), -6});
+    GainPlotLayout l = LayOut(CurveOf(curve));
+    QCOMPARE(l.wide.curve.size(), std::size_t{1});
+    QCOMPARE(l.wide.curve[0].size(), 2);
+    for (GainPoint& p : curve.wide) p.gainDb = p.hz <= 1e6 ? -6 : -12;
+    l = LayOut(CurveOf(curve));
+    QCOMPARE(l.wide.curve[0].size(), 4);  // along, down at F0 to the next point, along
+    QCOMPARE(l.wide.curve[0][1], l.wide.Map(1e6, -6));
+  }
+
   // A point that is not a number, or minus infinity, breaks the curve; one beyond the axes is
   // kept on their ends.
   void pointsNotNumbersBreakTheCurve() {
