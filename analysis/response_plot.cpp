@@ -8,6 +8,8 @@ namespace {
 constexpr int kWidePoints = 401;
 // Over four band widths, a band gets some 60 points: enough for the peak of a Q 1000 section.
 constexpr int kZoomPoints = 241;
+// A point every tenth of a per cent of F0, F0 itself among them: a Q 1000 band shows its peak.
+constexpr int kNearPoints = 241;
 // The wide view spans two decades; a band less than a twentieth of them is a sliver there.
 constexpr double kNarrowDecades = 0.1;
 constexpr double kZoomWidths = 4;
@@ -22,6 +24,7 @@ ResponsePlot PlotResponse(const Ladder& ladder, double f0) {
   plot.closeMatch = VswrRangeAround(ladder, f0, kCloseVswr);
   plot.looseMatch = VswrRangeAround(ladder, f0, kLooseVswr);
   plot.wide = Sweep(ladder, f0, kWidePoints);
+  plot.nearF0 = LinearSweep(ladder, f0 * (1 - kNearShare), f0 * (1 + kNearShare), kNearPoints);
   const HarmonicGains harmonics = HarmonicsOf(ladder, f0);
   plot.second = harmonics.second;
   plot.third = harmonics.third;

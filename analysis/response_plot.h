@@ -19,9 +19,16 @@ struct ResponsePlot {
   // A close look at a band too narrow to read on the wide view (narrower than a twentieth of
   // its two decades), evenly spaced over a few band widths around it; empty otherwise.
   std::vector<GainPoint> zoom;
+  // F0 less and more kNearShare of it, evenly spaced: the close look that offsets of a few per
+  // cent of F0 are read off, which on the wide view lie within a pixel or two of F0.
+  std::vector<GainPoint> nearF0;
   GainPoint second;  // the gain at 2·F0
   GainPoint third;   // and at 3·F0
 };
+
+// How far the close look in per cent of F0 reaches either side of it: a little beyond 10 %, so
+// that the gridline at 10 % lies inside the frame.
+inline constexpr double kNearShare = 0.12;
 
 ResponsePlot PlotResponse(const Ladder& ladder, double f0);
 

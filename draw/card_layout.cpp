@@ -76,6 +76,14 @@ std::optional<CardLayout> LayOutCard(const CardContent& content, const QFontMetr
     width = std::max(width, card.smithAt.x() + card.smith->size.width() + s.pad);
     bottom = std::max(bottom, card.smithAt.y() + card.smith->size.height() + s.pad);
   }
+  if (content.plot) {
+    const QSizeF size(width - 2 * s.pad, kPercentLookUnits * s.unit);
+    card.percent = LayOutPercentLook(*content.plot, metrics, size);
+    if (card.percent) {
+      card.percentAt = QPointF(s.pad, bottom);
+      bottom += size.height() + s.pad;
+    }
+  }
   card.notes = Lines(content.notes, QPointF(s.pad, bottom), metrics);
   width = std::max(width, RightOf(card.notes, 0) + s.pad);
   bottom = card.notes.empty() ? bottom : BottomOf(card.notes, bottom) + s.pad;

@@ -25,8 +25,9 @@ struct TextLine {
 };
 
 // A card's arrangement in logical pixels from its top left corner: the schematic at the corner,
-// the facts beside it, the gain plot below them, the Smith chart on the right of all three, and
-// the notes across the card under the plots. Each plot is laid out in its own coordinates, placed
+// the facts beside it, the gain plot below them, the Smith chart on the right of all three, the
+// close look in per cent of F0 across the card under them, and the notes across the card under
+// the plots. Each plot is laid out in its own coordinates, placed
 // at its corner.
 struct CardLayout {
   QSizeF size;  // whole logical pixels
@@ -36,12 +37,16 @@ struct CardLayout {
   QPointF plotAt;
   std::optional<SmithLayout> smith;
   QPointF smithAt;
+  std::optional<PercentLookLayout> percent;
+  QPointF percentAt;
   std::vector<TextLine> notes;
 };
 
-// The gain plot stands this many label-font heights tall: with the drawing above it, the card
-// then fits below or above the display field on a 1024 by 768 screen.
+// The gain plot stands this many label-font heights tall, and the close look in per cent of F0
+// under it and the Smith chart, as wide as the card, a little less: with the drawing above them
+// and the notes below, the card then lies wholly on a 1024 by 768 screen at full size.
 inline constexpr qreal kGainPlotUnits = 13;
+inline constexpr qreal kPercentLookUnits = 11;
 
 // Lays out a card with the metrics its text will be painted with (CanvasMetrics); nothing for a
 // network outside 1 to 14.

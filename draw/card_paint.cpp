@@ -26,6 +26,12 @@ void PaintCard(QPainter& painter, const CardLayout& card, const Ink& ink, const 
     PaintSmithChart(painter, *card.smith, ink, labelFont);
     painter.restore();
   }
+  if (card.percent) {
+    painter.save();
+    painter.translate(card.percentAt);
+    PaintPercentLook(painter, *card.percent, ink, labelFont);
+    painter.restore();
+  }
   painter.restore();
 }
 

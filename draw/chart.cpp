@@ -12,10 +12,14 @@ namespace {
 constexpr int kColumns = 4;
 // With the comparison's figures under them, five columns of smaller drawings keep the chart
 // low enough to lie below the network-number field on a 1024 by 768 screen, clear of the
-// controls it describes, with the figures at the labels' full size. Each number then stands
-// in its drawing's top left corner, above the generator, where nothing else is.
+// controls it describes, with the figures at the labels' full size, a requirement's line under
+// each included. Each number then stands in its drawing's top left corner, above the
+// generator, where nothing else is. The cells stay as wide as a drawing at kComparedCellScale,
+// which the figures' lines need; the drawings themselves take less, since the figures under
+// them name the elements again.
 constexpr int kComparedColumns = 5;
-constexpr qreal kComparedDrawingScale = 0.8;
+constexpr qreal kComparedDrawingScale = 0.6;
+constexpr qreal kComparedCellScale = 0.8;
 // Room inside a best run's frame on either side of its text, and the frame's stroke.
 constexpr qreal kFrameRoom = 3;
 constexpr qreal kFrameStroke = 2;
@@ -93,16 +97,19 @@ qreal PlaceLines(const std::vector<ChartLine>& lines, const QFontMetricsF& metri
   return y;
 }
 
-// Puts each cell in its place in the grid from `origin`: its frame, its number (`number` its
-// width and height) and its drawing `drawingLeft` in from the cell's edge; and moves its runs,
-// laid out from the cell's corner, with it.
-void PlaceCells(ChartLayout& layout, int columns, QPointF origin, QSizeF cell, QSizeF number,
-                qreal drawingLeft, qreal pad) {
+// Puts each cell in its place in the grid from `origin`, each row as tall as its entry in
+// `rowHeights`: its frame, its number (`number` its width and height) and its drawing
+// `drawingLeft` in from the cell's edge; and moves its runs, laid out from the cell's corner,
+// with it.
+void PlaceCells(ChartLayout& layout, int columns, QPointF origin, qreal cellWidth,
+                const std::vector<qreal>& rowHeights, QSizeF number, qreal drawingLeft, qreal pad) {
   for (int i = 0; i < kNetworkCount; ++i) {
     ChartCell& c = layout.cells[static_cast<std::size_t>(i)];
-    const QPointF corner =
-        origin + QPointF((i % columns) * cell.width(), (i / columns) * cell.height());
-    c.frame = QRectF(corner + QPointF(0.5, 0.5), cell);
+    const std::size_t row = static_cast<std::size_t>(i / columns);
+    qreal top = origin.y();
+    for (std::size_t r = 0; r < row; ++r) top += rowHeights[r];
+    const QPointF corner(origin.x() + (i % columns) * cellWidth, top);
+    c.frame = QRectF(corner + QPointF(0.5, 0.5), QSizeF(cellWidth, rowHeights[row]));
     const SchematicLayout& schematic = layout.schematics[static_cast<std::size_t>(i)];
     c.number = QRectF(corner.x() + 1 + pad / 2,
                       corner.y() + 1 + schematic.sourceResistor.label.top() * layout.schematicScale,
@@ -130,15 +137,16 @@ ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numbe
   const int columns = compared ? kComparedColumns : kColumns;
   layout.schematicScale = compared ? kComparedDrawingScale : 1;
   const qreal numberWidth = std::ceil(numberMetrics.horizontalAdvance(QStringLiteral("14"))) + pad;
-  const qreal drawingWidth = std::ceil(widest * layout.schematicScale);
-  const qreal cellWidth = compared ? drawingWidth + pad : numberWidth + widest;
+  const qreal cellWidth =
+      compared ? std::ceil(widest * kComparedCellScale) + pad : numberWidth + widest;
   const qreal chartWidth = columns * cellWidth + 1;
   const qreal schematicHeight =
       std::ceil(layout.schematics[0].size.height() * layout.schematicScale);
   const qreal lineHeight = std::ceil(metrics.lineSpacing()) + 2;
 
   // The heading across the chart, then each network's lines under its drawing; every cell is
-  // as tall as the tallest, so that the grid stays a grid.
+  // as tall as the tallest of its row, so that the grid stays a grid and a row of shorter
+  // figures takes no more room than they need.
   qreal gridTop = 0;
   if (figures != nullptr) {
     const qreal titleHeight = std::ceil(numberMetrics.lineSpacing()) + 2;
@@ -150,7 +158,8 @@ ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numbe
                    width, lineHeight, layout.legend);
     gridTop = std::ceil(y + pad / 2);
   }
-  qreal cellHeight = schematicHeight;
+  const int rows = (kNetworkCount + columns - 1) / columns;
+  std::vector<qreal> rowHeights(static_cast<std::size_t>(rows), schematicHeight);
   if (figures != nullptr) {
     for (int i = 0; i < kNetworkCount; ++i) {
       std::vector<PlacedRun> runs;
@@ -158,14 +167,16 @@ ChartLayout LayOutChart(const QFontMetricsF& metrics, const QFontMetricsF& numbe
           PlaceLines(figures->lines[static_cast<std::size_t>(i)], metrics, numberMetrics,
                      {QStringLiteral(", "), QStringLiteral("; ")},
                      QPointF(1 + pad / 2, 1 + schematicHeight), cellWidth - pad, lineHeight, runs);
-      cellHeight = std::max(cellHeight, std::ceil(bottom + pad / 2));
+      qreal& rowHeight = rowHeights[static_cast<std::size_t>(i / columns)];
+      rowHeight = std::max(rowHeight, std::ceil(bottom + pad / 2));
       layout.cells[static_cast<std::size_t>(i)].runs = std::move(runs);
     }
   }
 
-  const int rows = (kNetworkCount + columns - 1) / columns;
-  layout.size = QSizeF(chartWidth, gridTop + rows * cellHeight + 1);
-  PlaceCells(layout, columns, QPointF(0, gridTop), QSizeF(cellWidth, cellHeight),
+  qreal gridHeight = 0;
+  for (const qreal h : rowHeights) gridHeight += h;
+  layout.size = QSizeF(chartWidth, gridTop + gridHeight + 1);
+  PlaceCells(layout, columns, QPointF(0, gridTop), cellWidth, rowHeights,
              QSizeF(numberWidth, std::ceil(numberMetrics.height())),
              compared ? pad / 2 : numberWidth, pad);
   return layout;

@@ -31,4 +31,21 @@ qreal GainPlotWidth(const GainPlotContent& content, const QFontMetricsF& metrics
 void PaintGainPlot(QPainter& painter, const GainPlotLayout& layout, const Ink& ink,
                    const QFont& labelFont);
 
+// The close look in per cent of F0, which the wide view cannot give (there 1 % of F0 is less
+// than a pixel): F0 less and more a little over 10 % on an even axis, with a gridline at 1, 2, 5
+// and 10 % either side, each labelled below the frame, a second row down where a label would
+// touch its neighbour; the F0 line, the band's part and edges, the curve and the VSWR ranges.
+struct PercentLookLayout {
+  QSizeF size;
+  PlotPanel panel;
+};
+
+// Lays out the close look within `size`; nothing where the response has no points around F0
+// or F0 is not a positive finite number.
+std::optional<PercentLookLayout> LayOutPercentLook(const GainPlotContent& content,
+                                                   const QFontMetricsF& metrics, QSizeF size);
+
+void PaintPercentLook(QPainter& painter, const PercentLookLayout& layout, const Ink& ink,
+                      const QFont& labelFont);
+
 }  // namespace tarvex::draw

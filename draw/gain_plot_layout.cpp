@@ -71,7 +71,9 @@ qreal ZoomWidth(const ResponsePlot& curve, const QFontMetricsF& fm) {
 }  // namespace
 
 qreal GainPlotWidth(const GainPlotContent& content, const QFontMetricsF& fm) {
-  const qreal wide = 24 * SpacingOf(fm).unit;
+  // Wide enough that the figures of 2F0 and 3F0, which keep off the F0 line, find room beside
+  // their rings in the half of the view right of it.
+  const qreal wide = 28 * SpacingOf(fm).unit;
   return HasZoom(content.response) ? wide + ZoomWidth(content.response, fm) : wide;
 }
 

@@ -107,4 +107,14 @@ void PaintGainPlot(QPainter& p, const GainPlotLayout& l, const Ink& ink, const Q
   p.restore();
 }
 
+void PaintPercentLook(QPainter& p, const PercentLookLayout& l, const Ink& ink,
+                      const QFont& labelFont) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setFont(labelFont);
+  PaintPanel(p, l.panel, ink);
+  PaintLabels(p, l.panel, ink);
+  p.restore();
+}
+
 }  // namespace tarvex::draw

@@ -48,8 +48,11 @@ QRectF RangeLabel(const PlotPanel& panel, const RangeMark& mark, QSizeF size, qr
       QPointF(middle - size.width() / 2, y + 2 * gap + size.height())};
   for (const QPointF& corner : corners) {
     const QRectF r = WithinFrame(QRectF(corner, size), panel.frame);
-    if (!CrossesTheCurve(panel, r) && !r.contains(bar.p1()) && !r.contains(bar.p2()) &&
-        ClearOf(other, r)) {
+    // Across its own bar (a name pushed back inside the frame over the bar's end) it hides
+    // where the range ends.
+    const bool acrossBar = r.top() <= y && y <= r.bottom() && r.right() >= bar.x1() &&
+                           r.left() <= bar.x2();
+    if (!CrossesTheCurve(panel, r) && !acrossBar && ClearOf(other, r)) {
       return r;
     }
   }
@@ -61,25 +64,58 @@ QRectF RangeLabel(const PlotPanel& panel, const RangeMark& mark, QSizeF size, qr
 }
 
 // Where a marker's figure may stand: level with its ring, then a line higher or lower each time,
-// on its left and on its right, and centred above and below it. Each with a rank: how far it is
-// from the ring, in lines, with a half line more on the side the marker does not prefer.
+// on its left and on its right, centred above and below it, and just either side of each upright
+// line. Each with a rank: how far it is from the ring, in lines, with a half line more on the
+// side the marker does not prefer; and whether it keeps off the curve and off everything a figure
+// may never cover, worked out once for every pass.
 struct Spot {
   QRectF rect;
   int rank;
+  bool offTheCurve = true;
+  bool free = true;
 };
+
+// The upright lines across the whole frame that a figure must not hide: F0's and the band's
+// edges. Moving a figure up or down never clears them, so spots beside each are searched too.
+std::vector<qreal> UprightLines(const PlotPanel& panel) {
+  std::vector<qreal> xs{panel.f0X};
+  xs.insert(xs.end(), panel.edgeX.begin(), panel.edgeX.end());
+  return xs;
+}
+
+// The left edges of figures of this width beside the ring, and beside each upright line, with
+// the extra rank that the distance across costs: a spot far along is only taken where nothing
+// nearer fits, but it is there to take.
+std::vector<std::pair<qreal, int>> SideLefts(QPointF ring, qreal width, qreal off, qreal line,
+                                             bool preferLeft, const std::vector<qreal>& uprights) {
+  std::vector<std::pair<qreal, int>> lefts{{ring.x() - off - width, preferLeft ? 0 : 1},
+                                           {ring.x() + off, preferLeft ? 1 : 0}};
+  for (const qreal x : uprights) {
+    for (const qreal left : {x + 2, x - 2 - width}) {
+      const qreal across = std::max({left - (ring.x() + off), (ring.x() - off) - (left + width),
+                                     qreal(0)});
+      const bool onLeft = left + width / 2 < ring.x();
+      // A line across costs what a line up or down does.
+      lefts.push_back({left, 2 * 2 * static_cast<int>(std::ceil(across / line)) +
+                                 (onLeft == preferLeft ? 0 : 1)});
+    }
+  }
+  return lefts;
+}
 
 std::vector<Spot> SpotsAround(QPointF ring, QSizeF size, bool preferLeft, const PlotPanel& panel,
                               qreal gap) {
   const qreal off = kMarkerRadius + gap;
+  const std::vector<std::pair<qreal, int>> lefts =
+      SideLefts(ring, size.width(), off, size.height(), preferLeft, UprightLines(panel));
   std::vector<Spot> spots;
   for (int away = 0; away <= 8; ++away) {
     for (const int sign : {-1, 1}) {
       if (away == 0 && sign > 0) continue;
       const qreal y = ring.y() - size.height() / 2 + sign * away * (size.height() + 1);
-      spots.push_back({QRectF(QPointF(ring.x() - off - size.width(), y), size),
-                       2 * 2 * away + (preferLeft ? 0 : 1)});
-      spots.push_back(
-          {QRectF(QPointF(ring.x() + off, y), size), 2 * 2 * away + (preferLeft ? 1 : 0)});
+      for (const auto& [left, extra] : lefts) {
+        spots.push_back({QRectF(QPointF(left, y), size), 2 * 2 * away + extra});
+      }
       if (away > 0) {
         const qreal centredY = sign < 0
                                    ? ring.y() - off - size.height() - (away - 1) * size.height()
@@ -109,6 +145,21 @@ bool Owns(const QRectF& r, QPointF own, QPointF other) {
          QLineF(c, own).length() < QLineF(c, other).length();
 }
 
+// Whether a figure at r covers what no figure may, in any pass: a ring (a ring drawn over a
+// figure hides a character of it, "3F0" reading "F0"), the F0 line or a band's edge (a reader
+// follows them to the axis), or another label of the panel.
+bool Covers(const PlotPanel& panel, const std::vector<Marker>& markers, const QRectF& r) {
+  const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
+  const auto onRing = [&](const Marker& m) { return DistanceTo(r, m.at) < ringReach; };
+  const auto onLine = [&](qreal x) { return x >= r.left() - 1 && x <= r.right() + 1; };
+  const std::vector<qreal> uprights = UprightLines(panel);
+  const std::vector<QRectF> labels = panel.Labels();
+  return std::any_of(markers.begin(), markers.end(), onRing) ||
+         std::any_of(uprights.begin(), uprights.end(), onLine) ||
+         std::any_of(labels.begin(), labels.end(),
+                     [&](const QRectF& label) { return label.intersects(r); });
+}
+
 // How strictly a pair of figures is held to the rules: the curve is kept off in every pass but
 // the last, which only a frame too small for the figures reaches.
 struct Strictness {
@@ -117,21 +168,15 @@ struct Strictness {
   bool offTheCurve;
 };
 
-// Whether a figure may stand at r beside the figures already placed before it (`chosen`, in the
-// order of their rings): off every ring (a ring drawn over a figure hides a character of it,
-// "3F0" reading "F0"), off the ranges' names, and as strictly as asked off the curve, nearer its
-// own ring and after the figures before it.
-bool Fits(const PlotPanel& panel, const std::vector<Marker>& markers, std::size_t i,
-          const QRectF& r, const std::vector<QRectF>& chosen, const Strictness& how) {
-  const qreal ringReach = kMarkerRadius + 1.5;  // the ring with its pen
+// Whether a figure may stand at the spot beside the figures already placed before it (`chosen`,
+// in the order of their rings): on none of what Covers names, and as strictly as asked off the
+// curve, nearer its own ring and after the figures before it.
+bool Fits(const std::vector<Marker>& markers, std::size_t i, const Spot& spot,
+          const std::vector<QRectF>& chosen, const Strictness& how) {
+  const QRectF& r = spot.rect;
+  if (!spot.free || (how.offTheCurve && !spot.offTheCurve)) return false;
   for (std::size_t j = 0; j < markers.size(); ++j) {
-    if (DistanceTo(r, markers[j].at) < ringReach) return false;
     if (j != i && how.ownRing && !Owns(r, markers[i].at, markers[j].at)) return false;
-  }
-  if ((panel.vswr2 && panel.vswr2->label.intersects(r)) ||
-      (panel.vswr15 && panel.vswr15->label.intersects(r)) ||
-      (how.offTheCurve && CrossesTheCurve(panel, r))) {
-    return false;
   }
   for (const QRectF& before : chosen) {
     if (before.adjusted(-1, -1, 1, 1).intersects(r)) return false;
@@ -142,17 +187,17 @@ bool Fits(const PlotPanel& panel, const std::vector<Marker>& markers, std::size_
 
 // The spots of least total rank for one or two figures that fit as strictly as asked: a search
 // over both lists, short as they are; empty when none do.
-std::vector<QRectF> BestPlaces(const PlotPanel& panel, const std::vector<Marker>& markers,
+std::vector<QRectF> BestPlaces(const std::vector<Marker>& markers,
                                const std::vector<std::vector<Spot>>& spots, const Strictness& how) {
   std::vector<QRectF> best;
   int bestRank = 0;
   for (const Spot& first : spots[0]) {
     if (!best.empty() && first.rank >= bestRank) break;
-    if (!Fits(panel, markers, 0, first.rect, {}, how)) continue;
+    if (!Fits(markers, 0, first, {}, how)) continue;
     if (markers.size() == 1) return {first.rect};
     for (const Spot& second : spots[1]) {
       if (!best.empty() && first.rank + second.rank >= bestRank) break;
-      if (Fits(panel, markers, 1, second.rect, {first.rect}, how)) {
+      if (Fits(markers, 1, second, {first.rect}, how)) {
         best = {first.rect, second.rect};
         bestRank = first.rank + second.rank;
         break;
@@ -207,10 +252,14 @@ void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint
     // The first figure prefers the left of its ring and the last the right, so that they read
     // in the order of their rings.
     spots.push_back(SpotsAround(markers[i].at, size, i == 0 && markers.size() > 1, panel, s.gap));
+    for (Spot& spot : spots.back()) {
+      spot.offTheCurve = !CrossesTheCurve(panel, spot.rect);
+      spot.free = !Covers(panel, markers, spot.rect);
+    }
   }
   for (const Strictness how : {Strictness{true, true, true}, Strictness{false, true, true},
                                Strictness{false, false, true}, Strictness{false, false, false}}) {
-    const std::vector<QRectF> places = BestPlaces(panel, markers, spots, how);
+    const std::vector<QRectF> places = BestPlaces(markers, spots, how);
     if (places.size() < markers.size()) continue;
     for (std::size_t i = 0; i < places.size(); ++i) {
       markers[i].label = places[i];

@@ -15,6 +15,37 @@ QString GainLabel(double db) {
   return QString::number(static_cast<int>(db)) + QStringLiteral(" dB");
 }
 
+qreal DistanceToSegment(QPointF p, const QLineF& segment) {
+  const QPointF d = segment.p2() - segment.p1();
+  const qreal length2 = QPointF::dotProduct(d, d);
+  const qreal t =
+      length2 > 0 ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / length2, 0.0, 1.0) : 0;
+  return QLineF(p, segment.p1() + t * d).length();
+}
+
+// The run without the points that lie within a quarter pixel of the straight line between the
+// points kept either side of them: they change nothing that can be seen, yet each costs the
+// painter a join of the wide, smoothed pen, and a finely sampled curve that runs nearly straight
+// across a wide frame has hundreds of them.
+QPolygonF Simplified(const QPolygonF& run) {
+  if (run.size() <= 2) return run;
+  QPolygonF kept{run.front()};
+  qsizetype from = 0;
+  for (qsizetype i = 2; i < run.size(); ++i) {
+    const QLineF chord(run[from], run[i]);
+    bool straight = true;
+    for (qsizetype k = from + 1; k < i && straight; ++k) {
+      straight = DistanceToSegment(run[k], chord) <= 0.25;
+    }
+    if (!straight) {
+      kept << run[i - 1];
+      from = i - 1;
+    }
+  }
+  kept << run.back();
+  return kept;
+}
+
 }  // namespace
 
 QString FrequencyText(double hz) { return ToQString(StandardValueText(hz, "Hz")); }
@@ -113,7 +144,7 @@ void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points) {
   GainPoint previous;
   bool hasPrevious = false;
   auto finish = [&] {
-    if (run.size() >= 2) panel.curve.push_back(run);
+    if (run.size() >= 2) panel.curve.push_back(Simplified(run));
     run.clear();
   };
   for (const GainPoint& p : points) {

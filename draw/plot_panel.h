@@ -108,13 +108,16 @@ void AddBand(PlotPanel& panel, const Band& band);
 
 // The curve in runs above the floor. Where it crosses the floor a run ends (or starts) at the
 // crossing, so that nothing is drawn along the bottom edge as if it were the response there.
-// A point that is not a number ends a run too.
+// A point that is not a number ends a run too. Points within a quarter pixel of the straight line
+// between the points kept either side of them are left out.
 void AddCurve(PlotPanel& panel, const std::vector<GainPoint>& points);
 
 // The first two points within the frequency span marked, each with its figure
-// ("2F0 -19.68 dB") beside its ring inside the frame: clear of the curve, of every ring and of
-// the range's name, nearer its own ring than any other (by its edge or its middle), and in the
-// order of the points (the first one's figure left of or above the second's).
+// ("2F0 -19.68 dB") beside its ring inside the frame: clear of the curve, of every ring, of the
+// F0 line, of the band's edges and of every other label, nearer its own ring than any other (by
+// its edge or its middle), and in the order of the points (the first one's figure left of or
+// above the second's). The F0 line, the edges, the rings and the labels are kept clear of even
+// where the curve cannot be.
 void AddMarkers(PlotPanel& panel, const std::vector<std::pair<QString, GainPoint>>& points,
                 const QFontMetricsF& fm);
 

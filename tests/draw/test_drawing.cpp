@@ -151,8 +151,8 @@ class TestDrawing : public QObject {
   }
 
   // The facts beside the drawing, level with its labels; the plot below both; the Smith chart on
-  // the right of all three, down to the plot's bottom; the notes under them; nothing over anything
-  // else, all within the card.
+  // the right of all three, down to the plot's bottom; the close look in per cent of F0 under
+  // them; the notes under that; nothing over anything else, all within the card.
   void cardArrangement() {
     QFETCH(CardContent, content);
     const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), 1);
@@ -186,6 +186,15 @@ class TestDrawing : public QObject {
       blocks.push_back({"plot", plot});
       blocks.push_back({"Smith chart", smith});
       plotsBottom = std::max(smith.bottom(), plot.bottom());
+    }
+    // The close look in per cent of F0 under both, across the card.
+    QCOMPARE(card->percent.has_value(), content.plot.has_value());
+    if (card->percent) {
+      const QRectF look(card->percentAt, card->percent->size);
+      QVERIFY(look.top() >= plotsBottom);
+      QVERIFY(look.width() >= card->plot->size.width());
+      blocks.push_back({"close look in per cent", look});
+      plotsBottom = look.bottom();
     }
     for (const TextLine& line : card->notes) {
       QVERIFY(line.rect.top() >= plotsBottom);

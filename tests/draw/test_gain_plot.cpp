@@ -65,7 +65,8 @@ bool Through(const QPolygonF& run, const QRectF& r) {
   return false;
 }
 
-// No two labels of the whole plot overlap, and each lies within the plot.
+// No two labels of the whole plot overlap, each lies within the plot, and no harmonic's figure
+// lies across a ring, the F0 line or a band's edge.
 QString LabelFault(const GainPlotLayout& l) {
   std::vector<QRectF> labels = l.wide.Labels();
   if (l.zoom) {
@@ -77,6 +78,17 @@ QString LabelFault(const GainPlotLayout& l) {
     if (!plot.contains(labels[i])) return QString("label %1 outside the plot").arg(i);
     for (std::size_t j = 0; j < i; ++j) {
       if (labels[i].intersects(labels[j])) return QString("labels %1 and %2 overlap").arg(j).arg(i);
+    }
+  }
+  // A harmonic's figure over the F0 line or a band's edge hides where the line meets the axis.
+  for (const PlotPanel* panel : {&l.wide, l.zoom ? &*l.zoom : &l.wide}) {
+    std::vector<qreal> uprights{panel->f0X};
+    uprights.insert(uprights.end(), panel->edgeX.begin(), panel->edgeX.end());
+    for (const Marker& m : panel->markers) {
+      for (const qreal x : uprights) {
+        if (m.label.left() <= x && x <= m.label.right())
+          return QString("%1 lies across the line at x %2").arg(m.text).arg(x);
+      }
     }
   }
   // A marker's ring drawn over a label hides a character of it ("3F0" reading "F0").
@@ -103,6 +115,17 @@ bool RunsAlongTheFloor(const PlotPanel& panel) {
     }
   }
   return false;
+}
+
+// The design's plot with its VSWR ranges, as a card shows it.
+GainPlotContent WithRanges(GainPlotContent content) {
+  const auto range = [](const VswrRange& r) -> std::optional<FrequencyRange> {
+    if (!r.atF0) return std::nullopt;
+    return FrequencyRange{r.low, r.high};
+  };
+  content.vswr2 = range(content.response.looseMatch);
+  content.vswr15 = range(content.response.closeMatch);
+  return content;
 }
 
 }  // namespace
@@ -219,6 +242,21 @@ class TestGainPlot : public QObject {
     QVERIFY(l.wide.curve[0].back().x() < l.wide.f0X && l.wide.f0X < l.wide.curve[1].front().x());
   }
 
+  // A finely sampled stretch that runs straight is drawn as one segment, however many points it
+  // has, and a bend keeps its corner: the painter's work follows what is seen, not the sampling.
+  void straightStretchesAreOneSegment() {
+    ResponsePlot curve;
+    curve.f0 = 1e6;
+    for (int i = 0; i <= 200; ++i) curve.wide.push_back({1e5 * std::pow(100.0, i / 200.0), -6});
+    GainPlotLayout l = LayOut(CurveOf(curve));
+    QCOMPARE(l.wide.curve.size(), std::size_t{1});
+    QCOMPARE(l.wide.curve[0].size(), 2);
+    for (GainPoint& p : curve.wide) p.gainDb = p.hz <= 1e6 ? -6 : -12;
+    l = LayOut(CurveOf(curve));
+    QCOMPARE(l.wide.curve[0].size(), 4);  // along, down at F0 to the next point, along
+    QCOMPARE(l.wide.curve[0][1], l.wide.Map(1e6, -6));
+  }
+
   // A point that is not a number, or minus infinity, breaks the curve; one beyond the axes is
   // kept on their ends.
   void pointsNotNumbersBreakTheCurve() {
@@ -300,8 +338,8 @@ class TestGainPlot : public QObject {
   }
 
   // Each harmonic's figure beside its own ring (nearer that ring than the other by its edge or
-  // its middle, and within three lines of it), 2F0's before 3F0's (left of it or above it), and the
-  // curve through neither.
+  // its middle, and within three lines of it), 2F0's before 3F0's (left of it or above it), the
+  // curve through neither, and neither across the F0 line or a band's edge (LabelFault).
   void harmonicFigures() {
     QFETCH(int, network);
     QFETCH(double, rs);
@@ -324,7 +362,44 @@ class TestGainPlot : public QObject {
     }
     QVERIFY2(m[0].label.right() <= m[1].label.left() || m[0].label.bottom() <= m[1].label.top(),
              "3F0 before 2F0");
-    QVERIFY(LabelFault(l).isEmpty());
+    const QString fault = LabelFault(l);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  void figuresOffTheLines_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      const bool lNetwork = n >= 13;
+      QTest::newRow(qPrintable(QString("network %1, 50 to 60 ohms, Q 0.5").arg(n)))
+          << n << 50.0 << 60.0 << (lNetwork ? 0.0 : 0.5);
+      if (n == 1 || n == 2 || n == 5 || n == 6) {
+        QTest::newRow(qPrintable(QString("network %1, RS = RL, Q 0.7").arg(n)))
+            << n << 50.0 << 50.0 << 0.7;
+      }
+    }
+  }
+
+  // Bands octaves wide put their edges near 2F0 and 3F0, among the figures' places, and can
+  // leave less room between the F0 line and an edge than a figure is wide: both figures are
+  // still there, off the curve, across neither line and apart from every label (LabelFault).
+  void figuresOffTheLines() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    const GainPlotLayout l = LayOut(CurveOf(network, rl, q, 1, 1000, rs));
+    QVERIFY(!l.wide.edgeX.empty());
+    QCOMPARE(l.wide.markers.size(), std::size_t{2});
+    for (const Marker& m : l.wide.markers) {
+      for (const QPolygonF& run : l.wide.curve) {
+        QVERIFY2(!Through(run, m.label), qPrintable(m.text + " crossed by the curve"));
+      }
+    }
+    const QString fault = LabelFault(l);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
   void matchRange_data() {
@@ -413,6 +488,134 @@ class TestGainPlot : public QObject {
     const GainPlotLayout l = LayOut(narrow);
     QVERIFY(l.zoom && l.zoom->vswr2 && !l.wide.vswr2);
     QVERIFY(LabelFault(l).isEmpty());
+  }
+
+  void percentLook_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("scale");  // of every element value: 3 leaves it unmatched
+    QTest::newRow("low-pass, wide band") << 1 << 50.0 << 200.0 << 3.0 << 1000.0 << 1.0;
+    QTest::newRow("band-pass, octaves wide") << 3 << 50.0 << 60.0 << 0.5 << 1000.0 << 1.0;
+    QTest::newRow("low-pass, Q 50") << 1 << 50.0 << 200.0 << 50.0 << 1000.0 << 1.0;
+    QTest::newRow("band-pass, Q 1000") << 9 << 50.0 << 200.0 << 1000.0 << 1000.0 << 1.0;
+    QTest::newRow("network 13") << 13 << 50.0 << 200.0 << 0.0 << 1000.0 << 1.0;
+    QTest::newRow("network 5, RS = RL, Q 50, 14 MHz") << 5 << 50.0 << 50.0 << 50.0 << 14000.0 << 1.0;
+    QTest::newRow("unmatched: no band") << 3 << 50.0 << 200.0 << 3.0 << 1000.0 << 3.0;
+  }
+
+  // The close look in per cent of F0, laid out no wider than the plot above it (the card gives it
+  // its whole width): F0 in the middle of an even axis that reaches past 10 % either side, a
+  // gridline at each of the eight offsets where it lies on that axis, each offset labelled, no
+  // label over another or outside the look; the band's edges where they fall in it, the curve
+  // within the frame, and each VSWR range that reaches into it.
+  void percentLook() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    QFETCH(double, f0kHz);
+    QFETCH(double, scale);
+    const GainPlotContent content = WithRanges(CurveOf(network, rl, q, scale, f0kHz, rs));
+    const ResponsePlot& curve = content.response;
+    const double f0 = curve.f0;
+    const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), 1);
+    const std::optional<PercentLookLayout> look =
+        LayOutPercentLook(content, fm, {GainPlotWidth(content, fm), 11 * std::round(fm.height())});
+    QVERIFY(look);
+    const PlotPanel& p = look->panel;
+    QVERIFY(!p.logarithmic && p.lowHz < f0 * 0.9 && p.highHz > f0 * 1.1);
+    QVERIFY(std::abs(p.f0X - p.frame.center().x()) <= 1);
+
+    const QStringList expected{"-10 %", "-5", "-2", "-1", "+1", "+2", "+5", "+10 %"};
+    const int offsets[] = {-10, -5, -2, -1, 1, 2, 5, 10};
+    QStringList shown;
+    for (const AxisTick& t : p.frequencyTicks) shown << t.text;
+    QCOMPARE(shown, expected);
+    for (std::size_t i = 0; i < p.frequencyTicks.size(); ++i) {
+      const qreal x = p.frame.left() + p.frame.width() * (f0 * (1 + offsets[i] / 100.0) - p.lowHz) /
+                                           (p.highHz - p.lowHz);
+      QVERIFY2(std::abs(p.frequencyTicks[i].at - x) <= 1, qPrintable(shown[int(i)]));
+      QVERIFY(p.frequencyTicks[i].label.top() >= p.frame.bottom());
+    }
+    const std::vector<QRectF> labels = p.Labels();
+    const QRectF whole(QPointF(0, 0), look->size);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      QVERIFY2(whole.contains(labels[i]), qPrintable(QString("label %1 outside").arg(i)));
+      for (std::size_t j = 0; j < i; ++j) {
+        QVERIFY2(!labels[i].intersects(labels[j]),
+                 qPrintable(QString("labels %1 and %2 overlap").arg(j).arg(i)));
+      }
+    }
+
+    QCOMPARE(p.band.has_value(), curve.band.matched);
+    std::vector<double> inside;
+    for (const std::optional<double>& edge : {curve.band.low, curve.band.high}) {
+      if (edge && *edge > p.lowHz && *edge < p.highHz) inside.push_back(*edge);
+    }
+    QCOMPARE(p.edgeX.size(), inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+      QVERIFY(std::abs(p.edgeX[i] - p.Map(inside[i], 0).x()) <= 1);
+    }
+    QVERIFY(!p.curve.empty());
+    for (const QPolygonF& run : p.curve) {
+      for (const QPointF& point : run)
+        QVERIFY(p.frame.adjusted(-0.01, -0.01, 0.01, 0.01).contains(point));
+    }
+    const auto reaches = [&](const std::optional<FrequencyRange>& r) {
+      return r && !(r->lowHz && *r->lowHz > p.highHz) && !(r->highHz && *r->highHz < p.lowHz);
+    };
+    QCOMPARE(p.vswr2.has_value(), reaches(content.vswr2));
+    QCOMPARE(p.vswr15.has_value(), reaches(content.vswr15));
+  }
+
+  // Painted where it is laid out, under each palette: every offset's label in the text's colour,
+  // and the curve in an accent that stands out from the background by 3:1.
+  void percentLookPaints_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << LightPalette();
+    QTest::newRow("dark") << DarkerPalette();
+    QTest::newRow("high contrast") << HighContrastPalette();
+  }
+  void percentLookPaints() {
+    QFETCH(QPalette, palette);
+    const qreal dpr = 2;
+    const QFont font = RegularFont(WindowFont());
+    const QFontMetricsF fm = CanvasMetrics(font, dpr);
+    const GainPlotContent content = CurveOf(1, 200, 50);
+    const std::optional<PercentLookLayout> look =
+        LayOutPercentLook(content, fm, {GainPlotWidth(content, fm), 11 * std::round(fm.height())});
+    QVERIFY(look);
+    const Ink ink = InkFrom(palette);
+    QImage image = NewCanvas(look->size, dpr, ink.background);
+    QPainter painter(&image);
+    PaintPercentLook(painter, *look, ink, font);
+    painter.end();
+    for (const AxisTick& t : look->panel.frequencyTicks) {
+      const QColor found = Inkiest(image, t.label, dpr, ink.background);
+      QVERIFY2(ColourDistance(found, ink.text) < ColourDistance(found, ink.background),
+               qPrintable(t.text));
+    }
+    const QPolygonF& run = look->panel.curve.front();
+    const QColor curve = InkAround(image, run[run.size() / 4], dpr, ink.background, 1);
+    QVERIFY2(Contrast(curve, ink.background) >= 3, qPrintable(curve.name()));
+    QVERIFY(ColourDistance(curve, ink.text) >= 100);
+  }
+
+  // A response without its points around F0, or with an F0 that is not a number, has no close
+  // look in per cent rather than an empty or broken one.
+  void noPercentLookWithoutPoints() {
+    const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), 1);
+    ResponsePlot curve;
+    curve.f0 = 1e6;
+    curve.wide = {{1e5, -5}, {1e6, 0}, {1e7, -5}};
+    QVERIFY(!LayOutPercentLook(CurveOf(curve), fm, {400, 150}));
+    curve.nearF0 = {{0.88e6, -1}, {1.12e6, -1}};
+    QVERIFY(LayOutPercentLook(CurveOf(curve), fm, {400, 150}));
+    curve.f0 = kNaN;
+    QVERIFY(!LayOutPercentLook(CurveOf(curve), fm, {400, 150}));
   }
 
   void accentFromRenderedPixels_data() {

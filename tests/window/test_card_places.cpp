@@ -18,6 +18,23 @@ QString Describe(const QRect& r) {
   return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Chooses an item of the "Requirement" submenu of the display's context menu, as a user does.
+void ChooseRequirement(StartedForm& f, const QString& item) {
+  bool chosen = false;
+  AnswerPopup<QMenu>([&] { RightClickDisplay(f); },
+                     [&](QMenu& menu) {
+                       for (QAction* a : menu.actions()) {
+                         if (PlainCaption(a) != "Requirement" || a->menu() == nullptr) continue;
+                         for (QAction* c : a->menu()->actions()) {
+                           if (PlainCaption(c) != item) continue;
+                           c->trigger();
+                           chosen = true;
+                         }
+                       }
+                     });
+  QVERIFY2(chosen, qPrintable(item));
+}
+
 }  // namespace
 
 class TestCardPlaces : public QObject {
@@ -54,27 +71,57 @@ class TestCardPlaces : public QObject {
   }
 
   // Each card lies wholly on the screen, 4 pixels from its edges at the least; the chart, with
-  // the comparison too, lies clear of the three controls that show it, at nearly full size.
+  // the comparison too, and taller with a requirement chosen, lies clear of the three controls
+  // that show it, at nearly full size; the designed network's card, the plots' close looks
+  // included, at full size.
   void cardsOnTheScreen_data() {
     QTest::addColumn<int>("control");
     QTest::addColumn<bool>("designed");
-    QTest::newRow("chart") << int(Control::txt_Num) << false;
-    QTest::newRow("chart with the comparison, on the field") << int(Control::txt_Num) << true;
-    QTest::newRow("chart with the comparison, on the label") << int(Control::lbl_Num) << true;
-    QTest::newRow("chart with the comparison, on Go") << int(Control::cmd_Go) << true;
-    QTest::newRow("designed network") << int(Control::txt_Values) << true;
-    QTest::newRow("Q field") << int(Control::txt_Q) << true;
+    QTest::addColumn<QStringList>("requirement");  // items chosen in the "Requirement" submenu
+    const QStringList every{"Harmonics 30 dB Down", QString::fromUtf8("VSWR 1.5 within ±1 %"),
+                            "Loss up to 0.5 dB"};
+    QTest::newRow("chart") << int(Control::txt_Num) << false << QStringList();
+    QTest::newRow("chart with the comparison, on the field")
+        << int(Control::txt_Num) << true << QStringList();
+    QTest::newRow("chart with the comparison, on the label")
+        << int(Control::lbl_Num) << true << QStringList();
+    QTest::newRow("chart with the comparison, on Go")
+        << int(Control::cmd_Go) << true << QStringList();
+    QTest::newRow("chart with the comparison and a requirement, on the field")
+        << int(Control::txt_Num) << true << every;
+    QTest::newRow("chart with the comparison and a requirement, on Go")
+        << int(Control::cmd_Go) << true << every;
+    QTest::newRow("designed network") << int(Control::txt_Values) << true << QStringList();
+    QTest::newRow("designed network with a requirement")
+        << int(Control::txt_Values) << true << every;
+    QTest::newRow("Q field") << int(Control::txt_Q) << true << QStringList();
   }
   void cardsOnTheScreen() {
     QFETCH(int, control);
     QFETCH(bool, designed);
+    QFETCH(QStringList, requirement);
     StartedForm f;
     if (designed) TypicalDesign(f);
+    for (const QString& item : requirement) ChooseRequirement(f, item);
+    if (!requirement.isEmpty()) {
+      // The window is active again once the menu has gone, as it is for a user.
+      f.form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    }
     const tarvex::HoverCard* card = Hover(Hovered(f, Control(control)));
     QVERIFY(card != nullptr);
+    if (!requirement.isEmpty()) {
+      QVERIFY2(card->accessibleDescription().contains("equirement"),
+               qPrintable(card->accessibleDescription()));
+    }
     const QRect room = card->screen()->availableGeometry().adjusted(
         tarvex::kCardSpare, tarvex::kCardSpare, -tarvex::kCardSpare, -tarvex::kCardSpare);
     QVERIFY2(room.contains(card->geometry()), qPrintable(Describe(card->geometry())));
+    if (Control(control) == Control::txt_Values) {
+      QVERIFY2(card->width() >= card->drawing().size.width() &&
+                   card->height() >= card->drawing().size.height(),
+               qPrintable(Describe(card->geometry())));
+    }
     if (Control(control) == Control::txt_Values || Control(control) == Control::txt_Q) return;
     for (const Control c : {Control::txt_Num, Control::lbl_Num, Control::cmd_Go}) {
       QVERIFY2(!card->geometry().intersects(GlobalRect(f.w(c))),
