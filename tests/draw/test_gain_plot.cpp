@@ -564,6 +564,17 @@ class TestGainPlot : public QObject {
       for (const QPointF& point : run)
         QVERIFY(p.frame.adjusted(-0.01, -0.01, 0.01, 0.01).contains(point));
     }
+    // The gain at every offset lies above the floor, where it can be read off (a narrow band
+    // falls tens of decibels within 1 %).
+    for (const int percent : offsets) {
+      const double hz = f0 * (1 + percent / 100.0);
+      const auto after = std::find_if(curve.nearF0.begin(), curve.nearF0.end(),
+                                      [&](const GainPoint& g) { return g.hz >= hz; });
+      QVERIFY(after != curve.nearF0.begin() && after != curve.nearF0.end());
+      const GainPoint& a = *(after - 1);
+      const double db = a.gainDb + (after->gainDb - a.gainDb) * (hz - a.hz) / (after->hz - a.hz);
+      QVERIFY2(db > p.floorDb, qPrintable(QString("%1 %: %2 dB").arg(percent).arg(db)));
+    }
     const auto reaches = [&](const std::optional<FrequencyRange>& r) {
       return r && !(r->lowHz && *r->lowHz > p.highHz) && !(r->highHz && *r->highHz < p.lowHz);
     };
