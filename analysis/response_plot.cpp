@@ -25,6 +25,10 @@ ResponsePlot PlotResponse(const Ladder& ladder, double f0) {
   plot.looseMatch = VswrRangeAround(ladder, f0, kLooseVswr);
   plot.wide = Sweep(ladder, f0, kWidePoints);
   plot.nearF0 = LinearSweep(ladder, f0 * (1 - kNearShare), f0 * (1 + kNearShare), kNearPoints);
+  for (std::size_t i = 0; i < kNearOffsetsPercent.size(); ++i) {
+    const double hz = f0 * (1 + kNearOffsetsPercent[i] / 100.0);
+    plot.nearOffsets[i] = {hz, GainDb(ladder, hz)};
+  }
   const HarmonicGains harmonics = HarmonicsOf(ladder, f0);
   plot.second = harmonics.second;
   plot.third = harmonics.third;

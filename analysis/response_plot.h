@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "analysis/band.h"
@@ -22,6 +23,9 @@ struct ResponsePlot {
   // F0 less and more kNearShare of it, evenly spaced: the close look that offsets of a few per
   // cent of F0 are read off, which on the wide view lie within a pixel or two of F0.
   std::vector<GainPoint> nearF0;
+  // The gain at F0 less and more each of kNearOffsetsPercent of it, in that order: what the close
+  // look in per cent lets a reader read off, for a reader who cannot see it.
+  std::array<GainPoint, 8> nearOffsets{};
   GainPoint second;  // the gain at 2·F0
   GainPoint third;   // and at 3·F0
 };
@@ -29,6 +33,8 @@ struct ResponsePlot {
 // How far the close look in per cent of F0 reaches either side of it: a little beyond 10 %, so
 // that the gridline at 10 % lies inside the frame.
 inline constexpr double kNearShare = 0.12;
+// The offsets from F0, in per cent of it, that the close look marks, from below F0 to above it.
+inline constexpr std::array<int, 8> kNearOffsetsPercent{-10, -5, -2, -1, 1, 2, 5, 10};
 
 ResponsePlot PlotResponse(const Ladder& ladder, double f0);
 

@@ -124,6 +124,10 @@ constexpr std::array kSections{
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) { return std::vector{HarmonicsText(*f.response)}; },
             nullptr},
+    // The card draws the gain near F0 in per cent of it; the description says it.
+    Section{OnCard::Notes, InBrief::No,
+            [](const DesignFigures& f) { return std::vector{NearF0Text(*f.response)}; },
+            [](const DesignFigures&) { return std::vector<std::string>{}; }},
     Section{OnCard::Notes, InBrief::No,
             [](const DesignFigures& f) {
               return std::vector{PartsLine(f.design, f.series, *f.partsMatch)};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -212,6 +213,17 @@ std::string HarmonicText(std::string_view name, double gainDb) {
 
 std::string HarmonicsText(const ResponsePlot& plot) {
   return HarmonicText("2F0", plot.second.gainDb) + ", " + HarmonicText("3F0", plot.third.gainDb);
+}
+
+std::string NearF0Text(const ResponsePlot& plot) {
+  std::string text = "Gain";
+  for (std::size_t i = 0; i < kNearOffsetsPercent.size(); ++i) {
+    const int percent = kNearOffsetsPercent[i];
+    text += (i == 0 ? " " : ", ") + DecibelText(plot.nearOffsets[i].gainDb) + " at " +
+            (i == 0 ? "F0 " : "") + (percent < 0 ? "-" : "+") + std::to_string(std::abs(percent)) +
+            " %";
+  }
+  return text;
 }
 
 std::string MatchText(const Ladder& ladder, double f0, const Band& band) {

@@ -58,6 +58,10 @@ std::string HarmonicText(std::string_view name, double gainDb);
 // worked them out.
 std::string HarmonicsText(const ResponsePlot& plot);
 
+// "Gain -12.48 dB at F0 -10 %, -4.31 dB at -5 %, ... , -13.05 dB at +10 %": the gains that the
+// close look in per cent of F0 marks, from below F0 to above it.
+std::string NearF0Text(const ResponsePlot& plot);
+
 // Where a ladder with no band at F0 does match, when that is near F0: "matches at
 // 999.99916 kHz, 0.84 ppm below F0". Empty otherwise. The computation's 3.14159 for π puts
 // the match of every design 0.8 ppm below F0, which at a Q beyond about 10^6 leaves F0 itself

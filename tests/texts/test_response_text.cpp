@@ -452,6 +452,49 @@ class TestResponseText : public QObject {
              QString("VSWR 1.5 or less: every frequency; 2 or less: every frequency"));
   }
 
+  void nearF0_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QString>("text");  // empty: only checked against the chain matrices
+    QTest::newRow("low-pass, Q 3")
+        << 1 << 50.0 << 200.0 << 3.0
+        << "Gain -0.38 dB at F0 -10 %, -0.11 dB at -5 %, -0.02 dB at -2 %, -0.01 dB at -1 %, "
+           "-0.01 dB at +1 %, -0.02 dB at +2 %, -0.14 dB at +5 %, -0.62 dB at +10 %";
+    QTest::newRow("band-pass, Q 1000")
+        << 9 << 50.0 << 200.0 << 1000.0
+        << "Gain -39.81 dB at F0 -10 %, -33.89 dB at -5 %, -26.00 dB at -2 %, -20.03 dB at -1 %, "
+           "-20.08 dB at +1 %, -26.09 dB at +2 %, -34.11 dB at +5 %, -40.24 dB at +10 %";
+    for (const int n : {2, 5, 8, 11, 13}) {
+      QTest::newRow(qPrintable(QString("network %1").arg(n)))
+          << n << 50.0 << 120.0 << (n >= 13 ? 0.0 : 20.0) << QString();
+    }
+  }
+
+  // The gains the close look in per cent of F0 marks, said from below F0 to above it, each to
+  // the hundredth of a decibel that the chain matrices give at F0 less or more its offset.
+  void nearF0() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    QFETCH(QString, text);
+    const Ladder ladder = DesignedLadder(network, rs, rl, q);
+    const QString said = Text(NearF0Text(PlotResponse(ladder, 1e6)));
+    if (!text.isEmpty()) QCOMPARE(said, text);
+    const QRegularExpression figure("(-?\\d+\\.\\d\\d) dB at (?:F0 )?([-+]\\d+) %");
+    int count = 0;
+    for (auto it = figure.globalMatch(said); it.hasNext(); ++count) {
+      const QRegularExpressionMatch m = it.next();
+      const double hz = 1e6 * (1 + m.captured(2).toInt() / 100.0);
+      const double expected = std::round(100 * std::fmin(ChainDb(ladder, hz), 0)) / 100;
+      QVERIFY2(std::abs(m.captured(1).toDouble() - expected) < 0.011,
+               qPrintable(said + " at " + m.captured(2) + " %"));
+    }
+    QCOMPARE(count, 8);
+  }
+
   void harmonics() {
     QCOMPARE(Text(HarmonicsText(PlotResponse(DesignedLadder(1, 50, 200, 3), 1e6))),
              QString("2F0 -19.68 dB, 3F0 -31.54 dB"));
