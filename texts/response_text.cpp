@@ -219,9 +219,11 @@ std::string NearF0Text(const ResponsePlot& plot) {
   std::string text = "Gain";
   for (std::size_t i = 0; i < kNearOffsetsPercent.size(); ++i) {
     const int percent = kNearOffsetsPercent[i];
-    text += (i == 0 ? " " : ", ") + DecibelText(plot.nearOffsets[i].gainDb) + " at " +
-            (i == 0 ? "F0 " : "") + (percent < 0 ? "-" : "+") + std::to_string(std::abs(percent)) +
-            " %";
+    const bool above = percent > 0;
+    const bool firstOfSide = i == 0 || (above && kNearOffsetsPercent[i - 1] < 0);
+    text += (i == 0 ? " " : firstOfSide ? "; " : ", ") + std::to_string(std::abs(percent)) +
+            " % " + (above ? "above" : "below") + (i == 0 ? " F0 " : " ") +
+            DecibelText(plot.nearOffsets[i].gainDb);
   }
   return text;
 }

@@ -58,8 +58,8 @@ std::string HarmonicText(std::string_view name, double gainDb);
 // worked them out.
 std::string HarmonicsText(const ResponsePlot& plot);
 
-// "Gain -12.48 dB at F0 -10 %, -4.31 dB at -5 %, ... , -13.05 dB at +10 %": the gains that the
-// close look in per cent of F0 marks, from below F0 to above it.
+// "Gain 10 % below F0 -0.38 dB, 5 % below -0.11 dB, ...; 1 % above -0.01 dB, ..., 10 % above
+// -0.62 dB": the gains that the close look in per cent of F0 marks, from below F0 to above it.
 std::string NearF0Text(const ResponsePlot& plot);
 
 // Where a ladder with no band at F0 does match, when that is near F0: "matches at

@@ -460,12 +460,14 @@ class TestResponseText : public QObject {
     QTest::addColumn<QString>("text");  // empty: only checked against the chain matrices
     QTest::newRow("low-pass, Q 3")
         << 1 << 50.0 << 200.0 << 3.0
-        << "Gain -0.38 dB at F0 -10 %, -0.11 dB at -5 %, -0.02 dB at -2 %, -0.01 dB at -1 %, "
-           "-0.01 dB at +1 %, -0.02 dB at +2 %, -0.14 dB at +5 %, -0.62 dB at +10 %";
+        << "Gain 10 % below F0 -0.38 dB, 5 % below -0.11 dB, 2 % below -0.02 dB, 1 % below "
+           "-0.01 dB; 1 % above -0.01 dB, 2 % above -0.02 dB, 5 % above -0.14 dB, 10 % above "
+           "-0.62 dB";
     QTest::newRow("band-pass, Q 1000")
         << 9 << 50.0 << 200.0 << 1000.0
-        << "Gain -39.81 dB at F0 -10 %, -33.89 dB at -5 %, -26.00 dB at -2 %, -20.03 dB at -1 %, "
-           "-20.08 dB at +1 %, -26.09 dB at +2 %, -34.11 dB at +5 %, -40.24 dB at +10 %";
+        << "Gain 10 % below F0 -39.81 dB, 5 % below -33.89 dB, 2 % below -26.00 dB, 1 % below "
+           "-20.03 dB; 1 % above -20.08 dB, 2 % above -26.09 dB, 5 % above -34.11 dB, 10 % above "
+           "-40.24 dB";
     for (const int n : {2, 5, 8, 11, 13}) {
       QTest::newRow(qPrintable(QString("network %1").arg(n)))
           << n << 50.0 << 120.0 << (n >= 13 ? 0.0 : 20.0) << QString();
@@ -483,14 +485,15 @@ class TestResponseText : public QObject {
     const Ladder ladder = DesignedLadder(network, rs, rl, q);
     const QString said = Text(NearF0Text(PlotResponse(ladder, 1e6)));
     if (!text.isEmpty()) QCOMPARE(said, text);
-    const QRegularExpression figure("(-?\\d+\\.\\d\\d) dB at (?:F0 )?([-+]\\d+) %");
+    const QRegularExpression figure("(\\d+) % (below|above) (?:F0 )?(-?\\d+\\.\\d\\d) dB");
     int count = 0;
     for (auto it = figure.globalMatch(said); it.hasNext(); ++count) {
       const QRegularExpressionMatch m = it.next();
-      const double hz = 1e6 * (1 + m.captured(2).toInt() / 100.0);
+      const int sign = m.captured(2) == "below" ? -1 : 1;
+      const double hz = 1e6 * (1 + sign * m.captured(1).toInt() / 100.0);
       const double expected = std::round(100 * std::fmin(ChainDb(ladder, hz), 0)) / 100;
-      QVERIFY2(std::abs(m.captured(1).toDouble() - expected) < 0.011,
-               qPrintable(said + " at " + m.captured(2) + " %"));
+      QVERIFY2(std::abs(m.captured(3).toDouble() - expected) < 0.011,
+               qPrintable(said + " at " + m.captured(1) + " % " + m.captured(2)));
     }
     QCOMPARE(count, 8);
   }

@@ -102,8 +102,9 @@ class TestCards : public QObject {
          {"low-pass, passes DC at -1.94 dB", "-3 dB band DC to 1.220 MHz",
           "VSWR 1.5 or less: 935.5 kHz to 1.055 MHz; 2 or less: 879.2 kHz to 1.091 MHz",
           "2F0 -19.68 dB, 3F0 -31.54 dB",
-          "Gain -0.38 dB at F0 -10 %, -0.11 dB at -5 %, -0.02 dB at -2 %, -0.01 dB at -1 %, "
-          "-0.01 dB at +1 %, -0.02 dB at +2 %, -0.14 dB at +5 %, -0.62 dB at +10 %",
+          "Gain 10 % below F0 -0.38 dB, 5 % below -0.11 dB, 2 % below -0.02 dB, 1 % below "
+          "-0.01 dB; 1 % above -0.01 dB, 2 % above -0.02 dB, 5 % above -0.14 dB, 10 % above "
+          "-0.62 dB",
           "E24: C1 3.9 nF, L2 13 µH, C3 2.4 nF; return loss 23.8 dB at F0, worst 13.0 dB at ±5 %",
           "Trim to match at F0, the fixed part from E24 (±5 %):",
           "L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, C3 2.309 nF to 2.468 nF",
@@ -141,8 +142,8 @@ class TestCards : public QObject {
     QCOMPARE(notes.value(notes.indexOf(lines.value(parts)) + 2), lines.value(least + 1));
     QCOMPARE(notes.value(notes.indexOf(lines.value(parts)) + 3), lines.value(least + 2));
     // The card draws the gains near F0 that the description says.
-    QVERIFY(notes.filter(QRegularExpression("^Gain .* at F0 -10 %")).isEmpty());
-    QCOMPARE(lines.filter(QRegularExpression("^Gain .* at F0 -10 %")).size(), 1);
+    QVERIFY(notes.filter(QRegularExpression("^Gain 10 % below F0 ")).isEmpty());
+    QCOMPARE(lines.filter(QRegularExpression("^Gain 10 % below F0 ")).size(), 1);
     // The screen reader hears what the card shows.
     QCOMPARE(Description(f), text);
     // The pointer moving on takes the card away.
