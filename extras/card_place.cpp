@@ -58,6 +58,27 @@ QRect Within(Side side, QSize size, const QRect& room, const QRect& control, con
   return {QPoint(x, y), size};
 }
 
+// Over part of the control, the card still keeps off the resting pointer where the screen has
+// room for that: below the pointer, above it, on its left or on its right. A card under the
+// pointer hides what the pointer rests on, and the window beneath has to hear that the pointer
+// left it and came back. Only a card too large for any of them lies under the pointer, below it
+// as far as the screen allows.
+QRect OffThePointer(QSize size, const QPoint& point, const QRect& area) {
+  const auto along = [](int want, int low, int high) {
+    return std::clamp(want, low, std::max(low, high));
+  };
+  const int x = along(point.x() - kGap, area.left(), area.right() + 1 - size.width());
+  const int y = along(point.y() - kGap, area.top(), area.bottom() + 1 - size.height());
+  const std::array candidates{QRect(QPoint(x, point.y() + kGap), size),
+                              QRect(QPoint(x, point.y() - kGap - size.height()), size),
+                              QRect(QPoint(point.x() - kGap - size.width(), y), size),
+                              QRect(QPoint(point.x() + kGap, y), size)};
+  for (const QRect& r : candidates) {
+    if (area.contains(r)) return r;
+  }
+  return {QPoint(x, along(point.y() + kGap, area.top(), area.bottom() + 1 - size.height())), size};
+}
+
 }  // namespace
 
 CardPlace PlaceCard(QSizeF size, int border, const QRect& control, const QPoint& point,
@@ -76,14 +97,14 @@ CardPlace PlaceCard(QSizeF size, int border, const QRect& control, const QPoint&
   }
   if (best && best->scale >= kLeastShare * whole) return *best;
   // No side has room enough: at the size the screen allows, below the control where it fits,
-  // else above it, else below the pointer, where it covers part of the control.
+  // else above it, else over part of the control.
   const QSize scaled = Scaled(size, border, whole);
   const int x = std::clamp(point.x() - kGap, area.left(),
                            std::max(area.left(), area.right() + 1 - scaled.width()));
   int y = control.bottom() + 1 + kGap / 4;
   if (y + scaled.height() > area.bottom() + 1) y = control.top() - kGap / 4 - scaled.height();
-  if (y < area.top()) y = std::min(point.y() + kGap, area.bottom() + 1 - scaled.height());
-  return {QRect(QPoint(x, std::max(y, area.top())), scaled), whole};
+  if (y >= area.top()) return {QRect(QPoint(x, y), scaled), whole};
+  return {OffThePointer(scaled, point, area), whole};
 }
 
 }  // namespace tarvex

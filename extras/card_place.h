@@ -20,8 +20,9 @@ inline constexpr int kCardSpare = 4;
 // else above it, else on its right or its left, level with it, at full size where one of them has
 // room. Where none has, the side with the most room takes it smaller, never covering the control,
 // so long as that keeps nine tenths of the size the whole screen allows; beyond that the card is
-// shown at that size below the control or the pointer, over part of the control. Always wholly
-// within the area less kCardSpare pixels.
+// shown at that size below or above the control where it fits, else over part of the control
+// but beside the pointer (below, above, left or right of it) where one of those fits, under the
+// pointer only where none does. Always wholly within the area less kCardSpare pixels.
 CardPlace PlaceCard(QSizeF size, int border, const QRect& control, const QPoint& point,
                     const QRect& area);
 

@@ -70,6 +70,49 @@ class TestCardPlaces : public QObject {
     }
   }
 
+  // Where no side of its control has room, a card lies over part of the control but beside the
+  // resting pointer where the screen has room for that, and under it only where it has none;
+  // always on the screen with its 4 pixels to spare.
+  void placeOffThePointer_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("control");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QSizeF>("card");
+    QTest::addColumn<bool>("offThePointer");
+    // The designed network's card over the display on a 1280 by 1024 screen.
+    QTest::newRow("left of the pointer")
+        << QRect(0, 0, 1280, 1024) << QRect(587, 402, 387, 248) << QPoint(780, 526)
+        << QSizeF(706, 534) << true;
+    QTest::newRow("below the pointer")
+        << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700) << QPoint(500, 150)
+        << QSizeF(700, 600) << true;
+    QTest::newRow("above the pointer")
+        << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700) << QPoint(500, 760)
+        << QSizeF(700, 600) << true;
+    QTest::newRow("right of the pointer")
+        << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700) << QPoint(200, 500)
+        << QSizeF(700, 600) << true;
+    // The same card over the display on a 1024 by 768 screen: no room beside the pointer.
+    QTest::newRow("no room but under the pointer")
+        << QRect(0, 0, 1024, 768) << QRect(470, 302, 310, 186) << QPoint(625, 395)
+        << QSizeF(706, 534) << false;
+  }
+  void placeOffThePointer() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, control);
+    QFETCH(QPoint, pointer);
+    QFETCH(QSizeF, card);
+    QFETCH(bool, offThePointer);
+    const tarvex::CardPlace place = tarvex::PlaceCard(card, 1, control, pointer, screen);
+    QCOMPARE(place.scale, 1.0);
+    QVERIFY2(screen.adjusted(tarvex::kCardSpare, tarvex::kCardSpare, -tarvex::kCardSpare,
+                             -tarvex::kCardSpare)
+                 .contains(place.rect),
+             qPrintable(Describe(place.rect)));
+    QVERIFY2(place.rect.intersects(control), qPrintable(Describe(place.rect)));
+    QCOMPARE(!place.rect.contains(pointer), offThePointer);
+  }
+
   // Each card lies wholly on the screen, 4 pixels from its edges at the least; the chart, with
   // the comparison too, and taller with a requirement chosen, lies clear of the three controls
   // that show it, at nearly full size; the designed network's card, the plots' close looks
