@@ -7,10 +7,6 @@
 namespace tarvex::draw {
 namespace {
 
-// The wide view reaches at least this deep wherever the response does, and at most this deep:
-// below it a gridline every 20 dB would leave the band a sliver of the height.
-constexpr double kShallowestFloorDb = -20;
-constexpr double kDeepestFloorDb = -120;
 constexpr double kZoomFloorDb = -20;
 
 double UsableF0(double f0) {
@@ -33,8 +29,7 @@ double WideFloorDb(const ResponsePlot& curve) {
     if (!std::isnan(p.gainDb)) lowest = std::min(lowest, p.gainDb);
   }
   if (lowest <= -60) need = std::min(need, -60.0);
-  if (std::isnan(need)) need = kShallowestFloorDb;
-  return std::clamp(20 * std::floor(need / 20), kDeepestFloorDb, kShallowestFloorDb);
+  return FloorDbFor(need);
 }
 
 QString OffsetText(double hz, double f0) {
@@ -93,7 +88,7 @@ GainPlotLayout LayOutGainPlot(const GainPlotContent& content, const QFontMetrics
   const double floorDb = WideFloorDb(curve);
   PlotPanel& wide = out.wide;
   wide = LayOutFrame(QRectF(0, 0, wideWidth, size.height()), f0 / 10, f0 * 10, true, floorDb,
-                     floorDb >= -40 ? 10 : 20, fm);
+                     GainStepDbFor(floorDb), fm);
   AddF0(wide, f0, fm);
   AddFrequencyGrid(wide, f0, fm);
   AddBand(wide, curve.band);

@@ -10,15 +10,15 @@ namespace tarvex::draw {
 namespace {
 
 // Deep enough for the whole curve, so that the gain at every offset can be read off however
-// narrow the band: whole multiples of 20 dB, from -20 dB down to -120 dB at the deepest, as on
-// the wide view.
+// narrow the band.
 double FloorDb(const std::vector<GainPoint>& points) {
   double lowest = 0;
   for (const GainPoint& p : points) {
     if (!std::isnan(p.gainDb)) lowest = std::min(lowest, p.gainDb);
   }
-  return std::clamp(20 * std::floor((lowest - 1) / 20), -120.0, -20.0);
+  return FloorDbFor(lowest - 1);
 }
+
 // The offsets in per cent of F0 that get a gridline and a label: the outer ones first, then the
 // ones a reader needs most between them, so that a look too narrow for all keeps those.
 constexpr int kOffsets[] = {-10, 10, -5, 5, -1, 1, -2, 2};
@@ -72,7 +72,7 @@ std::optional<PercentLookLayout> LayOutPercentLook(const GainPlotContent& conten
   const double floorDb = FloorDb(curve.nearF0);
   const auto frame = [&](qreal height) {
     panel = LayOutFrame(QRectF(0, 0, size.width(), height), low, high, false, floorDb,
-                        floorDb >= -40 ? 10 : 20, fm);
+                        GainStepDbFor(floorDb), fm);
     AddF0(panel, f0, fm);
     AddOffsetGrid(panel, f0, fm);
   };

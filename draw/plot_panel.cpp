@@ -54,6 +54,15 @@ qreal TextWidth(const QFontMetricsF& fm, const QString& text) {
   return std::ceil(fm.horizontalAdvance(text));
 }
 
+double FloorDbFor(double deepestDb) {
+  constexpr double kShallowest = -20;
+  constexpr double kDeepest = -120;
+  if (std::isnan(deepestDb)) return kShallowest;
+  return std::clamp(20 * std::floor(deepestDb / 20), kDeepest, kShallowest);
+}
+
+double GainStepDbFor(double floorDb) { return floorDb >= -40 ? 10 : 20; }
+
 qreal FrameMargins(double floorDb, const QFontMetricsF& fm) {
   return TextWidth(fm, GainLabel(floorDb)) + TextWidth(fm, QStringLiteral("-3 dB")) +
          4 * SpacingOf(fm).gap;

@@ -75,6 +75,14 @@ struct PlotPanel {
 
 // The pieces a plot builds its frames from.
 
+// The floor of a frame that is to reach at least `deepestDb` down: the whole multiple of 20 dB at
+// or below it, no higher than -20 dB and no deeper than -120 dB, below which a gridline every
+// 20 dB would leave the band a sliver of the height; -20 dB where the depth is not a number.
+double FloorDbFor(double deepestDb);
+
+// The step of the gain gridlines down to that floor: 10 dB to -40 dB, 20 dB deeper.
+double GainStepDbFor(double floorDb);
+
 // The frame within `area`, with room for the gain labels on its left, "-3 dB" on its right,
 // "F0" above it and the frequency labels below it; and its gridlines of gain from 0 dB down to
 // the floor, every `stepDb` or, where their labels would touch, every two or four times that.

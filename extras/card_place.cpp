@@ -15,6 +15,9 @@ constexpr double kLeastShare = 0.9;
 
 enum class Side { Below, Above, Right, Left };
 
+// `want` moved as little as it takes to lie within low to high; low where the span is empty.
+int Along(int want, int low, int high) { return std::clamp(want, low, std::max(low, high)); }
+
 double ScaleFor(QSizeF size, int border, QSize room) {
   return std::min({1.0, (room.width() - 2 * border) / size.width(),
                    (room.height() - 2 * border) / size.height()});
@@ -44,31 +47,25 @@ QRect RoomOn(Side side, const QRect& control, const QRect& area) {
 // The card of this size in the room: against the control, and along it from the pointer (below
 // or above) or level with the control's top (beside it).
 QRect Within(Side side, QSize size, const QRect& room, const QRect& control, const QPoint& point) {
-  const auto along = [](int want, int low, int high) {
-    return std::clamp(want, low, std::max(low, high));
-  };
   const int x = side == Side::Right  ? room.left()
                 : side == Side::Left ? room.right() + 1 - size.width()
-                                     : along(point.x() - kGap, room.left(),
+                                     : Along(point.x() - kGap, room.left(),
                                              room.right() + 1 - size.width());
   const int y = side == Side::Below   ? room.top()
                 : side == Side::Above ? room.bottom() + 1 - size.height()
-                                      : along(control.top(), room.top(),
+                                      : Along(control.top(), room.top(),
                                               room.bottom() + 1 - size.height());
   return {QPoint(x, y), size};
 }
 
 // Over part of the control, the card still keeps off the resting pointer where the screen has
 // room for that: below the pointer, above it, on its left or on its right. A card under the
-// pointer hides what the pointer rests on, and the window beneath has to hear that the pointer
-// left it and came back. Only a card too large for any of them lies under the pointer, below it
+// pointer hides what the pointer rests on, and its first showing there was measured to take
+// three times as long. Only a card too large for any of them lies under the pointer, below it
 // as far as the screen allows.
 QRect OffThePointer(QSize size, const QPoint& point, const QRect& area) {
-  const auto along = [](int want, int low, int high) {
-    return std::clamp(want, low, std::max(low, high));
-  };
-  const int x = along(point.x() - kGap, area.left(), area.right() + 1 - size.width());
-  const int y = along(point.y() - kGap, area.top(), area.bottom() + 1 - size.height());
+  const int x = Along(point.x() - kGap, area.left(), area.right() + 1 - size.width());
+  const int y = Along(point.y() - kGap, area.top(), area.bottom() + 1 - size.height());
   const std::array candidates{QRect(QPoint(x, point.y() + kGap), size),
                               QRect(QPoint(x, point.y() - kGap - size.height()), size),
                               QRect(QPoint(point.x() - kGap - size.width(), y), size),
@@ -76,7 +73,7 @@ QRect OffThePointer(QSize size, const QPoint& point, const QRect& area) {
   for (const QRect& r : candidates) {
     if (area.contains(r)) return r;
   }
-  return {QPoint(x, along(point.y() + kGap, area.top(), area.bottom() + 1 - size.height())), size};
+  return {QPoint(x, Along(point.y() + kGap, area.top(), area.bottom() + 1 - size.height())), size};
 }
 
 }  // namespace
@@ -99,8 +96,7 @@ CardPlace PlaceCard(QSizeF size, int border, const QRect& control, const QPoint&
   // No side has room enough: at the size the screen allows, below the control where it fits,
   // else above it, else over part of the control.
   const QSize scaled = Scaled(size, border, whole);
-  const int x = std::clamp(point.x() - kGap, area.left(),
-                           std::max(area.left(), area.right() + 1 - scaled.width()));
+  const int x = Along(point.x() - kGap, area.left(), area.right() + 1 - scaled.width());
   int y = control.bottom() + 1 + kGap / 4;
   if (y + scaled.height() > area.bottom() + 1) y = control.top() - kGap / 4 - scaled.height();
   if (y >= area.top()) return {QRect(QPoint(x, y), scaled), whole};
