@@ -19,8 +19,14 @@ double HeldValue(const ElementValues& values, std::string_view name) {
 
 std::optional<Design> DesignOf(const LcResult& result) {
   if (result.why || result.network < 1 || result.network > kNetworkCount) return std::nullopt;
-  Design design{result.network, result.rs,         result.rl, result.f0,
-                result.qText,   result.totalQText, {},        result.q};
+  Design design;
+  design.network = result.network;
+  design.rs = result.rs;
+  design.rl = result.rl;
+  design.f0 = result.f0;
+  design.q = result.qText;
+  design.totalQ = result.totalQText;
+  design.usedQ = result.q;
   for (const NetworkElement& element : NetworkArrangement(result.network).elements()) {
     const double held = HeldValue(result.values, element.name);
     // The value as the display's four digits show it, read back from the very text it shows.

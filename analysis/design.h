@@ -29,6 +29,10 @@ struct Design {
   // The Q the formulas used, at full precision (a Q typed with more digits than a text keeps);
   // networks 13 and 14: the number of the Q field, which they do not use.
   double usedQ = 0;
+  // How many sections of the network the ladder holds, and the resistances between them, from
+  // the source side: one section has none.
+  int sections = 1;
+  std::vector<double> through;
 };
 
 // The module's own value of an element, by its name, as a positive magnitude.
