@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "calc/calc_mod.h"
@@ -36,8 +37,13 @@ Result Formulas(int network, const Entries& e, ElementValues& held) {
     case 11:
     case 12:
       return Networks11And12(network, e, held);
-    default:
+    case 13:
+    case 14:
       return Networks13And14(network, e, held);
+    default:
+      // A caller that passes a number naming none of the fourteen has a fault of its own; the
+      // formulas of 13 and 14 would hide it behind values of a network nobody chose.
+      throw std::out_of_range("no network " + std::to_string(network));
   }
 }
 

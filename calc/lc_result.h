@@ -49,7 +49,8 @@ std::string UsedQText(const NumOrText& Q);
 // The element values of `network` (1 to 14) for these entries at Q `q` (ignored by networks 13
 // and 14), F0 in hertz, with the result lines the display shows or the reason it shows none.
 // `qText` is carried as the Q the result names. The values of the other networks are kept from
-// `held`, as the module keeps them from call to call.
+// `held`, as the module keeps them from call to call. A number naming none of the fourteen
+// throws std::out_of_range.
 LcResult CalculateLC(int network, double rs, double rl, double f0, double q, std::string qText,
                      const ElementValues& held = {});
 

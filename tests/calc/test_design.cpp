@@ -1,6 +1,7 @@
 // What "Get LC" computes, as one value: the result the display shows, the design the cards and
 // copies are made from, or why there are no values; never read back from the display's text.
 #include <QtTest>
+#include <stdexcept>
 #include <string>
 
 #include "analysis/design.h"
@@ -142,6 +143,19 @@ class TestDesign : public QObject {
     Calculated c(2.5, std::string("3"));
     QVERIFY(!c.calc.LastResult());
     QVERIFY(!c.calc.WhyNoValues());
+  }
+
+  // A number naming none of the fourteen is a caller's fault, never the values of another
+  // network's formulas.
+  void anUnknownNetworkIsAnError_data() {
+    QTest::addColumn<int>("network");
+    QTest::newRow("0") << 0;
+    QTest::newRow("15") << 15;
+    QTest::newRow("-1") << -1;
+  }
+  void anUnknownNetworkIsAnError() {
+    QFETCH(int, network);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, CalculateLC(network, 50, 200, 1e6, 3, "3"));
   }
 };
 
