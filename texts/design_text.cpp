@@ -4,6 +4,7 @@
 
 #include "calc/num_text.h"
 #include "texts/eng_units.h"
+#include "texts/section_text.h"
 
 namespace tarvex {
 namespace {
@@ -29,7 +30,13 @@ std::string_view UnitOf(const DesignedElement& e) {
 std::string ShownText(const DesignedElement& e) { return EngineeringText(e.shown, UnitOf(e)); }
 
 std::string ElementsDescription(const Design& design) {
-  return "Network " + std::to_string(design.network) + ": " +
+  // Sections of networks 13 and 14 each sit at the Q their own resistances fix: there is no
+  // one Q to name.
+  std::string heading = "Network " + std::to_string(design.network) + SectionsPhrase(design);
+  if (design.sections > 1 && NetworkArrangement(design.network).hasTotalQ()) {
+    heading += ", each at Q " + design.q;
+  }
+  return heading + ": " +
          Joined(design, ", ", [](const DesignedElement& e) {
            return std::string(PlacementName(e.element.place)) + " " + std::string(e.element.name) +
                   " " + ShownText(e);

@@ -17,7 +17,8 @@ std::string_view UnitOf(const DesignedElement& e);
 // An element's value as the display shows it, in engineering units: "3.898 nF".
 std::string ShownText(const DesignedElement& e);
 
-// "Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF".
+// "Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF"; of several sections
+// "Network 1 in two sections through 100 Ω, each at Q 3: shunt C1 6.366 nF, …".
 std::string ElementsDescription(const Design& design);
 
 // The facts beside the drawing: "RS 50 Ω", "RL 200 Ω", "F0 1.000 MHz", "Q 3",

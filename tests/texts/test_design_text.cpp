@@ -2,10 +2,12 @@
 #include <QtTest>
 #include <string>
 
+#include "analysis/sections.h"
 #include "calc/num_text.h"
 #include "designed.h"
 #include "texts/design_text.h"
 #include "texts/parts_text.h"
+#include "texts/section_text.h"
 #include "texts/spice_netlist.h"
 
 using namespace tarvex;
@@ -97,6 +99,49 @@ class TestDesignText : public QObject {
       nodes << lines[i].section(' ', 0, 2);
     }
     QCOMPARE(nodes.join('|'), elements);
+  }
+
+  // A design of several sections names the resistances it runs through and the Q each section
+  // is designed at; networks 13 and 14 have no one Q to name.
+  void sectionsDescription_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("one") << 1 << 1
+                         << "Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF";
+    QTest::newRow("two") << 1 << 2
+                         << "Network 1 in two sections through 100 Ω, each at Q 3: shunt C1 "
+                            "6.366 nF, series L2 7.958 µH, shunt C3 7.958 nF, series L4 15.92 µH, "
+                            "shunt C5 2.387 nF";
+    QTest::newRow("three") << 1 << 3 << "Network 1 in three sections through 79.37 Ω and 126 Ω";
+    QTest::newRow("fixed Q") << 13 << 2 << "Network 13 in two sections through 100 Ω: series L1";
+  }
+  void sectionsDescription() {
+    QFETCH(int, network);
+    QFETCH(int, sections);
+    QFETCH(QString, first);
+    const Sectioned split = InSections(*Designed(network, 50, 200, 1000, 3), sections);
+    QVERIFY(split.design);
+    QVERIFY2(QString::fromStdString(ElementsDescription(*split.design)).startsWith(first),
+             ElementsDescription(*split.design).c_str());
+  }
+
+  // Four significant digits, trailing zeros dropped, never an exponent.
+  void throughText_data() {
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 100.0 << "100";
+    QTest::newRow("rounded") << 79.370052598 << "79.37";
+    QTest::newRow("to a whole") << 125.992104989 << "126";
+    QTest::newRow("large") << 15848.93192 << "15850";
+    QTest::newRow("very large") << 1.234567e12 << "1235000000000";
+    QTest::newRow("small") << 0.00123456 << "0.001235";
+    QTest::newRow("carries") << 9.99951 << "10";
+  }
+  void throughText() {
+    QFETCH(double, ohms);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(ThroughText(ohms)), text);
   }
 };
 
