@@ -67,19 +67,19 @@ class TestLadderTrim : public QObject {
     QVERIFY(compared > 500);
   }
 
-  // Three sections of network 1: nine parts, 36 pairs, each with 128 corners of the seven fixed
-  // parts. Every solution matches at F0 with the fixed parts at the values it was solved for.
+  // Three sections of network 9 (series C1, series L2, shunt C3), where no parts merge: nine
+  // parts, 36 pairs, each with 128 corners of the seven fixed parts. Every solution matches at
+  // F0 with the fixed parts at the values it was solved for.
   void ninePartsMatchAtEveryCorner() {
-    const Sectioned three = InSections(*Designed(1, 50, 200, 1000, 3), 3);
+    const Sectioned three = InSections(*Designed(9, 10, 200, 1000, 5), 3);
     QVERIFY(three.design);
     const Design& design = *three.design;
-    QCOMPARE(design.elements.size(), 7u);
+    QCOMPARE(design.elements.size(), 9u);
     const LadderTrim trim = TrimAnyPair(design, PartSeries::E24);
-    QCOMPARE(trim.pairs.size(), 21u);
-    QVERIFY(!trim.byReach.empty());
+    QCOMPARE(trim.pairs.size(), 36u);
+    // Within a section two parts can make up for the seven others; across sections they cannot.
+    QCOMPARE(trim.byReach.size(), 6u);
     for (const LadderTrimPair& pair : trim.pairs) {
-      // Neighbours in one place act as one reactance; none here, where places alternate.
-      QVERIFY(!pair.oneReactance);
       if (!pair.Matches()) continue;
       std::vector<std::size_t> fixed;
       for (std::size_t k = 0; k < design.elements.size(); ++k) {
