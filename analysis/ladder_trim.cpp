@@ -58,9 +58,8 @@ std::vector<Pair> Roots(const NormalLadder& n, std::size_t i, std::size_t j,
   Complex load(n.rl, 0);
   for (std::size_t k = n.places.size(); k-- > j + 1;) load = Through(load, n.places[k], t[k]);
   // Part j in front of it, as a map of its unknown immittance u, then the fixed parts between.
-  Bilinear rest = n.places[j] == Placement::Series
-                      ? Bilinear{Complex(0, 1), load, 0, 1}
-                      : Bilinear{0, load, Complex(0, 1) * load, 1};
+  Bilinear rest = n.places[j] == Placement::Series ? Bilinear{Complex(0, 1), load, 0, 1}
+                                                   : Bilinear{0, load, Complex(0, 1) * load, 1};
   for (std::size_t k = j; k-- > i + 1;) rest = Element(n.places[k], t[k]).Then(rest);
   // Beside part i the match holds where the impedance (admittance, beside a shunt part) towards
   // the load is the conjugate of the one towards the source: their real parts agree, and part
@@ -132,7 +131,8 @@ std::optional<Pair> OnBranch(const std::vector<Pair>& roots, int branch) {
 // and value it has in the design: immittances scale with the value or its inverse.
 std::optional<double> ValueWith(int sense, double t, double designT, double designValue) {
   if (!(sense * t > 0) || !(sense * designT > 0)) return std::nullopt;
-  const double logValue = std::log(designValue) + sense * (std::log(std::fabs(t)) - std::log(std::fabs(designT)));
+  const double logValue =
+      std::log(designValue) + sense * (std::log(std::fabs(t)) - std::log(std::fabs(designT)));
   const double value = std::exp(logValue);
   if (!std::isnormal(value)) return std::nullopt;
   return value;

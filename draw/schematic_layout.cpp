@@ -96,12 +96,13 @@ Rows RowsFor(const Sizes& s) {
 }
 
 // RS, the network's elements in order, then RL.
-std::vector<Column> ColumnsOf(const Arrangement& network, std::span<const QString> labels,
-                              const QFontMetricsF& fm, const Sizes& s) {
+std::vector<Column> ColumnsOf(std::span<const NetworkElement> elements,
+                              std::span<const QString> labels, const QFontMetricsF& fm,
+                              const Sizes& s) {
   std::vector<Column> columns;
   columns.push_back(MakeColumn(Symbol::Resistor, false, QStringLiteral("RS"), false, fm, s));
   std::size_t i = 0;
-  for (const NetworkElement& e : network.elements()) {
+  for (const NetworkElement& e : elements) {
     const Symbol symbol = e.kind == ElementKind::Inductor ? Symbol::Inductor : Symbol::Capacitor;
     columns.push_back(
         MakeColumn(symbol, e.place == Placement::Shunt, ElementText(e, labels, i++), true, fm, s));
@@ -162,6 +163,12 @@ void AddWires(SchematicLayout& out, const std::vector<Column>& columns) {
 
 SchematicLayout LayOutSchematic(const Arrangement& network, std::span<const QString> labels,
                                 const QFontMetricsF& metrics, qreal minWidth) {
+  return LayOutSchematic(network.elements(), labels, metrics, minWidth);
+}
+
+SchematicLayout LayOutSchematic(std::span<const NetworkElement> elements,
+                                std::span<const QString> labels, const QFontMetricsF& metrics,
+                                qreal minWidth) {
   const Sizes s = SizesFor(metrics);
   const Rows rows = RowsFor(s);
   SchematicLayout out;
@@ -176,11 +183,13 @@ SchematicLayout LayOutSchematic(const Arrangement& network, std::span<const QStr
   out.generator.body = QRectF(gx - generator.width() / 2, rows.middle - generator.height() / 2,
                               generator.width(), generator.height());
 
-  std::vector<Column> columns = ColumnsOf(network, labels, metrics, s);
+  std::vector<Column> columns = ColumnsOf(elements, labels, metrics, s);
   qreal natural = out.generator.body.right();
   for (const Column& c : columns) natural += c.width;
   // A drawing narrower than asked spreads its elements, not RS and RL.
-  const qreal extra = minWidth > natural ? std::floor((minWidth - natural) / network.count) : 0;
+  const qreal extra = minWidth > natural
+                          ? std::floor((minWidth - natural) / static_cast<qreal>(elements.size()))
+                          : 0;
   qreal x = out.generator.body.right();
   for (Column& c : columns) {
     const qreal width = c.width + (c.stretches ? extra : 0);

@@ -45,5 +45,9 @@ struct SchematicLayout {
 // label is missing. A drawing narrower than minWidth is widened by spreading its elements.
 SchematicLayout LayOutSchematic(const Arrangement& network, std::span<const QString> labels,
                                 const QFontMetricsF& metrics, qreal minWidth = 0);
+// The same for a ladder of any length: the parts of several sections.
+SchematicLayout LayOutSchematic(std::span<const NetworkElement> elements,
+                                std::span<const QString> labels, const QFontMetricsF& metrics,
+                                qreal minWidth = 0);
 
 }  // namespace tarvex::draw

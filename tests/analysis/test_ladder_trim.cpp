@@ -50,10 +50,16 @@ class TestLadderTrim : public QObject {
           const std::size_t fixed = 3 - pair.trimmed[0] - pair.trimmed[1];
           const TrimPair& other = closed.pairs[fixed];
           const QString where = QString("network %1, RS %2, RL %3, F0 %4 kHz, Q %5, fixed %6")
-                                    .arg(network).arg(g.rs).arg(g.rl).arg(g.f0kHz).arg(g.q)
+                                    .arg(network)
+                                    .arg(g.rs)
+                                    .arg(g.rl)
+                                    .arg(g.f0kHz)
+                                    .arg(g.q)
                                     .arg(fixed);
-          QVERIFY2(pair.Matches() == other.Matches(),
-                   qPrintable(where + QString(" any %1 closed %2").arg(pair.Matches()).arg(other.Matches())));
+          QVERIFY2(
+              pair.Matches() == other.Matches(),
+              qPrintable(where +
+                         QString(" any %1 closed %2").arg(pair.Matches()).arg(other.Matches())));
           if (!pair.Matches()) continue;
           for (std::size_t k = 0; k < 2; ++k) {
             QVERIFY2(Near(pair.ranges[k].least, other.ranges[k].least, 1e-7) &&
@@ -98,9 +104,10 @@ class TestLadderTrim : public QObject {
         }
         values[pair.trimmed[0]] = pair.solutions[s][0];
         values[pair.trimmed[1]] = pair.solutions[s][1];
-        QVERIFY2(Reflection(design, values) < 1e-9,
-                 qPrintable(QString("pair %1-%2, solution %3")
-                                .arg(pair.trimmed[0]).arg(pair.trimmed[1]).arg(s)));
+        QVERIFY2(Reflection(design, values) < 1e-9, qPrintable(QString("pair %1-%2, solution %3")
+                                                                   .arg(pair.trimmed[0])
+                                                                   .arg(pair.trimmed[1])
+                                                                   .arg(s)));
       }
       // The ranges hold every solution.
       for (std::size_t k = 0; k < 2; ++k) {

@@ -26,7 +26,9 @@ QString Parts(const Design& design) {
   return parts.join(", ");
 }
 
-double GainDbByChain(const Ladder& ladder, double hz) { return 10 * std::log10(ChainGain(ladder, hz)); }
+double GainDbByChain(const Ladder& ladder, double hz) {
+  return 10 * std::log10(ChainGain(ladder, hz));
+}
 
 }  // namespace
 
@@ -95,19 +97,26 @@ class TestSections : public QObject {
     QTest::addColumn<QString>("places");
     QTest::addColumn<QString>("merged");  // the merged part's name, and how its value is made
     // shunt C1, series L2, shunt C3: shunt capacitors add.
-    QTest::newRow("network 1") << 1 << 50.0 << 200.0 << "C1 L2 C3 L4 C5" << "C3 add";
+    QTest::newRow("network 1") << 1 << 50.0 << 200.0 << "C1 L2 C3 L4 C5"
+                               << "C3 add";
     // series L1, shunt C2, series L3: series coils add.
-    QTest::newRow("network 5") << 5 << 50.0 << 200.0 << "L1 C2 L3 C4 L5" << "L3 add";
+    QTest::newRow("network 5") << 5 << 50.0 << 200.0 << "L1 C2 L3 C4 L5"
+                               << "L3 add";
     // series C1, series L2, shunt C3: shunt C3 then series C1 do not merge.
-    QTest::newRow("network 9") << 9 << 10.0 << 200.0 << "C1 L2 C3 C4 L5 C6" << "";
+    QTest::newRow("network 9") << 9 << 10.0 << 200.0 << "C1 L2 C3 C4 L5 C6"
+                               << "";
     // series L1, shunt C2, shunt L3: shunt L3 then series L1 do not merge.
-    QTest::newRow("network 11") << 11 << 10.0 << 200.0 << "L1 C2 L3 L4 C5 L6" << "";
+    QTest::newRow("network 11") << 11 << 10.0 << 200.0 << "L1 C2 L3 L4 C5 L6"
+                                << "";
     // series L1, shunt C2: shunt C2 then series L1 do not merge.
-    QTest::newRow("network 13") << 13 << 10.0 << 200.0 << "L1 C2 L3 C4" << "";
+    QTest::newRow("network 13") << 13 << 10.0 << 200.0 << "L1 C2 L3 C4"
+                                << "";
     // series C1, shunt L2, series C3: series capacitors combine in series.
-    QTest::newRow("network 6") << 6 << 50.0 << 200.0 << "C1 L2 C3 L4 C5" << "C3 series";
+    QTest::newRow("network 6") << 6 << 50.0 << 200.0 << "C1 L2 C3 L4 C5"
+                               << "C3 series";
     // shunt L1, series C2, shunt L3: shunt coils combine in parallel.
-    QTest::newRow("network 2") << 2 << 50.0 << 200.0 << "L1 C2 L3 C4 L5" << "L3 parallel";
+    QTest::newRow("network 2") << 2 << 50.0 << 200.0 << "L1 C2 L3 C4 L5"
+                               << "L3 parallel";
   }
   void mergeRules() {
     QFETCH(int, network);

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QString>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "calc/networks.h"
@@ -42,15 +43,18 @@ inline QImage RenderCard(const tarvex::draw::CardContent& content, const QFont& 
 }
 
 // Labels as a designed network's card shows them: each name with a value of the widest form.
-inline std::vector<QString> ValueLabels(const tarvex::Arrangement& network) {
+inline std::vector<QString> ValueLabels(std::span<const tarvex::NetworkElement> elements) {
   std::vector<QString> labels;
-  for (const tarvex::NetworkElement& e : network.elements()) {
+  for (const tarvex::NetworkElement& e : elements) {
     const QString name = QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()));
     labels.push_back(name + (e.kind == tarvex::ElementKind::Inductor
                                  ? QStringLiteral(" 13.45 µH")
                                  : QStringLiteral(" 999.9 pF")));
   }
   return labels;
+}
+inline std::vector<QString> ValueLabels(const tarvex::Arrangement& network) {
+  return ValueLabels(network.elements());
 }
 
 // How far apart two colours are: the straight distance between them in 8-bit RGB steps.

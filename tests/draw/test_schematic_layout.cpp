@@ -2,6 +2,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "analysis/sections.h"
+#include "designed.h"
 #include "draw/canvas.h"
 #include "draw/schematic_layout.h"
 #include "draw_fixture.h"
@@ -39,11 +41,11 @@ bool ReadApart(const QRectF& a, const QRectF& b, const QFontMetricsF& metrics) {
   return apart >= 2 * metrics.horizontalAdvance(QLatin1Char(' '));
 }
 
-void CheckLayout(const SchematicLayout& l, const Arrangement& network,
+void CheckLayout(const SchematicLayout& l, std::span<const tarvex::NetworkElement> network,
                  const std::vector<QString>& labels, qreal dpr, const QFontMetricsF& metrics) {
-  QCOMPARE(l.elements.size(), static_cast<std::size_t>(network.count));
+  QCOMPARE(l.elements.size(), network.size());
   for (std::size_t i = 0; i < l.elements.size(); ++i) {
-    const auto& e = network.elements()[i];
+    const auto& e = network[i];
     QCOMPARE(l.elements[i].text, labels[i]);
     QCOMPARE(l.elements[i].symbol,
              e.kind == ElementKind::Inductor ? Symbol::Inductor : Symbol::Capacitor);
@@ -96,14 +98,18 @@ class TestSchematicLayout : public QObject {
     QTest::addColumn<int>("network");
     QTest::addColumn<qreal>("dpr");
     QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("sections");
     for (qreal dpr : {1.0, 2.0}) {
       for (int n = 1; n <= tarvex::kNetworkCount; ++n) {
-        QTest::addRow("network %d, DPR %g", n, dpr) << n << dpr << 7.8;
+        QTest::addRow("network %d, DPR %g", n, dpr) << n << dpr << 7.8 << 1;
       }
     }
     // A large font thickens the wires to two pixels, which moves them between pixels.
-    QTest::addRow("network 1, 20 pt, DPR 1") << 1 << 1.0 << 20.0;
-    QTest::addRow("network 11, 20 pt, DPR 2") << 11 << 2.0 << 20.0;
+    QTest::addRow("network 1, 20 pt, DPR 1") << 1 << 1.0 << 20.0 << 1;
+    QTest::addRow("network 11, 20 pt, DPR 2") << 11 << 2.0 << 20.0 << 1;
+    // Seven parts where sections merge, nine where none do.
+    QTest::addRow("network 1, three sections") << 1 << 1.0 << 7.8 << 3;
+    QTest::addRow("network 9, three sections, DPR 2") << 9 << 2.0 << 7.8 << 3;
   }
 
   // For names alone (the chart), values (the card) and names spread over a wide chart cell.
@@ -111,11 +117,22 @@ class TestSchematicLayout : public QObject {
     QFETCH(int, network);
     QFETCH(qreal, dpr);
     QFETCH(qreal, points);
-    const Arrangement& arrangement = NetworkArrangement(network);
+    QFETCH(int, sections);
+    std::vector<tarvex::NetworkElement> arrangement;
+    for (const auto& e : NetworkArrangement(network).elements()) arrangement.push_back(e);
+    if (sections > 1) {
+      const tarvex::Sectioned split =
+          tarvex::InSections(*Designed(network, 10, 200, 1000, 5), sections);
+      QVERIFY(split.design);
+      arrangement.clear();
+      for (const auto& e : split.design->elements) arrangement.push_back(e.element);
+    }
     const QFontMetricsF metrics = CanvasMetrics(RegularFont(WindowFont(points)), dpr);
 
     std::vector<QString> names;
-    for (const auto& e : arrangement.elements()) names.push_back(QString::fromLatin1(e.name));
+    for (const auto& e : arrangement) {
+      names.push_back(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())));
+    }
     const std::vector<QString> values = ValueLabels(arrangement);
 
     CheckLayout(LayOutSchematic(arrangement, names, metrics), arrangement, names, dpr, metrics);
