@@ -36,8 +36,7 @@ std::string ElementsDescription(const Design& design) {
   if (design.sections > 1 && NetworkArrangement(design.network).hasTotalQ()) {
     heading += ", each at Q " + design.q;
   }
-  return heading + ": " +
-         Joined(design, ", ", [](const DesignedElement& e) {
+  return heading + ": " + Joined(design, ", ", [](const DesignedElement& e) {
            return std::string(PlacementName(e.element.place)) + " " + std::string(e.element.name) +
                   " " + ShownText(e);
          });

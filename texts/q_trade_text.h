@@ -21,7 +21,8 @@ std::string QBandText(const TradePoint& point);
 std::string QLossText(const TradePoint& point);
 
 // "Q 2: -3 dB band DC to 1.404 MHz; VSWR 1.5 or less within ±10.4 % of F0; 2F0 -11.78 dB,
-// 3F0 -22.58 dB; loss 0.12 dB with coil Q 100". The Q as "Get LC" would write it; `qText` for the first, which it writes itself.
+// 3F0 -22.58 dB; loss 0.12 dB with coil Q 100". The Q as "Get LC" would write it; `qText` for the
+// first, which it writes itself.
 std::string QTradeLine(const TradePoint& point, const std::string& qText);
 
 // The card's title: "Choosing Q for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz", or for

@@ -221,9 +221,11 @@ std::string NearF0Text(const ResponsePlot& plot) {
     const int percent = kNearOffsetsPercent[i];
     const bool above = percent > 0;
     const bool firstOfSide = i == 0 || (above && kNearOffsetsPercent[i - 1] < 0);
-    text += (i == 0 ? " " : firstOfSide ? "; " : ", ") + std::to_string(std::abs(percent)) +
-            " % " + (above ? "above" : "below") + (i == 0 ? " F0 " : " ") +
-            DecibelText(plot.nearOffsets[i].gainDb);
+    text += (i == 0        ? " "
+             : firstOfSide ? "; "
+                           : ", ") +
+            std::to_string(std::abs(percent)) + " % " + (above ? "above" : "below") +
+            (i == 0 ? " F0 " : " ") + DecibelText(plot.nearOffsets[i].gainDb);
   }
   return text;
 }

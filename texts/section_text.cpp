@@ -43,14 +43,24 @@ std::string ThroughText(double ohms) {
   return text;
 }
 
-std::string SectionsPhrase(const Design& design) {
+std::string SectionsPhrase(const Design& design, std::string_view ohm) {
   if (design.sections <= 1) return {};
   std::string phrase = " in " + std::string(SectionsWord(design.sections)) + " sections through ";
   for (std::size_t i = 0; i < design.through.size(); ++i) {
     if (i > 0) phrase += i + 1 == design.through.size() ? " and " : ", ";
-    phrase += ThroughText(design.through[i]) + " \u03A9";
+    phrase += ThroughText(design.through[i]) + " " + std::string(ohm);
   }
   return phrase;
+}
+
+std::string LadderDescription(const Design& design) {
+  if (design.sections <= 1) return DescribeArrangement(design.network);
+  std::string line = std::to_string(design.network) + SectionsPhrase(design, "ohm") + ":";
+  for (std::size_t i = 0; i < design.elements.size(); ++i) {
+    const NetworkElement& e = design.elements[i].element;
+    line += (i == 0 ? " " : ", ") + std::string(PlacementName(e.place)) + " " + std::string(e.name);
+  }
+  return line;
 }
 
 }  // namespace tarvex

@@ -17,6 +17,12 @@ std::string ThroughText(double ohms);
 // What sets a design of several sections apart, said after the network's number:
 // " in two sections through 100 Ω", " in three sections through 79.37 Ω and 126 Ω"; empty for
 // one section, whose texts stay as they always were.
-std::string SectionsPhrase(const Design& design);
+// The netlists and files for other programs, which keep to ASCII, write the unit "ohm".
+std::string SectionsPhrase(const Design& design, std::string_view ohm = "\u03A9");
+
+// The ladder's parts in one line, after its number, for the netlists' and files' comments:
+// "1: shunt C1, series L2, shunt C3", or for several sections "1 in two sections through
+// 100 ohm: shunt C1, series L2, shunt C3, series L4, shunt C5".
+std::string LadderDescription(const Design& design);
 
 }  // namespace tarvex

@@ -11,6 +11,7 @@
 #include "analysis/loss.h"
 #include "calc/num_text.h"
 #include "texts/parts_text.h"
+#include "texts/section_text.h"
 #include "texts/spice_netlist.h"
 
 namespace tarvex {
@@ -33,6 +34,11 @@ std::string Measure(std::string_view name, std::string_view vector, double hz) {
          "\n";
 }
 
+// "the network", naming its sections where it has several.
+std::string TheNetwork(const Design& design) {
+  return "the network" + SectionsPhrase(design, "ohm");
+}
+
 // The bench around the subcircuit, the sweep and the measures.
 std::string Bench(const Design& design) {
   const std::string rs = Exact(design.rs);
@@ -40,7 +46,7 @@ std::string Bench(const Design& design) {
   std::string text = "* The bench: a 1 V AC source behind RS, the network, the load RL\n";
   text += "V1 src 0 DC 0 AC 1\n";
   text += "RS src in " + rs + "\n";
-  text += "X1 in out TARVEX_N" + std::to_string(design.network) + "\n";
+  text += "X1 in out " + SubcircuitName(design) + "\n";
   text += "RL out 0 " + rl + "\n";
   text += ".control\n";
   text += "* F0/10 to 10*F0 in steps of F0/1000: F0, 2F0 and 3F0 are points of the sweep\n";
@@ -74,13 +80,12 @@ std::string Deck(const Design& design, std::string_view title, const std::string
 }  // namespace
 
 std::string LossyPartsComment(PartSeries series, double coilQ) {
-  return PartsValuesComment(series) + ", each coil with its loss at F0 for Q " +
-         NumberText(coilQ) + " as a series resistance, each capacitor for Q " +
-         NumberText(kCapacitorQ);
+  return PartsValuesComment(series) + ", each coil with its loss at F0 for Q " + NumberText(coilQ) +
+         " as a series resistance, each capacitor for Q " + NumberText(kCapacitorQ);
 }
 
 std::string SpiceTestDeck(const Design& design) {
-  return Deck(design, "the network as designed", SpiceNetlist(design));
+  return Deck(design, TheNetwork(design) + " as designed", SpiceNetlist(design));
 }
 
 std::string PartsTestDeck(const Design& design, PartSeries series, double coilQ) {
@@ -89,7 +94,7 @@ std::string PartsTestDeck(const Design& design, PartSeries series, double coilQ)
   std::vector<double> losses;
   for (const BuiltElement& e : build.elements) losses.push_back(e.lossOhms);
   return Deck(design,
-              "the network built from " + std::string(SeriesInfo(series).name) +
+              TheNetwork(design) + " built from " + std::string(SeriesInfo(series).name) +
                   " parts with their losses; gain_f0 is minus its insertion loss",
               SpiceNetlist(parts, LossyPartsComment(series, coilQ), losses));
 }

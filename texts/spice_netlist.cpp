@@ -9,6 +9,7 @@
 
 #include "analysis/response.h"
 #include "calc/num_text.h"
+#include "texts/section_text.h"
 
 namespace tarvex {
 namespace {
@@ -58,6 +59,12 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
+std::string SubcircuitName(const Design& design) {
+  std::string name = "TARVEX_N" + std::to_string(design.network);
+  if (design.sections > 1) name += "_S" + std::to_string(design.sections);
+  return name;
+}
+
 std::string DesignSummary(const Design& design) {
   std::string text = "RS " + NumberText(design.rs) + " ohm, RL " + NumberText(design.rl) +
                      " ohm, F0 " + NumberText(design.f0) + " Hz, Q " + Printable(design.q);
@@ -67,11 +74,11 @@ std::string DesignSummary(const Design& design) {
 
 std::string SpiceNetlist(const Design& design, std::string_view valuesComment,
                          std::span<const double> lossOhms) {
-  std::string text = "* Tarvex Design network " + DescribeArrangement(design.network) + "\n";
+  std::string text = "* Tarvex Design network " + LadderDescription(design) + "\n";
   if (!valuesComment.empty()) text += "* " + Printable(valuesComment) + "\n";
   text += "* " + DesignSummary(design) + "\n";
   text += "* Nodes: in on the source side, out on the load side, 0 ground\n";
-  text += ".subckt TARVEX_N" + std::to_string(design.network) + " in out\n";
+  text += ".subckt " + SubcircuitName(design) + " in out\n";
 
   // Series elements chain from "in" to "out" through internal nodes; shunt elements go from
   // the node reached so far to ground.

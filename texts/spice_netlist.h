@@ -33,4 +33,7 @@ std::string SpiceNetlist(const Design& design, std::string_view valuesComment = 
 // "RS 50 ohm, RL 200 ohm, F0 1000000 Hz, Q 3, total corrected Q 4.22".
 std::string DesignSummary(const Design& design);
 
+// The subcircuit's name: "TARVEX_N1", or "TARVEX_N1_S2" for two sections of network 1.
+std::string SubcircuitName(const Design& design);
+
 }  // namespace tarvex

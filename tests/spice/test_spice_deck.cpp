@@ -9,13 +9,14 @@
 #include "analysis/build.h"
 #include "analysis/figures.h"
 #include "analysis/loss.h"
+#include "analysis/sections.h"
 #include "bench_designs.h"
+#include "chain_matrix.h"
 #include "designed.h"
 #include "ngspice_ac.h"
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
 #include "texts/spice_deck.h"
-#include "chain_matrix.h"
 #include "texts/spice_netlist.h"
 
 using namespace tarvex;
@@ -131,6 +132,47 @@ class TestSpiceDeck : public QObject {
     // Two decimals stated, 0.01 dB from the simulator.
     QVERIFY2(SameGain((*measured)[1], expected[1], 0.015), qPrintable(report));
     QVERIFY2(SameGain((*measured)[2], expected[2], 0.015), qPrintable(report));
+    QVERIFY2(SameReturnLoss((*measured)[3], expected[3]), qPrintable(report));
+  }
+
+  // Three sections of a network, as copied: ngspice finds the gains at F0, 2F0 and 3F0 that
+  // chain matrices give for the whole ladder (network 1's nine parts merge to seven, network
+  // 9's stay nine), and the deck's title and subcircuit name the sections.
+  void sectionsDeck_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("network 1") << 1 << 50.0 << 200.0 << 3.0
+                               << "* Tarvex Design test deck: the network in three sections "
+                                  "through 79.37 ohm and 126 ohm as designed";
+    QTest::newRow("network 9") << 9 << 10.0 << 200.0 << 5.0
+                               << "* Tarvex Design test deck: the network in three sections "
+                                  "through 27.14 ohm and 73.68 ohm as designed";
+  }
+  void sectionsDeck() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, q);
+    QFETCH(QString, title);
+    const Sectioned three = InSections(*Designed(network, rs, rl, 1000, q), 3);
+    QVERIFY(three.design);
+    const std::string deck = SpiceTestDeck(*three.design);
+    QCOMPARE(QString::fromStdString(deck).section('\n', 0, 0), title);
+    QVERIFY(deck.find(".subckt TARVEX_N" + std::to_string(network) + "_S3 in out") !=
+            std::string::npos);
+    const auto measured = Measures(deck);
+    if (!measured) return;
+    const Ladder ladder = HeldLadder(*three.design);
+    const double f0 = three.design->f0;
+    const std::array<double, 4> expected{
+        DecibelsOf(ChainGain(ladder, f0)), DecibelsOf(ChainGain(ladder, 2 * f0)),
+        DecibelsOf(ChainGain(ladder, 3 * f0)), ::ChainReturnLossDb(ladder, f0)};
+    const QString report = Report(*measured, expected);
+    for (std::size_t k = 0; k < 3; ++k)
+      QVERIFY2(SameGain((*measured)[k], expected[k]), qPrintable(report));
     QVERIFY2(SameReturnLoss((*measured)[3], expected[3]), qPrintable(report));
   }
 
