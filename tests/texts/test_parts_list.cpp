@@ -50,8 +50,8 @@ class TestPartsList : public QObject {
             .split('\n');
     QCOMPARE(lines.value(0),
              QString("Part\tPlace\tValue\tStandard value\tSeries\tTolerance %\tRms V at 100 W\t"
-                     "Rms A at 100 W\tPeak V at 100 W\tPeak V at 100 W into VSWR 2\t"
-                     "Rms A at 100 W into VSWR 2"));
+                     "Rms A at 100 W\tPeak V at 100 W\tPeak V at 100 W delivered into VSWR 2\t"
+                     "Rms A at 100 W delivered into VSWR 2"));
     QCOMPARE(lines.mid(1), rows + QStringList{""});
   }
 
