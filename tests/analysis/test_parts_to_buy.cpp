@@ -160,15 +160,14 @@ class TestPartsToBuy : public QObject {
               for (const TrimSolution& s : pair.solutions) {
                 const double trimmer = s.trimmed[k] - buy.part * end;
                 const double slack = 1e-12 * s.trimmed[k];
-                QVERIFY2(trimmer >= buy.adjust.least - slack &&
-                             trimmer <= buy.adjust.greatest + slack,
-                         qPrintable(QString("network %1, %2: %3 F against %4 F to %5 F")
-                                        .arg(network)
-                                        .arg(QString::fromStdString(ToBuyLine(*design, parts,
-                                                                              series)))
-                                        .arg(trimmer)
-                                        .arg(buy.adjust.least)
-                                        .arg(buy.adjust.greatest)));
+                QVERIFY2(
+                    trimmer >= buy.adjust.least - slack && trimmer <= buy.adjust.greatest + slack,
+                    qPrintable(QString("network %1, %2: %3 F against %4 F to %5 F")
+                                   .arg(network)
+                                   .arg(QString::fromStdString(ToBuyLine(*design, parts, series)))
+                                   .arg(trimmer)
+                                   .arg(buy.adjust.least)
+                                   .arg(buy.adjust.greatest)));
                 Ladder built = HeldLadder(*design);
                 built.elements[pair.fixed].second = s.fixed;
                 built.elements[pair.trimmed[1 - k]].second = s.trimmed[1 - k];

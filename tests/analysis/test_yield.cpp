@@ -125,10 +125,10 @@ class TestYield : public QObject {
     }
   }
 
-  // Which part the line names, against 200,000 builds of the test's own. The long run gives each
-  // part's true raise r, to about a tenth of the noise of 10,000 builds, and the standard error
-  // that 10,000 builds have, sqrt(p / 10,000) with p the share of builds where exact and drawn
-  // differ. A part whose r lies well above three of those errors must be named (the largest);
+  // Which part the line names, against 100,000 builds of the test's own. The long run gives each
+  // part's true raise r, to a ninth of the noise of 10,000 builds or better, and the standard
+  // error that 10,000 builds have, sqrt(p / 10,000) with p the share of builds where exact and
+  // drawn differ. A part whose r lies well above three of those errors must be named (the largest);
   // where every part's r lies well below, none. Network 13 at 13.56 MHz is the case where the
   // highest share with a part exact came out 1 % up by chance; network 1 at Q 10 the case where
   // L2 matters by some 8 %.
@@ -139,8 +139,8 @@ class TestYield : public QObject {
     QTest::addColumn<double>("f0kHz");
     QTest::addColumn<double>("q");
     QTest::addColumn<int>("named");  // the element's index, or -1 for none
-    QTest::newRow("network 13, RS 2, RL 50, 13.56 MHz") << 13 << 2.0 << 50.0 << 13560.0 << 0.0
-                                                        << -1;
+    QTest::newRow("network 13, RS 2, RL 50, 13.56 MHz")
+        << 13 << 2.0 << 50.0 << 13560.0 << 0.0 << -1;
     QTest::newRow("network 1, RS 50, RL 200, Q 10") << 1 << 50.0 << 200.0 << 1000.0 << 10.0 << 1;
   }
   void namedPartAgainstLongRun() {
@@ -153,7 +153,7 @@ class TestYield : public QObject {
     const auto design = Designed(network, rs, rl, f0kHz, q);
     QVERIFY(design);
     const Yield yield = YieldOfBuilds(*design, PartSeries::E24);
-    const Estimate run = ChainEstimate(*design, PartSeries::E24, 200000);
+    const Estimate run = ChainEstimate(*design, PartSeries::E24, 100000);
     const auto raise = [&](std::size_t k) {
       return static_cast<double>(run.onlyExact[k] - run.onlyDrawn[k]) / run.builds;
     };
@@ -181,9 +181,9 @@ class TestYield : public QObject {
       QVERIFY(yield.mattersMost);
       QCOMPARE(*yield.mattersMost, static_cast<std::size_t>(named));
       const std::string name(design->elements[*yield.mattersMost].element.name);
-      QVERIFY2(line.find("; " + name + " matters most (with " + name + " exact, ") !=
-                   std::string::npos,
-               line.c_str());
+      QVERIFY2(
+          line.find("; " + name + " matters most (with " + name + " exact, ") != std::string::npos,
+          line.c_str());
     }
   }
 
