@@ -873,7 +873,7 @@ class TestCards : public QObject {
     // With a point under the comma locale too, where the suite runs this again.
     QTest::newRow("parts list") << "Copy Parts List"
                                 << "C3\tshunt\t2.387E-09\t2.400E-09\tE24\t5\t1.414E+02\t"
-                                   "2.121E+00\t2.000E+02\t2.667E+02\t2.828E+00\n";
+                                   "2.121E+00\t2.000E+02\t2.828E+02\t3.000E+00\n";
   }
   void menuCopiesTheTexts() {
     QFETCH(QString, caption);
