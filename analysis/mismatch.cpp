@@ -39,6 +39,14 @@ double Finite(double x) {
   return std::fmin(x, DBL_MAX);
 }
 
+// The power available from the source for `watts` delivered into a load of that VSWR through a
+// lossless matched network: watts / (1 - |Γ|²).
+double AvailableFor(double watts, double vswr) {
+  // 1 - |Γ|² with |Γ| = (VSWR - 1)/(VSWR + 1) is 4·VSWR / (VSWR + 1)², which keeps its digits
+  // for a VSWR near 1 and does not reach 0 for a finite one.
+  return watts * (vswr + 1) / (4 * vswr) * (vswr + 1);
+}
+
 }  // namespace
 
 std::vector<MismatchStress> StressIntoMismatch(const Design& design, double watts, double vswr) {
@@ -66,10 +74,11 @@ std::vector<MismatchStress> StressIntoMismatch(const Design& design, double watt
     }
   }
   const InGamma source = v + Complex(n.rs) * i;
-  // The source's rms voltage is sqrt(4·RS·watts); a current in R0's units is that many amperes
-  // per volt over R0, and 2·sqrt(RS·watts) / sqrt(RS·RL) = 2·sqrt(watts / RL).
-  const double sourceVolts = 2 * std::sqrt(design.rs) * std::sqrt(watts);
-  const double sourceAmps = 2 * std::sqrt(watts) / std::sqrt(design.rl);
+  // The source's rms voltage is sqrt(4·RS·available); a current in R0's units is that many
+  // amperes per volt over R0, and 2·sqrt(RS·available) / sqrt(RS·RL) = 2·sqrt(available / RL).
+  const double available = AvailableFor(watts, vswr);
+  const double sourceVolts = 2 * std::sqrt(design.rs) * std::sqrt(available);
+  const double sourceAmps = 2 * std::sqrt(available) / std::sqrt(design.rl);
   for (std::size_t k = 0; k < count; ++k) {
     stress.push_back({design.elements[k].element.name,
                       Finite(std::numbers::sqrt2 * sourceVolts * Farthest(across[k], source, r)),

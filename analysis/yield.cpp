@@ -48,24 +48,37 @@ Yield YieldOfBuilds(const Design& design, PartSeries series, int builds, std::ui
   const double gamma = (yield.vswr - 1) / (yield.vswr + 1);
   SeededDraws draws(seed);
   int matched = 0;
-  std::vector<int> matchedWithExact(parts, 0);
+  yield.onlyExact.assign(parts, 0);
+  yield.onlyDrawn.assign(parts, 0);
   for (int build = 0; build < builds; ++build) {
     Factors factors{1, 1, 1};
     for (std::size_t k = 0; k < parts; ++k) {
       factors[k] = 1 + tolerance * (2 * draws.Uniform() - 1);
     }
-    matched += Matches(n, factors, gamma * gamma) ? 1 : 0;
+    const bool drawn = Matches(n, factors, gamma * gamma);
+    matched += drawn ? 1 : 0;
     for (std::size_t k = 0; k < parts; ++k) {
       Factors exact = factors;
       exact[k] = 1;
-      matchedWithExact[k] += Matches(n, exact, gamma * gamma) ? 1 : 0;
+      const bool withExact = Matches(n, exact, gamma * gamma);
+      yield.onlyExact[k] += withExact && !drawn ? 1 : 0;
+      yield.onlyDrawn[k] += drawn && !withExact ? 1 : 0;
     }
   }
   yield.share = static_cast<double>(matched) / builds;
+  int bestRaise = 0;
   for (std::size_t k = 0; k < parts; ++k) {
-    yield.withExact.push_back(static_cast<double>(matchedWithExact[k]) / builds);
-    const int best = yield.mattersMost ? matchedWithExact[*yield.mattersMost] : matched;
-    if (matchedWithExact[k] > best) yield.mattersMost = k;
+    const int raise = yield.onlyExact[k] - yield.onlyDrawn[k];
+    yield.withExact.push_back(static_cast<double>(matched + raise) / builds);
+    // raise > 3·sqrt(a + b), in counts; squared, as both sides are then whole numbers well
+    // within a double's exact range.
+    const bool beyondNoise =
+        raise > 0 && static_cast<double>(raise) * raise >
+                         9.0 * (yield.onlyExact[k] + static_cast<double>(yield.onlyDrawn[k]));
+    if (beyondNoise && (!yield.mattersMost || raise > bestRaise)) {
+      yield.mattersMost = k;
+      bestRaise = raise;
+    }
   }
   return yield;
 }

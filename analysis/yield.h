@@ -24,8 +24,15 @@ struct Yield {
   // The share with each part held exact at its standard value while the others take the same
   // draws, in the network's order.
   std::vector<double> withExact;
-  // The part whose holding exact raises the share the most (the first of equals); none where
-  // holding no part exact raises it.
+  // For each part, over the same draws: a, the builds that match only with the part exact, and
+  // b, those that match only with it drawn. The raise (a - b)/builds is withExact less share.
+  // The builds where exact and drawn agree add nothing to the difference, so its noise is that
+  // of a and b alone: a standard error of sqrt(a + b)/builds.
+  std::vector<int> onlyExact;  // a
+  std::vector<int> onlyDrawn;  // b
+  // The part with the largest raise of those whose raise exceeds three standard errors (the
+  // first of equals); none where no part's does, for a raise within the draws' noise is no
+  // reason to pay for a closer part.
   std::optional<std::size_t> mattersMost;
 };
 

@@ -71,12 +71,12 @@ std::string YieldLine(const Design& design, const Yield& yield, PartSeries serie
 
 std::string MismatchLine(const std::vector<MismatchStress>& stress, double watts) {
   if (stress.empty()) return "";
-  std::string line = "At " + NumberText(watts) + " W into a load of VSWR " +
+  std::string line = "At " + NumberText(watts) + " W delivered into a load of VSWR " +
                      NumberText(kMismatchVswr) + ", worst phase: ";
   const char* separator = "";
   for (const MismatchStress& s : stress) {
     line += separator + std::string(s.name) + " " + StressFigure(s.peakVolts, "V") + " peak, " +
-            StressFigure(s.amps, "A");
+            StressFigure(s.amps, "A") + " rms";
     separator = "; ";
   }
   return line;

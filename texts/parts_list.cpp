@@ -13,7 +13,8 @@ std::string Figure(double value) { return FormatPattern(value, "0.000E+00"); }
 std::string PartsListCopy(const Design& design, PartSeries series, const PartsListStress& stress) {
   const PartSeriesInfo& info = SeriesInfo(series);
   const std::string watts = NumberText(stress.watts);
-  const std::string mismatch = " at " + watts + " W into VSWR " + NumberText(kMismatchVswr);
+  const std::string mismatch =
+      " at " + watts + " W delivered into VSWR " + NumberText(kMismatchVswr);
   std::string text = "Part\tPlace\tValue\tStandard value\tSeries\tTolerance %\tRms V at " + watts +
                      " W\tRms A at " + watts + " W\tPeak V at " + watts + " W\tPeak V" + mismatch +
                      "\tRms A" + mismatch + "\n";

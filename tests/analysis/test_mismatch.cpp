@@ -1,6 +1,7 @@
-// What each part carries at 100 W when the load is RL with a reflection of VSWR 2 at any phase:
-// the exact worst over the phase against a fine sweep of the load's phase through chain
-// matrices, refined around its peak.
+// What each part carries at 100 W delivered into a load of RL with a reflection of VSWR 2 at any
+// phase: the exact worst over the phase against a fine sweep of the load's phase through chain
+// matrices, refined around its peak, with the source making 112.5 W available, which delivers
+// 100 W at every phase.
 #include <QtTest>
 #include <cmath>
 #include <complex>
@@ -18,11 +19,17 @@ using Complex = std::complex<double>;
 
 namespace {
 
-// The voltage across and the current through element k, rms, with the load RL·(1 + Γ)/(1 - Γ)
-// and `watts` available from RS: the chain of the elements beyond k gives the voltage and current
-// on k's load side per ampere into the load, the whole chain the source's voltage per ampere.
-std::pair<double, double> ElementAt(const Design& design, std::size_t k, double watts,
-                                    Complex gamma) {
+// What the sweep finds at one phase of the load, rms.
+struct AtPhase {
+  double volts = 0;      // across element k
+  double amps = 0;       // through it
+  double delivered = 0;  // into the load, in watts
+};
+
+// With the load RL·(1 + Γ)/(1 - Γ) and `watts` available from RS: the chain of the elements
+// beyond k gives the voltage and current on k's load side per ampere into the load, the whole
+// chain the source's voltage per ampere.
+AtPhase ElementAt(const Design& design, std::size_t k, double watts, Complex gamma) {
   const Ladder ladder = HeldLadder(design);
   const Complex load = design.rl * (1.0 + gamma) / (1.0 - gamma);
   Chain all, beyond;
@@ -38,10 +45,13 @@ std::pair<double, double> ElementAt(const Design& design, std::size_t k, double 
   const Complex scale = 2 * std::sqrt(design.rs * watts) / (vIn + design.rs * iIn);
   const Complex v = (beyond.a * load + beyond.b) * scale;
   const Complex i = (beyond.c * load + beyond.d) * scale;
+  const double delivered = std::norm(scale) * load.real();
   const Complex z =
       ElementImpedance(ladder.elements[k].first, ladder.elements[k].second, design.f0);
-  if (ladder.elements[k].first.place == Placement::Series) return {std::abs(i * z), std::abs(i)};
-  return {std::abs(v), std::abs(v / z)};
+  if (ladder.elements[k].first.place == Placement::Series) {
+    return {std::abs(i * z), std::abs(i), delivered};
+  }
+  return {std::abs(v), std::abs(v / z), delivered};
 }
 
 // The largest of f over the phase: a sweep of 720 steps, then a golden-section search in the
@@ -73,8 +83,8 @@ class TestMismatch : public QObject {
     QVERIFY(design);
     QCOMPARE(
         QString::fromStdString(MismatchLine(StressIntoMismatch(*design, 100, kMismatchVswr), 100)),
-        QString("At 100 W into a load of VSWR 2, worst phase: C1 133 V peak, 2.31 A; L2 356 V "
-                "peak, 2.98 A; C3 267 V peak, 2.83 A"));
+        QString("At 100 W delivered into a load of VSWR 2, worst phase: C1 141 V peak, 2.45 A "
+                "rms; L2 378 V peak, 3.16 A rms; C3 283 V peak, 3.00 A rms"));
   }
 
   // Every network, at moderate and high Q and a wide ratio of resistances.
@@ -95,16 +105,24 @@ class TestMismatch : public QObject {
     QFETCH(double, q);
     const auto design = Designed(network, rs, rl, 1000, q);
     QVERIFY(design);
-    constexpr double kWatts = 100, kRadius = 1.0 / 3;  // VSWR 2
-    const std::vector<MismatchStress> stress = StressIntoMismatch(*design, kWatts, kMismatchVswr);
+    // 100 W delivered into VSWR 2 (|Γ| = 1/3) is 100 / (1 - 1/9) = 112.5 W available.
+    constexpr double kDelivered = 100, kAvailable = 112.5, kRadius = 1.0 / 3;
+    const std::vector<MismatchStress> stress =
+        StressIntoMismatch(*design, kDelivered, kMismatchVswr);
     QCOMPARE(stress.size(), design->elements.size());
     for (std::size_t k = 0; k < stress.size(); ++k) {
       const auto at = [&](double phase) {
-        return ElementAt(*design, k, kWatts, std::polar(kRadius, phase));
+        return ElementAt(*design, k, kAvailable, std::polar(kRadius, phase));
       };
+      // The power the line names reaches the load at every phase, as closely as the module's
+      // held values match at F0 (within 3E-05 here).
+      for (const double phase : {0.0, 1.0, 2.5, 4.0}) {
+        QVERIFY2(std::fabs(at(phase).delivered / kDelivered - 1) < 1e-4,
+                 qPrintable(QString("%1 W at phase %2").arg(at(phase).delivered).arg(phase)));
+      }
       const double peakVolts =
-          std::numbers::sqrt2 * LargestOverPhase([&](double p) { return at(p).first; });
-      const double amps = LargestOverPhase([&](double p) { return at(p).second; });
+          std::numbers::sqrt2 * LargestOverPhase([&](double p) { return at(p).volts; });
+      const double amps = LargestOverPhase([&](double p) { return at(p).amps; });
       QCOMPARE(stress[k].name, design->elements[k].element.name);
       QVERIFY2(std::fabs(stress[k].peakVolts / peakVolts - 1) < 1e-7,
                qPrintable(QString("%1 V against %2 V").arg(stress[k].peakVolts).arg(peakVolts)));
@@ -148,7 +166,7 @@ class TestMismatch : public QObject {
     QVERIFY(design);
     const QString line =
         QString::fromStdString(MismatchLine(StressIntoMismatch(*design, 100, kMismatchVswr), 100));
-    QVERIFY2(line.startsWith("At 100 W into a load of VSWR 2, worst phase: ") &&
+    QVERIFY2(line.startsWith("At 100 W delivered into a load of VSWR 2, worst phase: ") &&
                  !line.contains("inf") && !line.contains("nan") && !line.contains("-"),
              qPrintable(line));
   }

@@ -1,12 +1,14 @@
 // What to order for the pair that needs the least trim: the fixed part at its series value, a
-// trimmed coil adjustable over its range, a trimmed capacitor as the series' largest value below
-// its range with a trimmer in parallel for the rest. Checked against the trim's ranges and the
-// series' own table of values.
+// trimmed coil adjustable over its range, a trimmed capacitor as the series' largest value that
+// fits below its range at the top of its tolerance, with a trimmer in parallel that reaches the
+// whole range at either end of the capacitor's tolerance. Checked against the trim's ranges, the
+// series' own table of values, and the match itself through chain matrices.
 #include <QtTest>
 #include <cmath>
 #include <string>
 
 #include "analysis/parts_to_buy.h"
+#include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
 #include "texts/build_text.h"
@@ -36,33 +38,89 @@ class TestPartsToBuy : public QObject {
   Q_OBJECT
 
  private slots:
-  // The worked example, and the same design from other series: E48's 2.26 nF is the largest
-  // value below C3's 2.328 nF (2.37 nF is above it), and E12's 1.8 nF below 2.135 nF.
+  // The worked examples, and the first from other series. Network 1: C3 must span 2.309 nF to
+  // 2.468 nF; 2.2 nF at +5 % is 2.31 nF, above the low end, so 2 nF (2.1 nF at most) with a
+  // trimmer from 2.309 - 2.1 to 2.468 - 1.9 nF. E48: 2.26 nF · 1.02 = 2.305 nF fits below
+  // 2.328 nF. Network 9: C3 spans 1.150 nF (C1 560 pF at -5 %) to 1.150 nF; 1.1 nF could be
+  // 1.155 nF, so 1 nF with a trimmer of 1.150 - 1.05 to 1.150 - 0.95 nF.
   void typicalLine_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("q");
     QTest::addColumn<PartSeries>("series");
     QTest::addColumn<QString>("line");
-    QTest::newRow("E24") << PartSeries::E24
-                         << QString::fromUtf8(
-                                "To buy: C1 3.9 nF (E24); L2 adjustable 13.15 µH to 13.74 µH; C3 "
-                                "2.2 nF (E24) with a trimmer of 109.0 pF to 268.2 pF in parallel");
-    QTest::newRow("E48") << PartSeries::E48
-                         << QString::fromUtf8(
-                                "To buy: C1 3.83 nF (E48); L2 adjustable 13.44 µH to 13.67 µH; C3 "
-                                "2.26 nF (E48) with a trimmer of 68.47 pF to 130.6 pF in parallel");
+    QTest::newRow("network 1, E24")
+        << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << PartSeries::E24
+        << QString::fromUtf8(
+               "To buy: C1 3.9 nF (E24); L2 adjustable 13.15 µH to 13.74 µH; C3 2 nF (E24) with a "
+               "trimmer of 209.0 pF to 568.2 pF in parallel");
+    QTest::newRow("network 1, E48")
+        << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << PartSeries::E48
+        << QString::fromUtf8(
+               "To buy: C1 3.83 nF (E48); L2 adjustable 13.44 µH to 13.67 µH; C3 2.26 nF (E48) "
+               "with a trimmer of 23.27 pF to 175.8 pF in parallel");
+    QTest::newRow("network 9, E24")
+        << 9 << 2.0 << 50.0 << 13560.0 << 10.0 << PartSeries::E24
+        << QString::fromUtf8(
+               "To buy: C1 560 pF (E24); L2 adjustable 349.3 nH to 373.9 nH; C3 1 nF (E24) with a "
+               "trimmer of 100.0 pF to 200.0 pF in parallel");
   }
   void typicalLine() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, f0kHz);
+    QFETCH(double, q);
     QFETCH(PartSeries, series);
     QFETCH(QString, line);
-    const auto design = Designed(1, 50, 200, 1000, 3);
+    const auto design = Designed(network, rs, rl, f0kHz, q);
     QVERIFY(design);
     QCOMPARE(QString::fromStdString(ToBuyLine(
                  *design, PartsToBuy(*design, TrimToMatch(*design, series), series), series)),
              line);
   }
 
+  // A range whose low end is exactly a part's upper tolerance end takes that part; a hair lower,
+  // the value below it, across a decade too.
+  void partAtTheToleranceEdge_data() {
+    QTest::addColumn<PartSeries>("series");
+    QTest::addColumn<double>("part");
+    QTest::addColumn<double>("below");
+    QTest::newRow("E12, 2.2 nF") << PartSeries::E12 << 2.2e-9 << 1.8e-9;
+    QTest::newRow("E24, 2.2 nF") << PartSeries::E24 << 2.2e-9 << 2e-9;
+    QTest::newRow("E24, 1 nF") << PartSeries::E24 << 1e-9 << 9.1e-10;
+    QTest::newRow("E48, 2.26 nF") << PartSeries::E48 << 2.26e-9 << 2.15e-9;
+    QTest::newRow("E96, 100 pF") << PartSeries::E96 << 1e-10 << 9.76e-11;
+  }
+  void partAtTheToleranceEdge() {
+    QFETCH(PartSeries, series);
+    QFETCH(double, part);
+    QFETCH(double, below);
+    const double edge = part * (1 + SeriesInfo(series).fraction);
+    QCOMPARE(CapacitorBelowRange(edge, series), std::optional<double>(part));
+    QCOMPARE(CapacitorBelowRange(std::nextafter(edge, 0.0), series), std::optional<double>(below));
+    // Through what the line says: the trimmer then starts at nothing.
+    const auto design = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(design);
+    Trim trim = TrimToMatch(*design, series);
+    QVERIFY(trim.least);
+    TrimPair& pair = trim.pairs[*trim.least];
+    QCOMPARE(pair.trimmed[1], std::size_t{2});
+    pair.ranges[1] = {edge, 1.5 * edge};
+    const std::vector<PartToBuy> parts = PartsToBuy(*design, trim, series);
+    QCOMPARE(parts[2].part, part);
+    QCOMPARE(parts[2].adjust.least, 0.0);
+    QCOMPARE(parts[2].adjust.greatest, 1.5 * edge - part * (1 - SeriesInfo(series).fraction));
+  }
+
   // Over the grid of designs in every series: one entry per element in the network's order, the
-  // fixed part the pair's, a coil's range the trimmed range, and a capacitor a value of the
-  // series' table, the largest below the range, that with the trimmer spans the range exactly.
+  // fixed part the pair's, a coil's range the trimmed range, and a capacitor the largest value of
+  // the series' table whose upper tolerance end fits below the range. With that capacitor at
+  // either end of its tolerance, and the fixed part at each of the values the trim solved for,
+  // the trimmer within its span sets the capacitor to the value that matches: the built network
+  // then matches at F0 through chain matrices.
   void againstTrimRangesAndSeriesTable() {
     int capacitors = 0, coils = 0;
     for (int network = 1; network <= 12; ++network) {
@@ -70,6 +128,7 @@ class TestPartsToBuy : public QObject {
         const auto design = Designed(network, g.rs, g.rl, g.f0kHz, g.q);
         if (!design) continue;
         for (const PartSeries series : kPartSeries) {
+          const double tolerance = SeriesInfo(series).fraction;
           const Trim trim = TrimToMatch(*design, series);
           const std::vector<PartToBuy> parts = PartsToBuy(*design, trim, series);
           QCOMPARE(parts.empty(), !trim.least);
@@ -91,16 +150,34 @@ class TestPartsToBuy : public QObject {
             }
             ++capacitors;
             QCOMPARE(buy.purchase, Purchase::CapacitorAndTrimmer);
-            const std::vector<double> values = SeriesValuesAround(range.least, series);
-            double below = 0;
-            for (const double v : values) {
-              if (v < range.least) below = std::max(below, v);
+            double fits = 0;
+            for (const double v : SeriesValuesAround(range.least, series)) {
+              if (v * (1 + tolerance) <= range.least) fits = std::max(fits, v);
             }
-            QCOMPARE(buy.part, below);
-            QVERIFY(buy.adjust.least > 0 && buy.adjust.least <= buy.adjust.greatest);
-            QVERIFY(std::fabs(buy.part + buy.adjust.least - range.least) <= 1e-12 * range.least);
-            QVERIFY(std::fabs(buy.part + buy.adjust.greatest - range.greatest) <=
-                    1e-12 * range.greatest);
+            QCOMPARE(buy.part, fits);
+            QVERIFY(buy.adjust.least >= 0 && buy.adjust.least < buy.adjust.greatest);
+            for (const double end : {1 - tolerance, 1 + tolerance}) {
+              for (const TrimSolution& s : pair.solutions) {
+                const double trimmer = s.trimmed[k] - buy.part * end;
+                const double slack = 1e-12 * s.trimmed[k];
+                QVERIFY2(
+                    trimmer >= buy.adjust.least - slack && trimmer <= buy.adjust.greatest + slack,
+                    qPrintable(QString("network %1, %2: %3 F against %4 F to %5 F")
+                                   .arg(network)
+                                   .arg(QString::fromStdString(ToBuyLine(*design, parts, series)))
+                                   .arg(trimmer)
+                                   .arg(buy.adjust.least)
+                                   .arg(buy.adjust.greatest)));
+                Ladder built = HeldLadder(*design);
+                built.elements[pair.fixed].second = s.fixed;
+                built.elements[pair.trimmed[1 - k]].second = s.trimmed[1 - k];
+                built.elements[pair.trimmed[k]].second = buy.part * end + trimmer;
+                QVERIFY2(ChainReturnLossDb(built, design->f0) > 60,
+                         qPrintable(QString("network %1: %2 dB")
+                                        .arg(network)
+                                        .arg(ChainReturnLossDb(built, design->f0))));
+              }
+            }
           }
         }
       }

@@ -1,6 +1,7 @@
 // How many boards built from standard parts match untuned: the seeded Monte Carlo against one of
 // the test's own, built on chain matrices with another generator, within their statistical
-// error; the part that matters most; and the line's words.
+// error; the part that matters most, named only beyond the draws' noise, against a long run of
+// the test's own; and the line's words.
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
@@ -24,6 +25,8 @@ struct Estimate {
   int builds = 0;
   double share = 0;
   std::vector<double> withExact;
+  // Per part, the builds that match only with it exact, and only with it drawn.
+  std::vector<int> onlyExact, onlyDrawn;
 };
 
 Estimate ChainEstimate(const Design& design, PartSeries series, int builds) {
@@ -36,17 +39,22 @@ Estimate ChainEstimate(const Design& design, PartSeries series, int builds) {
   const std::size_t count = parts.elements.size();
   int matched = 0;
   std::vector<int> matchedWithExact(count, 0);
+  Estimate e{builds, 0, {}, std::vector<int>(count, 0), std::vector<int>(count, 0)};
   for (int b = 0; b < builds; ++b) {
     Ladder built = parts;
     for (auto& element : built.elements) element.second *= factor(generator);
-    matched += ChainReturnLossDb(built, design.f0) >= leastReturnLossDb ? 1 : 0;
+    const bool drawn = ChainReturnLossDb(built, design.f0) >= leastReturnLossDb;
+    matched += drawn ? 1 : 0;
     for (std::size_t k = 0; k < count; ++k) {
       Ladder exact = built;
       exact.elements[k].second = parts.elements[k].second;
-      matchedWithExact[k] += ChainReturnLossDb(exact, design.f0) >= leastReturnLossDb ? 1 : 0;
+      const bool withExact = ChainReturnLossDb(exact, design.f0) >= leastReturnLossDb;
+      matchedWithExact[k] += withExact ? 1 : 0;
+      e.onlyExact[k] += withExact && !drawn ? 1 : 0;
+      e.onlyDrawn[k] += drawn && !withExact ? 1 : 0;
     }
   }
-  Estimate e{builds, static_cast<double>(matched) / builds, {}};
+  e.share = static_cast<double>(matched) / builds;
   for (const int m : matchedWithExact) e.withExact.push_back(static_cast<double>(m) / builds);
   return e;
 }
@@ -114,6 +122,68 @@ class TestYield : public QObject {
     if (clear) {
       QVERIFY(yield.mattersMost);
       QCOMPARE(*yield.mattersMost, best);
+    }
+  }
+
+  // Which part the line names, against 100,000 builds of the test's own. The long run gives each
+  // part's true raise r, to a ninth of the noise of 10,000 builds or better, and the standard
+  // error that 10,000 builds have, sqrt(p / 10,000) with p the share of builds where exact and
+  // drawn differ. A part whose r lies well above three of those errors must be named (the largest);
+  // where every part's r lies well below, none. Network 13 at 13.56 MHz is the case where the
+  // highest share with a part exact came out 1 % up by chance; network 1 at Q 10 the case where
+  // L2 matters by some 8 %.
+  void namedPartAgainstLongRun_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("f0kHz");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<int>("named");  // the element's index, or -1 for none
+    QTest::newRow("network 13, RS 2, RL 50, 13.56 MHz")
+        << 13 << 2.0 << 50.0 << 13560.0 << 0.0 << -1;
+    QTest::newRow("network 1, RS 50, RL 200, Q 10") << 1 << 50.0 << 200.0 << 1000.0 << 10.0 << 1;
+  }
+  void namedPartAgainstLongRun() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, f0kHz);
+    QFETCH(double, q);
+    QFETCH(int, named);
+    const auto design = Designed(network, rs, rl, f0kHz, q);
+    QVERIFY(design);
+    const Yield yield = YieldOfBuilds(*design, PartSeries::E24);
+    const Estimate run = ChainEstimate(*design, PartSeries::E24, 100000);
+    const auto raise = [&](std::size_t k) {
+      return static_cast<double>(run.onlyExact[k] - run.onlyDrawn[k]) / run.builds;
+    };
+    const auto threshold = [&](std::size_t k) {
+      const double differ = static_cast<double>(run.onlyExact[k] + run.onlyDrawn[k]) / run.builds;
+      return 3 * std::sqrt(differ / kYieldBuilds);
+    };
+    for (std::size_t k = 0; k < design->elements.size(); ++k) {
+      const QString figures =
+          QString("part %1: raise %2 against %3").arg(k).arg(raise(k)).arg(threshold(k));
+      if (named < 0) {
+        QVERIFY2(raise(k) < threshold(k) / 2, qPrintable(figures));
+      } else if (k == static_cast<std::size_t>(named)) {
+        QVERIFY2(raise(k) > 2 * threshold(k), qPrintable(figures));
+      } else {
+        QVERIFY2(raise(k) < raise(static_cast<std::size_t>(named)) - threshold(k),
+                 qPrintable(figures));
+      }
+    }
+    const std::string line = YieldLine(*design, yield, PartSeries::E24);
+    if (named < 0) {
+      QVERIFY(!yield.mattersMost);
+      QVERIFY2(line.ends_with("; no part held exact raises it"), line.c_str());
+    } else {
+      QVERIFY(yield.mattersMost);
+      QCOMPARE(*yield.mattersMost, static_cast<std::size_t>(named));
+      const std::string name(design->elements[*yield.mattersMost].element.name);
+      QVERIFY2(
+          line.find("; " + name + " matters most (with " + name + " exact, ") != std::string::npos,
+          line.c_str());
     }
   }
 

@@ -1,6 +1,6 @@
 // "Copy Parts List": the header, and a row per element with its values, its series and the
-// stresses at 100 W, matched and into VSWR 2; numbers with a point whatever the locale (the
-// suite runs this under a comma locale too).
+// stresses at 100 W, matched and delivered into VSWR 2; numbers with a point whatever the locale
+// (the suite runs this under a comma locale too).
 #include <QtTest>
 
 #include "designed.h"
@@ -16,8 +16,9 @@ class TestPartsList : public QObject {
  private slots:
   // The typical design in each series. The figures by hand: C1 across the 50 Ω input carries
   // sqrt(50 · 100) = 70.71 V and ωC·V = 1.732 A, C3 across the 200 Ω load sqrt(200 · 100) =
-  // 141.4 V; into VSWR 2 the voltage at either end swings to (1 + 1/3) times its matched crest,
-  // 133.3 V and 266.7 V.
+  // 141.4 V. Into VSWR 2, 100 W delivered is 112.5 W available, and the voltage at either end
+  // swings to (1 + 1/3) times its matched crest at that power: 100 V · sqrt(1.125) · 4/3 =
+  // 141.4 V and 282.8 V.
   void typicalDesign_data() {
     QTest::addColumn<PartSeries>("series");
     QTest::addColumn<QStringList>("rows");
@@ -25,11 +26,11 @@ class TestPartsList : public QObject {
                          const char* tolerance) {
       const QString tail = QString("\t%1\t%2\t").arg(series, tolerance);
       return QStringList{"C1\tshunt\t3.898E-09\t" + QString(c1) + tail +
-                             "7.071E+01\t1.732E+00\t1.000E+02\t1.333E+02\t2.309E+00",
+                             "7.071E+01\t1.732E+00\t1.000E+02\t1.414E+02\t2.449E+00",
                          "L2\tseries\t1.345E-05\t" + QString(l2) + tail +
-                             "1.889E+02\t2.236E+00\t2.672E+02\t3.563E+02\t2.981E+00",
+                             "1.889E+02\t2.236E+00\t2.672E+02\t3.779E+02\t3.162E+00",
                          "C3\tshunt\t2.387E-09\t" + QString(c3) + tail +
-                             "1.414E+02\t2.121E+00\t2.000E+02\t2.667E+02\t2.828E+00"};
+                             "1.414E+02\t2.121E+00\t2.000E+02\t2.828E+02\t3.000E+00"};
     };
     QTest::newRow("E12") << PartSeries::E12
                          << rows("3.900E-09", "1.500E-05", "2.200E-09", "E12", "10");
@@ -50,8 +51,8 @@ class TestPartsList : public QObject {
             .split('\n');
     QCOMPARE(lines.value(0),
              QString("Part\tPlace\tValue\tStandard value\tSeries\tTolerance %\tRms V at 100 W\t"
-                     "Rms A at 100 W\tPeak V at 100 W\tPeak V at 100 W into VSWR 2\t"
-                     "Rms A at 100 W into VSWR 2"));
+                     "Rms A at 100 W\tPeak V at 100 W\tPeak V at 100 W delivered into VSWR 2\t"
+                     "Rms A at 100 W delivered into VSWR 2"));
     QCOMPARE(lines.mid(1), rows + QStringList{""});
   }
 

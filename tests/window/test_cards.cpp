@@ -109,14 +109,14 @@ class TestCards : public QObject {
           "Trim to match at F0, the fixed part from E24 (±5 %):",
           "L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, C3 2.309 nF to 2.468 nF",
           "Least trim: L2 and C3 (reach 5.68 %)",
-          "To buy: C1 3.9 nF (E24); L2 adjustable 13.15 µH to 13.74 µH; C3 2.2 nF (E24) with a "
-          "trimmer of 109.0 pF to 268.2 pF in parallel",
+          "To buy: C1 3.9 nF (E24); L2 adjustable 13.15 µH to 13.74 µH; C3 2 nF (E24) with a "
+          "trimmer of 209.0 pF to 568.2 pF in parallel",
           "loss at F0 with coil Q 50, 100, 200 and capacitor Q 1000: 0.38, 0.20, 0.11 dB",
           "at 1 W: C1 7.07 V 173 mA, L2 18.9 V 224 mA, C3 14.1 V 212 mA (rms, times the square "
           "root of the power in watts)",
           "peak voltage at 100 W: C1 100 V, L2 267 V, C3 200 V",
-          "At 100 W into a load of VSWR 2, worst phase: C1 133 V peak, 2.31 A; L2 356 V peak, "
-          "2.98 A; C3 267 V peak, 2.83 A",
+          "At 100 W delivered into a load of VSWR 2, worst phase: C1 141 V peak, 2.45 A rms; "
+          "L2 378 V peak, 3.16 A rms; C3 283 V peak, 3.00 A rms",
           "Smith chart normalised to RS: load 4.0000, after C3 0.4000 - j1.2000, after L2 0.4000 "
           "+ j0.4899, after C1 1.0000 + j0.0000"}) {
       QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(text));
@@ -873,7 +873,7 @@ class TestCards : public QObject {
     // With a point under the comma locale too, where the suite runs this again.
     QTest::newRow("parts list") << "Copy Parts List"
                                 << "C3\tshunt\t2.387E-09\t2.400E-09\tE24\t5\t1.414E+02\t"
-                                   "2.121E+00\t2.000E+02\t2.667E+02\t2.828E+00\n";
+                                   "2.121E+00\t2.000E+02\t2.828E+02\t3.000E+00\n";
   }
   void menuCopiesTheTexts() {
     QFETCH(QString, caption);
