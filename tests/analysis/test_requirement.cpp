@@ -65,11 +65,11 @@ double Above(double x) { return ThreeDigitsUp(std::nextafter(x, HUGE_VAL)); }
 // Runs of a dense logarithmic scan of Q (400 a decade) where the chain matrices say it is met.
 int RunsByScan(const CheckedEntries& entries, const Requirement& r, double first) {
   constexpr int kPerDecade = 400;
-  const int count = static_cast<int>(std::log10(kMostSearchedQ / first) * kPerDecade);
+  const int count = static_cast<int>(std::log10(LastSearchedQ(first) / first) * kPerDecade);
   int runs = 0;
   bool inside = false;
   for (int i = 0; i <= count; ++i) {
-    const double q = i == count ? kMostSearchedQ : first * std::pow(10.0, double(i) / kPerDecade);
+    const double q = i == count ? LastSearchedQ(first) : first * std::pow(10.0, double(i) / kPerDecade);
     const bool now = ChainMeets(entries, r, q);
     if (now && !inside) ++runs;
     inside = now;
