@@ -31,27 +31,35 @@ std::string MissingAt(int decimals, At at, Misses misses) {
 
 std::string Decimals(int count) { return "#0." + std::string(static_cast<std::size_t>(count), '0'); }
 
-// A width in per cent cut down (never rounded up) to `digits` significant digits.
-std::string PercentDown(double percent, int digits) {
-  const int decimals = std::max(0, digits - 1 - LeadingPower(percent));
-  char buffer[400];
+// A share of F0 in per cent, cut down (never rounded up) to `digits` significant digits: from
+// the share's exact decimal expansion, which the share times 100 in a double may round up to
+// the limit itself.
+std::string PercentDown(double share, int digits) {
+  char buffer[512];
   const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 30);
-  if (ec != std::errc()) return NumberText(percent);
-  std::string text(buffer, end);
+      std::to_chars(buffer, buffer + sizeof buffer, share, std::chars_format::fixed, 60);
+  if (ec != std::errc()) return NumberText(share * 100);
+  const std::string text(buffer, end);
   const std::size_t point = text.find('.');
-  return text.substr(0, decimals == 0 ? point : point + 1 + static_cast<std::size_t>(decimals));
+  std::string whole = text.substr(0, point) + text.substr(point + 1, 2);
+  const std::string fraction = text.substr(point + 3);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  const std::size_t first = (whole + fraction).find_first_not_of('0');
+  if (first == std::string::npos) return "0";
+  const auto decimals = static_cast<std::ptrdiff_t>(first) + digits -
+                        static_cast<std::ptrdiff_t>(whole.size());
+  if (decimals <= 0) return whole;
+  return whole + "." + fraction.substr(0, static_cast<std::size_t>(decimals));
 }
 
 // The width's figure, with digits added where the requirement asks more than it reaches.
 std::string WidthFigure(const std::optional<double>& share, const Requirement& r) {
-  const double percent = *share * 100;
   if (!r.matchShare || *share >= *r.matchShare) return MatchWidthFigure(share);
   const double limit = ReadNumber(Percent(*r.matchShare));
   const std::string three = MatchWidthFigure(share);
   if (ReadNumber(three) < limit) return three;
   return MissingAt(
-      4, [percent](int digits) { return PercentDown(percent, digits); },
+      4, [&share](int digits) { return PercentDown(*share, digits); },
       [limit](double printed) { return printed < limit; });
 }
 
