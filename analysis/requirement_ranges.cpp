@@ -136,7 +136,7 @@ class Probes {
   Probe& At(double q) {
     auto [at, added] = probes_.try_emplace(q);
     if (added) {
-      at->second.design = DesignAtQ(entries_, q);
+      at->second.design = HeldDesignAtQ(entries_, q);
       if (at->second.design) at->second.ladder = HeldLadder(*at->second.design);
     }
     return at->second;
