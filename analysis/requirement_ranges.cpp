@@ -19,7 +19,6 @@ namespace {
 // The grid's Qs lie 12 % apart: the items change slowly with Q, and a run narrower than that
 // is one no engineer would design in.
 constexpr int kGridPerDecade = 20;
-constexpr int kMostNarrowings = 60;
 // How many three-digit Qs an end may move inwards to leave Qs where "Get LC" writes no values
 // (or, at the rounded end, the item just fails): beyond that the run is left out.
 constexpr int kMostEndSteps = 40;
@@ -37,18 +36,28 @@ std::vector<double> Grid(double first) {
   return qs;
 }
 
-// Narrows a change between a Q that meets (`in`) and its neighbour that does not, until the end
-// that the range is written with is certain: a low end is rounded up, a high end down.
+// The three-digit Qs next to one, outwards and inwards.
+double NextUp(double q) { return ThreeDigitsUp(std::nextafter(q, HUGE_VAL)); }
+double NextDown(double q) { return ThreeDigitsDown(std::nextafter(q, 0.0)); }
+
+// Narrows a change between a Q that meets (`in`) and its neighbour that does not, to the Q that
+// the range is written with: bisected over the three-digit Qs between the two (a dozen across a
+// step of the grid), the outermost that meets where the next one out does not. Where no
+// three-digit Q lies between, `in` itself.
 double Narrow(const MeetsQ& meets, double in, double out) {
-  const auto rounded = [low = in > out](double q) {
-    return low ? ThreeDigitsUp(q) : ThreeDigitsDown(q);
-  };
-  for (int i = 0; i < kMostNarrowings && rounded(in) != rounded(out); ++i) {
-    const double mid = std::sqrt(in * out);
-    if (mid == in || mid == out) break;
-    (meets(mid) ? in : out) = mid;
+  const bool low = in > out;
+  std::vector<double> between;  // from `in` outwards
+  for (double q = low ? ThreeDigitsDown(in) : ThreeDigitsUp(in); low ? q > out : q < out;
+       q = low ? NextDown(q) : NextUp(q)) {
+    between.push_back(q);
   }
-  return in;
+  // Known: `in` meets, `out` does not; found: the last of `between` that meets.
+  std::size_t inside = 0, outside = between.size() + 1;  // counted from `in`, which is 0
+  while (outside - inside > 1) {
+    const std::size_t mid = (inside + outside) / 2;
+    (meets(between[mid - 1]) ? inside : outside) = mid;
+  }
+  return inside == 0 ? in : between[inside - 1];
 }
 
 std::vector<ExactRun> RunsOf(const std::vector<double>& qs, const std::vector<bool>& met,
@@ -65,10 +74,6 @@ std::vector<ExactRun> RunsOf(const std::vector<double>& qs, const std::vector<bo
   }
   return runs;
 }
-
-// The three-digit Qs next to one, outwards and inwards.
-double NextUp(double q) { return ThreeDigitsUp(std::nextafter(q, HUGE_VAL)); }
-double NextDown(double q) { return ThreeDigitsDown(std::nextafter(q, 0.0)); }
 
 // Moves each written end inwards, a three-digit Q at a time, to the first Q that meets: a range
 // that ends on a Q where "Get LC" writes no values (which the search between two of its Qs can
