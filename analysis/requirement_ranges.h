@@ -57,8 +57,8 @@ struct RequirementRanges {
   bool metAtFixed = false;
 };
 
-// Searched on a logarithmic grid of Qs, each change of an item between two of them narrowed
-// down until the rounding of its end is certain. A run narrower than the grid's spacing may be
+// Searched on a logarithmic grid of Qs, each change of an item between two of them bisected
+// over the three-digit Qs between the two. A run narrower than the grid's spacing may be
 // missed. Every end is a Q at which "Get LC" writes values that meet what the run meets; a Q
 // where it writes none meets nothing.
 RequirementRanges FindRanges(const CheckedEntries& entries, const Requirement& requirement);
@@ -76,8 +76,9 @@ GetLcEntries EntriesForGetLc(const CheckedEntries& checked);
 RequirementRanges FindRangesForGetLc(const CheckedEntries& checked,
                                      const Requirement& requirement);
 
-// The exact runs of Qs, before their ends are rounded: each end the Q nearest the change that
-// still meets; an empty end as in QRange. Exposed for the tests of the rounding.
+// The runs of Qs, before their ends are rounded: each end the outermost three-digit Q before the
+// change that still meets (a Q of the grid where none lies between two of its Qs); an empty end
+// as in QRange. Exposed for the tests of the rounding.
 struct ExactRun {
   std::optional<double> low;
   std::optional<double> high;

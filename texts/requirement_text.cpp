@@ -29,7 +29,9 @@ std::string MissingAt(int decimals, At at, Misses misses) {
   return text;
 }
 
-std::string Decimals(int count) { return "#0." + std::string(static_cast<std::size_t>(count), '0'); }
+std::string Decimals(int count) {
+  return "#0." + std::string(static_cast<std::size_t>(count), '0');
+}
 
 // A share of F0 in per cent, cut down (never rounded up) to `digits` significant digits: from
 // the share's exact decimal expansion, which the share times 100 in a double may round up to
@@ -46,8 +48,8 @@ std::string PercentDown(double share, int digits) {
   whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
   const std::size_t first = (whole + fraction).find_first_not_of('0');
   if (first == std::string::npos) return "0";
-  const auto decimals = static_cast<std::ptrdiff_t>(first) + digits -
-                        static_cast<std::ptrdiff_t>(whole.size());
+  const auto decimals =
+      static_cast<std::ptrdiff_t>(first) + digits - static_cast<std::ptrdiff_t>(whole.size());
   if (decimals <= 0) return whole;
   return whole + "." + fraction.substr(0, static_cast<std::size_t>(decimals));
 }

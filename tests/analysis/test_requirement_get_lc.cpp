@@ -82,11 +82,16 @@ class TestRequirementGetLc : public QObject {
     QTest::addColumn<Requirement>("requirement");
     const Requirement tight{50, 0.005, 0.5, 100};
     const Requirement loose{std::nullopt, 0.02, 0.1, 200};
-    QTest::newRow("RS 50(1 - 1e-12), RL 50, tight") << "49.99999999995" << "50" << tight;
-    QTest::newRow("RS 49.999999999, RL 50, loose") << "49.999999999" << "50" << loose;
-    QTest::newRow("RS 50, RL 50.0000000001, loose") << "50" << "50.0000000001" << loose;
-    QTest::newRow("RS 99.999999, RL 100, tight") << "99.999999" << "100" << tight;
-    QTest::newRow("RS 50, RL 50.00001, loose") << "50" << "50.00001" << loose;
+    QTest::newRow("RS 50(1 - 1e-12), RL 50, tight") << "49.99999999995"
+                                                    << "50" << tight;
+    QTest::newRow("RS 49.999999999, RL 50, loose") << "49.999999999"
+                                                   << "50" << loose;
+    QTest::newRow("RS 50, RL 50.0000000001, loose") << "50"
+                                                    << "50.0000000001" << loose;
+    QTest::newRow("RS 99.999999, RL 100, tight") << "99.999999"
+                                                 << "100" << tight;
+    QTest::newRow("RS 50, RL 50.00001, loose") << "50"
+                                               << "50.00001" << loose;
   }
   void everyPrintedEndIsDesigned() {
     QFETCH(QString, rs);
@@ -165,7 +170,8 @@ class TestRequirementGetLc : public QObject {
       // The Q of the design lies in a range.
       bool inside = false;
       for (const QRange& r : row.ranges->met) {
-        inside = inside || (r.low.value_or(0) <= 40000 && 40000 <= r.high.value_or(row.ranges->last));
+        inside =
+            inside || (r.low.value_or(0) <= 40000 && 40000 <= r.high.value_or(row.ranges->last));
       }
       QVERIFY2(inside, qPrintable(text));
     }
