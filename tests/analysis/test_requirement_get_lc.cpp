@@ -105,8 +105,12 @@ class TestRequirementGetLc : public QObject {
         for (const QRange& run : runs) {
           for (const std::optional<double>& end : {run.low, run.high}) {
             if (!end) continue;
+            // Each end as a user who has just clicked "Continue" types it: a second "Get LC"
+            // would read the RS field as the first one left it.
+            Clicks typing(network, rs.toStdString(), rl.toStdString(), "1000");
+            typing.Continue();
             const std::string typed = ThreeDigitText(*end);
-            const std::optional<LcResult>& made = clicks.GetLc(typed);
+            const std::optional<LcResult>& made = typing.GetLc(typed);
             const QString where = QStringLiteral("network %1, Q %2").arg(network).arg(Q(typed));
             QVERIFY2(made && !made->why, qPrintable(where));
             QCOMPARE(made->q, ReadNumber(typed));
