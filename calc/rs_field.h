@@ -10,7 +10,8 @@ namespace tarvex {
 std::string RsFieldText(double rs);
 
 // What a check makes of the RS it read from its field: kept, or corrected where the network
-// cannot take it (to RL where RS may equal RL, otherwise to just below RL), with the message.
+// cannot take it (to RL where RS may equal RL, otherwise to just below RL), which the check
+// then says in its message box.
 struct CheckedRs {
   double rs = 0;
   bool corrected = false;
