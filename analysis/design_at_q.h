@@ -12,4 +12,9 @@ namespace tarvex {
 // show: the third capacitor in single precision, and no design where "Get LC" writes no values.
 std::optional<Design> DesignAtQ(const CheckedEntries& entries, double q);
 
+// The same design with its held values alone, for a search over many Qs that reads no text of
+// it: each element's shown value is its held one, and the Q and total corrected Q texts are
+// empty.
+std::optional<Design> HeldDesignAtQ(const CheckedEntries& entries, double q);
+
 }  // namespace tarvex

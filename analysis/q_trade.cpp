@@ -59,7 +59,7 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requiremen
   trade.firstText = FirstQText(entries.network, entries.minQ);
   trade.first = ReadNumber(trade.firstText);
   const bool fixed = !NetworkArrangement(entries.network).hasTotalQ();
-  if (requirement.Asks()) trade.ranges = FindRanges(entries, requirement);
+  if (requirement.Asks()) trade.ranges = FindRangesForGetLc(entries, requirement);
   trade.last = fixed ? trade.first : LastQ(trade.first);
 
   std::vector<double> qs{trade.first};

@@ -45,7 +45,9 @@ struct QTrade {
   // says (nothing where it gives no reason).
   std::optional<NoValues> why;
   Requirement requirement;         // its coil Q is the one the quoted loss is given at
-  std::optional<RequirementRanges> ranges;  // where it is met, when it asks something
+  // Where it is met, when it asks something: over the design "Get LC" will make, with RS as it
+  // reads and corrects it.
+  std::optional<RequirementRanges> ranges;
 };
 
 // The Qs of the lines after the first: every value of the 1, 2, 5 series above it, up to the

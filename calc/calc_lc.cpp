@@ -125,8 +125,10 @@ std::string UsedQText(const NumOrText& Q) {
   return text.substr(first, last - first + 1);
 }
 
-LcResult CalculateLC(int network, double rs, double rl, double f0, double q, std::string qText,
-                     const ElementValues& held) {
+namespace {
+
+LcResult Calculate(int network, double rs, double rl, double f0, double q, std::string qText,
+                   const ElementValues& held, bool texts) {
   LcResult result;
   result.network = network;
   result.rs = rs;
@@ -143,10 +145,21 @@ LcResult CalculateLC(int network, double rs, double rl, double f0, double q, std
   // A result is shown only where every value in it is right in its four digits; where one is
   // not, nothing is written (as where the arithmetic fails outright) and the reason is kept.
   result.why = WhyNotShown(r, network, entries);
-  if (result.why) return result;
+  if (result.why || !texts) return result;
   result.lines = ResultText(r, network);
   if (r.totQ) result.totalQText = TotalQText(*r.totQ);
   return result;
+}
+
+}  // namespace
+
+LcResult CalculateLC(int network, double rs, double rl, double f0, double q, std::string qText,
+                     const ElementValues& held) {
+  return Calculate(network, rs, rl, f0, q, std::move(qText), held, true);
+}
+
+LcResult CalculateHeldLC(int network, double rs, double rl, double f0, double q) {
+  return Calculate(network, rs, rl, f0, q, {}, {}, false);
 }
 
 void CalcMod::CalcLC(NumOrText& RS, NumOrText& RL, NumOrText& Freq, NumOrText& Q, NumOrText& Num) {

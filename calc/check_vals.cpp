@@ -39,14 +39,10 @@ void CalcMod::CheckVals(NumOrText& RS, NumOrText& RL, NumOrText& Num, NumOrText&
   // The corrected RS is stored before the modal box opens.
   const double num = Num.Number();
   const double rsReading = ReadNumber(window_.GetText(Control::txt_RS));
-  if (AllowsEqualResistances(num)) {
-    if (rsReading > RL.Number()) {
-      RS = RL.Number();
-      window_.ShowMessage("RS must be =< RL", "RS TOO LARGE");
-    }
-  } else if (rsReading >= RL.Number()) {
-    RS = 0.9995 * RL.Number();
-    window_.ShowMessage("RS must be < RL", "RS TOO LARGE");
+  if (const CheckedRs checked = CheckRs(num, rsReading, RL.Number()); checked.corrected) {
+    RS = checked.rs;
+    window_.ShowMessage(AllowsEqualResistances(num) ? "RS must be =< RL" : "RS must be < RL",
+                        "RS TOO LARGE");
   }
 
   // The field shows RS to two decimals without trailing zeros; RS itself keeps full precision.

@@ -54,4 +54,8 @@ std::string UsedQText(const NumOrText& Q);
 LcResult CalculateLC(int network, double rs, double rl, double f0, double q, std::string qText,
                      const ElementValues& held = {});
 
+// The same calculation without the texts of its result (no lines, no total corrected Q text, no
+// Q text): the values held and why none would be written, for a search over many Qs.
+LcResult CalculateHeldLC(int network, double rs, double rl, double f0, double q);
+
 }  // namespace tarvex

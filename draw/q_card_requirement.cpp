@@ -33,7 +33,7 @@ void LayOutRequirement(QCardLayout& layout, const QTrade& trade, const std::arra
   if (!trade.ranges || layout.panels.size() < 3) return;
   for (const QRange& r : trade.ranges->met) {
     const qreal from = layout.QX(r.low.value_or(layout.lowQ));
-    const qreal to = layout.QX(r.high.value_or(kMostSearchedQ));
+    const qreal to = layout.QX(r.high.value_or(trade.ranges->last));
     if (to - from >= 1) layout.metSpans.emplace_back(from, to);
   }
   const Requirement& asked = trade.requirement;

@@ -60,11 +60,15 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   const QTrade& trade = Trade(entries);
   draw::QCardContent content;
   content.title = ToQString(QTradeTitle(trade));
-  // The requirement in the title, where it is met on the line below it.
+  // The requirement in the title, where it is met on the line below it, after the correction
+  // of RS that "Get LC" will make first, where it will.
   if (trade.ranges) {
     const std::vector<std::string> asked = RequirementLines(*trade.ranges);
-    content.title += QLatin1Char('\n') + ToQString(asked.at(0));
-    content.lines << ToQString(asked.at(1));
+    const std::size_t named = asked.size() - 2;
+    content.title += QLatin1Char('\n') + ToQString(asked.at(named));
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      if (i != named) content.lines << ToQString(asked[i]);
+    }
   }
   if (trade.swept.size() < 2) {
     content.lines = FewLines(trade);

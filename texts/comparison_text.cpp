@@ -59,11 +59,13 @@ ComparedTexts TextsOf(const ComparedNetwork& row) {
     t.elements += std::string(e.element.name) + " " + ShownText(e);
   }
   t.character = CharacterWord(row.character);
-  t.width = MatchWidthText(row.matchShare);
-  t.widthBrief = MatchWidthBrief(row.matchShare);
-  t.second = DecibelText(row.secondDb);
-  t.third = DecibelText(row.thirdDb);
-  t.loss = DbFigure(row.lossDb, "#0.00") + " dB";
+  // A figure that misses the requirement gets the digits that show it missing.
+  const Requirement asked = row.ranges ? row.ranges->requirement : Requirement{};
+  t.width = MatchWidthText(row.matchShare, asked);
+  t.widthBrief = MatchWidthBrief(row.matchShare, asked);
+  t.second = GainFigureAgainst(row.secondDb, asked);
+  t.third = GainFigureAgainst(row.thirdDb, asked);
+  t.loss = LossFigureAgainst(row.lossDb, asked);
   t.returnLoss = DbFigure(row.worstReturnLossDb, "#0.0") + " dB";
   t.volts = StressFigure(row.mostVolts, "V");
   t.amps = StressFigure(row.mostAmps, "A");

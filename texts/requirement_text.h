@@ -25,6 +25,22 @@ std::string MatchWidthFigure(const std::optional<double>& share);
 // "VSWR ≤ 1.5 everywhere", "VSWR > 1.5 at F0".
 std::string MatchWidthBrief(const std::optional<double>& share);
 
+// A missed item's figure never reads as met: the figure as usual, or with as many more digits
+// as it takes for the number printed to miss the limit too ("0.1003 dB" against at most 0.1).
+// The loss at F0: "0.20 dB"; a gain at 2F0 or 3F0: "-19.68 dB"; each against the requirement,
+// which may not ask for it.
+std::string LossFigureAgainst(double lossDb, const Requirement& requirement);
+std::string GainFigureAgainst(double gainDb, const Requirement& requirement);
+// MatchWidthText and MatchWidthBrief, a width narrower than asked with its digits as needed:
+// "±0.998 %" against ±1 %.
+std::string MatchWidthText(const std::optional<double>& share, const Requirement& requirement);
+std::string MatchWidthBrief(const std::optional<double>& share, const Requirement& requirement);
+
+// Where "Get LC" will correct RS before it designs, the line that says so:
+// `"Get LC" will first correct RS to 49.98 Ω: RS 50 Ω is not below RL 50 Ω`; empty where
+// it will not.
+std::string CorrectionText(const RequirementRanges& ranges);
+
 // "Requirement: harmonics at least 30 dB down, VSWR 1.5 or less within ±1 % of F0, loss at
 // most 0.5 dB with coil Q 200": only the items asked, in this order.
 std::string RequirementText(const Requirement& requirement);
@@ -38,7 +54,8 @@ std::string QRangesText(const QRanges& ranges);
 // result line of their one design.
 std::string MetText(const RequirementRanges& ranges);
 
-// The Q field's lines: the requirement and where it is met; none when it asks nothing.
+// The Q field's lines: the correction of RS where "Get LC" will make one, the requirement and
+// where it is met; none when it asks nothing.
 std::vector<std::string> RequirementLines(const RequirementRanges& ranges);
 
 // A design against the requirement, `q` as the card shows it: "Requirement met at Q 3", or

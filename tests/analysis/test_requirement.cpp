@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/comparison.h"
 #include "analysis/match_width.h"
 #include "analysis/q_trade.h"
 #include "analysis/requirement_ranges.h"
 #include "analysis/significant.h"
+#include "calc/num_text.h"
 #include "calc/q_rules.h"
 #include "chain_matrix.h"
+#include "texts/comparison_text.h"
 #include "texts/parts_text.h"
 #include "texts/q_trade_text.h"
 #include "texts/requirement_text.h"
@@ -65,11 +68,11 @@ double Above(double x) { return ThreeDigitsUp(std::nextafter(x, HUGE_VAL)); }
 // Runs of a dense logarithmic scan of Q (400 a decade) where the chain matrices say it is met.
 int RunsByScan(const CheckedEntries& entries, const Requirement& r, double first) {
   constexpr int kPerDecade = 400;
-  const int count = static_cast<int>(std::log10(kMostSearchedQ / first) * kPerDecade);
+  const int count = static_cast<int>(std::log10(LastSearchedQ(first) / first) * kPerDecade);
   int runs = 0;
   bool inside = false;
   for (int i = 0; i <= count; ++i) {
-    const double q = i == count ? kMostSearchedQ : first * std::pow(10.0, double(i) / kPerDecade);
+    const double q = i == count ? LastSearchedQ(first) : first * std::pow(10.0, double(i) / kPerDecade);
     const bool now = ChainMeets(entries, r, q);
     if (now && !inside) ++runs;
     inside = now;
@@ -108,6 +111,7 @@ Requirement Only(const Requirement& r, Item item) {
 
 Q_DECLARE_METATYPE(Requirement)
 Q_DECLARE_METATYPE(QRanges)
+Q_DECLARE_METATYPE(RequirementFigures)
 
 class TestRequirement : public QObject {
   Q_OBJECT
@@ -247,24 +251,93 @@ class TestRequirement : public QObject {
     QCOMPARE(ranges, (QRanges{{7.4, 13.2}}));
   }
 
-  // Networks 13 and 14 have one Q: the line of that design.
+  // Networks 13 and 14 have one Q: the line of that design, its Q as the Q field shows it.
   void fixedQ_data() {
     QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
     QTest::addColumn<Requirement>("requirement");
     QTest::addColumn<QString>("line");
-    QTest::newRow("network 13, met") << 13 << Asking(std::nullopt, 0.1, 0.1, 100)
+    QTest::newRow("network 13, met") << 13 << 50.0 << 200.0 << Asking(std::nullopt, 0.1, 0.1, 100)
                                      << "Requirement met at Q 1.732";
     QTest::newRow("network 14, harmonics and loss missed")
-        << 14 << Asking(20, 0.05, 0.05, 50)
+        << 14 << 50.0 << 200.0 << Asking(20, 0.05, 0.05, 50)
         << "Requirement not met at Q 1.732: 2F0 -1.19 dB, 3F0 -1.60 dB; loss 0.16 dB with coil Q 50";
+    QTest::newRow("network 14, RS 5, RL 50: a whole Q with its decimals")
+        << 14 << 5.0 << 50.0 << Asking(std::nullopt, std::nullopt, 5, 100)
+        << "Requirement met at Q 3.000";
+    QTest::newRow("network 14, RS 50, RL 50.00001: a Q under a thousandth")
+        << 14 << 50.0 << 50.00001 << Asking(std::nullopt, std::nullopt, 5, 100)
+        << "Requirement met at Q 0.000";
   }
   void fixedQ() {
     QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
     QFETCH(Requirement, requirement);
     QFETCH(QString, line);
-    const RequirementRanges ranges = FindRanges(Entries(network, 50, 200), requirement);
+    const CheckedEntries entries = Entries(network, rs, rl);
+    const RequirementRanges ranges = FindRanges(entries, requirement);
     QVERIFY(ranges.fixed);
     QCOMPARE(Q(MetText(ranges)), line);
+    // The display's line after "Get LC", whose Q is the Q field's text after "Continue".
+    const std::string field = FixedQText(entries.minQ);
+    const std::optional<Design> design = DesignOf(
+        CalculateLC(network, rs, rl, entries.f0, ReadNumber(field), field));
+    QVERIFY(design);
+    QCOMPARE(Q(ResultText(requirement, *ranges.fixedFigures, design->q)), line);
+  }
+
+  // A missed item's figure carries the digits that show it missing, however close to the limit
+  // it lies; a figure that meets, or misses by more than its usual digits show, keeps them.
+  void missDigits_data() {
+    QTest::addColumn<Requirement>("requirement");
+    QTest::addColumn<RequirementFigures>("figures");
+    QTest::addColumn<QString>("line");
+    const double share = 0.05;
+    QTest::newRow("loss a third of a hundredth over")
+        << Asking(std::nullopt, std::nullopt, 0.1, 200) << RequirementFigures{-40, -50, share, 0.10031}
+        << "Requirement not met at Q 3: loss 0.1003 dB with coil Q 200";
+    QTest::newRow("loss well over")
+        << Asking(std::nullopt, std::nullopt, 0.1, 200) << RequirementFigures{-40, -50, share, 0.1234}
+        << "Requirement not met at Q 3: loss 0.12 dB with coil Q 200";
+    QTest::newRow("2F0 two thousandths short, 3F0 met")
+        << Asking(30, std::nullopt, std::nullopt, 100) << RequirementFigures{-29.9981, -45, share, 0}
+        << "Requirement not met at Q 3: 2F0 -29.998 dB, 3F0 -45.00 dB";
+    QTest::newRow("both harmonics short by a hair")
+        << Asking(30, std::nullopt, std::nullopt, 100)
+        << RequirementFigures{-29.99999, -29.99951, share, 0}
+        << "Requirement not met at Q 3: 2F0 -29.99999 dB, 3F0 -29.9995 dB";
+    // The share times 100 rounds to 5 in a double: the figure comes from the share's decimals.
+    QTest::newRow("width under ±5 % by a part in 10^16")
+        << Asking(std::nullopt, 0.05, std::nullopt, 100)
+        << RequirementFigures{-40, -50, std::nextafter(0.05, 0.0), 0}
+        << "Requirement not met at Q 3: VSWR 1.5 or less within \u00B14.999 % of F0";
+    QTest::newRow("width ±0.998 %")
+        << Asking(std::nullopt, 0.01, std::nullopt, 100) << RequirementFigures{-40, -50, 0.009985, 0}
+        << "Requirement not met at Q 3: VSWR 1.5 or less within \u00B10.998 % of F0";
+  }
+  void missDigits() {
+    QFETCH(Requirement, requirement);
+    QFETCH(RequirementFigures, figures);
+    QFETCH(QString, line);
+    QCOMPARE(Q(ResultText(requirement, figures, "3")), line);
+  }
+
+  // The same digits from a real design: network 1 at RS 50, RL 200, Q 2.78, its loss with coils
+  // of Q 200 a few ten-thousandths over 0.1 dB, in the display's line and the comparison's row.
+  void missDigitsOfADesign() {
+    const Requirement loss = Asking(std::nullopt, std::nullopt, 0.1, 200);
+    const std::optional<TradePoint> p = PointAtQ(Entries(1, 50, 200), 2.78, nullptr, 200);
+    QVERIFY(p && p->quotedLossDb > 0.1 && p->quotedLossDb < 0.105);
+    const RequirementFigures figures{p->second.gainDb, p->third.gainDb,
+                                     CloseMatchWidth(p->ladder, 1e6), p->quotedLossDb};
+    const QString line = Q(ResultText(loss, figures, "2.78"));
+    QVERIFY2(line.startsWith("Requirement not met at Q 2.78: loss 0.10"), qPrintable(line));
+    QVERIFY2(ReadNumber(line.section("loss ", 1).toStdString()) > 0.1, qPrintable(line));
+    const Comparison compared = CompareNetworks(p->design, kDefaultPartSeries, loss);
+    const ComparedTexts row = TextsOf(compared.networks[0]);
+    QCOMPARE(Q(row.loss), line.section("loss ", 1).section(" with", 0, 0));
   }
 
   // The Q field's lines: the requirement and where it is met, then the heading and the Q lines,

@@ -2,7 +2,8 @@
 // the typical design makes it (network 1 at RS 50, RL 200, F0 1000 kHz, Q 3): with the
 // requirement met between two Qs (harmonics 30 dB down, VSWR 1.5 within ±1 %, loss at most
 // 0.5 dB with coils of Q 200), and with one met nowhere (coils of Q 100), where each item's own
-// ranges are searched too. Prints the median and the fastest of `runs`, in milliseconds.
+// ranges are searched too. Prints the median and the fastest of `runs`, in milliseconds. First
+// the slowest entries found, RS a hair below RL.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,12 +12,52 @@
 
 #include "analysis/comparison.h"
 #include "analysis/design.h"
+#include "analysis/requirement_ranges.h"
+#include "calc/q_rules.h"
 
 namespace {
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// The slowest entries found: RS a hair below RL, where the first Q is 0.01 and the Qs at which
+// "Get LC" writes no values cut the ranges into many. The fourteen networks' ranges, as the Q
+// field's description searches each, and the comparison of a design there with them.
+bool WorstCase(int runs) {
+  using namespace tarvex;
+  const double rs = 50 * (1 - 1e-12), rl = 50;
+  const Requirement asked{50, 0.005, 0.5, kTypicalCoilQ};
+  std::vector<double> ranges, compared, eachWorst;
+  const std::optional<Design> shown = DesignOf(CalculateLC(1, rs, rl, 1e6, 3, "3"));
+  if (!shown) return false;
+  for (int i = 0; i < runs; ++i) {
+    double slowest = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (int network = 1; network <= kNetworkCount; ++network) {
+      const auto one = std::chrono::steady_clock::now();
+      FindRanges({network, rs, rl, 1e6, MinimumQ(rs, rl)}, asked);
+      slowest = std::max(slowest, Since(one));
+    }
+    ranges.push_back(Since(start));
+    eachWorst.push_back(slowest);
+    start = std::chrono::steady_clock::now();
+    const Comparison withRanges = CompareNetworks(*shown, kDefaultPartSeries, asked);
+    compared.push_back(Since(start));
+    if (!withRanges.networks[7].ranges) return false;
+  }
+  std::printf("RS 50(1 - 1e-12), RL 50, F0 1 MHz, harmonics 50 dB down, VSWR 1.5 within "
+              "\u00B10.5 %%, loss 0.5 dB: the fourteen networks' ranges %.1f ms (target under "
+              "20 ms; the slowest network %.1f ms), the comparison with them %.1f ms (target "
+              "under 10 ms)\n",
+              Median(ranges), Median(eachWorst), Median(compared));
+  return true;
 }
 
 }  // namespace
@@ -26,6 +67,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   const std::optional<Design> shown = DesignOf(CalculateLC(1, 50, 200, 1e6, 3, "3"));
   if (!shown) return 1;
+  if (!WorstCase(runs)) return 1;
   for (const double coilQ : {200.0, 100.0}) {
     const Requirement asked{30, 0.01, 0.5, coilQ};
     std::vector<double> withRanges, without;

@@ -70,6 +70,20 @@ class TestQCard : public QObject {
     QVERIFY(Pixel(image, inside) != Pixel(image, outside));
   }
 
+  // A first Q of 10100 (network 2, RS 0.01, RL 1000000): the Qs searched reach a hundred times
+  // it, and the shading of a range without an upper end runs to the axis' end.
+  void requirementAboveTenThousand() {
+    RequirementChoice choice;
+    choice.Choose({60, std::nullopt, std::nullopt, 100});
+    QTradeCache cache(&choice);
+    const QCardContent content = cache.Content(Entries(2, 0.01, 1e6), "40000");
+    QCOMPARE(content.lines, QStringList{"Met for every Q"});
+    const QCardLayout layout = LayOut(content);
+    QCOMPARE(layout.metSpans.size(), std::size_t{1});
+    QCOMPARE(layout.metSpans[0].first, layout.QX(layout.lowQ));
+    QCOMPARE(layout.metSpans[0].second, layout.QX(layout.highQ));
+  }
+
   void cards_data() {
     QTest::addColumn<int>("network");
     QTest::addColumn<double>("rs");

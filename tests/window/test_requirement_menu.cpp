@@ -155,6 +155,36 @@ class TestRequirementMenu : public QObject {
                  qPrintable(QDescription(f)));
   }
 
+  // The Q field's description answers for the design "Get LC" will make: an RS that its field
+  // rounds up to RL will be corrected first, and the description says so before the ranges.
+  // Network 14's one Q is written as the Q field shows it, there and in the display's line.
+  void qFieldDescriptionOfGetLcsDesign() {
+    StartedForm f;
+    f.go("4");
+    f.enter("49.999999999", "50", "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    f.w(Control::txt_Q)->setFocus();
+    ChooseAll([&] { MenuKeyOnQField(f); },
+              {QString::fromUtf8("VSWR 1.5 within ±2 %"), "Loss up to 0.1 dB", "Coil Q 200"});
+    const QString corrected = QString::fromUtf8(
+        "\"Get LC\" will first correct RS to 49.98 Ω: RS 50 Ω is not below RL 50 Ω\n"
+        "Requirement: VSWR 1.5 or less within ±2 % of F0, loss at most 0.1 dB with coil Q 200\n"
+        "Met for Q ");
+    QTRY_VERIFY2(QDescription(f).startsWith(corrected), qPrintable(QDescription(f)));
+
+    StartedForm g;
+    g.go("14");
+    g.enter("5", "50", "1000");
+    QVERIFY(g.click(Control::cmd_Continue));
+    g.w(Control::txt_Q)->setFocus();
+    ChooseAll([&] { MenuKeyOnQField(g); }, {"Any Match Width", "Loss up to 1 dB"});
+    const QString line = "Requirement met at Q 3.000";
+    QTRY_VERIFY2(QDescription(g).split('\n').contains(line), qPrintable(QDescription(g)));
+    QVERIFY(g.click(Control::cmd_GetLC));
+    QTRY_VERIFY2(g.w(Control::txt_Values)->accessibleDescription().split('\n').contains(line),
+                 qPrintable(g.w(Control::txt_Values)->accessibleDescription()));
+  }
+
   // After "Get LC", the display's card and description say whether the shown design meets the
   // requirement, and the copy of the comparison gains its ranges and the chosen coils.
   void resultLineAndCopy() {
