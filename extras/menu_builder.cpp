@@ -1,13 +1,34 @@
 #include "extras/menu_builder.h"
 
 #include <QActionGroup>
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QMenu>
+#include <QMimeData>
 
 #include "draw/qt_text.h"
 
 namespace tarvex {
+namespace {
+
+// The PNG file of an image. The cards are mostly flat colour, which zlib's fastest level packs
+// nearly as tightly as its default, in a fraction of the time: Qt's writer takes a quality of
+// 85 for that level.
+constexpr int kPngQuality = 85;
+
+QByteArray PngOf(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  writer.setQuality(kPngQuality);
+  writer.write(image);
+  return png;
+}
+
+}  // namespace
 
 MenuBuilder::MenuBuilder(QMenu& menu, Design design) : menu_(menu), design_(std::move(design)) {}
 
@@ -15,6 +36,19 @@ void MenuBuilder::AddCopy(const QString& caption, std::function<std::string(cons
   QObject::connect(menu_.addAction(caption), &QAction::triggered, &menu_,
                    [d = design_, text = std::move(text)] {
                      QGuiApplication::clipboard()->setText(ToQString(text(d)));
+                   });
+}
+
+void MenuBuilder::AddPictureCopy(const QString& caption,
+                                 std::function<QImage(const Design&)> picture) {
+  QObject::connect(menu_.addAction(caption), &QAction::triggered, &menu_,
+                   [d = design_, picture = std::move(picture)] {
+                     const QImage image = picture(d);
+                     if (image.isNull()) return;
+                     auto* data = new QMimeData;
+                     data->setImageData(image);
+                     data->setData(QStringLiteral("image/png"), PngOf(image));
+                     QGuiApplication::clipboard()->setMimeData(data);
                    });
 }
 

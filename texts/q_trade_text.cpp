@@ -1,5 +1,6 @@
 #include "texts/q_trade_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "calc/networks.h"
@@ -80,9 +81,12 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
   return {at + band, at + "loss " + losses + " dB with coil Q " + qs, at + Harmonics(point)};
 }
 
-std::vector<std::string> CoilNames() {
+std::vector<std::string> CoilNames(double chosen) {
   std::vector<std::string> names;
   for (double coil : kCoilQs) names.push_back("coil Q " + NumberText(coil));
+  if (std::find(kCoilQs.begin(), kCoilQs.end(), chosen) == kCoilQs.end()) {
+    names.push_back("coil Q " + NumberText(chosen));
+  }
   return names;
 }
 

@@ -181,7 +181,10 @@ class TestRequirementMenu : public QObject {
               {"Harmonics 20 dB Down", "Any Match Width", "Any Loss", "Coil Q 50"});
     QApplication::clipboard()->clear();
     UseMenu([&] { RightClickDisplay(f); }, "Copy Comparison of the 14 Networks");
-    const QStringList rows = QApplication::clipboard()->text().split('\n');
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines[0], QString::fromUtf8("Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 with "
+                                         "E24 parts; requirement: harmonics at least 20 dB down"));
+    const QStringList rows = lines.mid(1);
     QVERIFY2(rows[0].contains("\tLoss dB at coil Q 50\t"), qPrintable(rows[0]));
     QVERIFY2(
         rows[0].endsWith(QString::fromUtf8("\tVSWR 1.5 within ±% of F0\tRequirement met for Q")),
