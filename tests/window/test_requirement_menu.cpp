@@ -86,9 +86,10 @@ class TestRequirementMenu : public QObject {
   Q_OBJECT
 
  private slots:
-  // The submenu comes last in the display's menu before any result and in the Q field's, and
-  // after a result between the design's copies and choices and what takes it to the bench: four
-  // groups in order, the three "Any" items and coil Q 100 checked at start.
+  // The submenu comes last in the Q field's menu, in the display's before any result only the
+  // design taken whole follows it, and after a result it lies between the design's copies and
+  // choices and what takes it to the bench: four groups in order, the three "Any" items and coil
+  // Q 100 checked at start.
   void groupsInEveryMenu() {
     StartedForm f;
     f.go("1");
@@ -96,7 +97,7 @@ class TestRequirementMenu : public QObject {
     Submenu before = Requirement([&] { RightClickDisplay(f); });
     QCOMPARE(before.groups, kGroups);
     QCOMPARE(before.checked, atStart);
-    QCOMPARE(before.lastOfMenu, QStringLiteral("Requirement"));
+    QCOMPARE(before.around, QStringLiteral("Select All|Copy Description"));
 
     f.enter("50", "200", "1000");
     QVERIFY(f.click(Control::cmd_Continue));
