@@ -15,7 +15,7 @@ namespace {
 
 // The PNG file of an image. The cards are mostly flat colour, which zlib's fastest level packs
 // nearly as tightly as its default, in a fraction of the time: Qt's writer takes a quality of
-// 85 for that level.
+// 85 for that level. Opaque, the image is written without an alpha channel.
 constexpr int kPngQuality = 85;
 
 QByteArray PngOf(const QImage& image) {
@@ -24,9 +24,35 @@ QByteArray PngOf(const QImage& image) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
   writer.setQuality(kPngQuality);
-  writer.write(image);
+  writer.write(image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image);
   return png;
 }
+
+// A picture on the clipboard: offered as a PNG file (image/png), which any program pastes, and
+// as the toolkit's own image. The file is written when a program first asks for it, as the
+// toolkit does for the other image formats it offers, and kept: writing it takes some 10 to
+// 30 ms, longer than the copy itself may take.
+class PictureData : public QMimeData {
+ public:
+  explicit PictureData(const QImage& image) { setImageData(image); }
+
+  QStringList formats() const override {
+    QStringList all = QMimeData::formats();
+    all.prepend(kPng);
+    return all;
+  }
+
+ protected:
+  QVariant retrieveData(const QString& mime, QMetaType type) const override {
+    if (mime != kPng) return QMimeData::retrieveData(mime, type);
+    if (png_.isEmpty()) png_ = PngOf(qvariant_cast<QImage>(imageData()));
+    return png_;
+  }
+
+ private:
+  static inline const QString kPng = QStringLiteral("image/png");
+  mutable QByteArray png_;
+};
 
 }  // namespace
 
@@ -44,11 +70,9 @@ void MenuBuilder::AddPictureCopy(const QString& caption,
   QObject::connect(menu_.addAction(caption), &QAction::triggered, &menu_,
                    [d = design_, picture = std::move(picture)] {
                      const QImage image = picture(d);
-                     if (image.isNull()) return;
-                     auto* data = new QMimeData;
-                     data->setImageData(image);
-                     data->setData(QStringLiteral("image/png"), PngOf(image));
-                     QGuiApplication::clipboard()->setMimeData(data);
+                     if (!image.isNull()) {
+                       QGuiApplication::clipboard()->setMimeData(new PictureData(image));
+                     }
                    });
 }
 

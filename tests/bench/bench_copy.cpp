@@ -51,6 +51,17 @@ void TimeItem(QMenu& menu, const QString& caption, int copies) {
   std::sort(millis.begin(), millis.end());
   std::printf("%s: median %.2f ms, max %.2f ms\n", qPrintable(caption),
               millis[millis.size() / 2], millis.back());
+  // A picture's PNG file is written when a program pasting it first asks for it.
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasImage()) return;
+  const auto start = std::chrono::steady_clock::now();
+  const QByteArray png = data->data("image/png");
+  const auto end = std::chrono::steady_clock::now();
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  std::printf("  its PNG file of %dx%d pixels, written at the first paste: %.2f ms, %lld bytes\n",
+              image.width(), image.height(),
+              std::chrono::duration<double, std::milli>(end - start).count(),
+              static_cast<long long>(png.size()));
 }
 
 }  // namespace
