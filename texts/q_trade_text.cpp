@@ -78,6 +78,11 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
     // One unit at the end: "0.40, 0.20, 0.10 dB"; a bound reads "over 200".
     losses += DbFigure(point.lossDb[i], "#0.00");
   }
+  // A chosen coil Q that is none of them has its own curve on the card, and its figure here.
+  if (std::find(kCoilQs.begin(), kCoilQs.end(), point.coilQ) == kCoilQs.end()) {
+    qs += ", " + NumberText(point.coilQ);
+    losses += ", " + DbFigure(point.quotedLossDb, "#0.00");
+  }
   return {at + band, at + "loss " + losses + " dB with coil Q " + qs, at + Harmonics(point)};
 }
 

@@ -103,6 +103,14 @@ class TestQCard : public QObject {
         QVERIFY(c.stroke == Stroke::Dashed || c.stroke == Stroke::Dotted);
     }
     QCOMPARE(solids, QStringList{solid});
+    // The marked Q's loss figures give one for every curve.
+    const QCardContent marked = cache.Content(Entries(1, 50, 200), "10");
+    QVERIFY(marked.mark);
+    const QString figures = marked.mark->figures.value(1);
+    QVERIFY2(figures.endsWith(curves == 4 ? "with coil Q 50, 100, 200, 400"
+                                          : "with coil Q 50, 100, 200"),
+             qPrintable(figures));
+    QCOMPARE(figures.section(" dB", 0, 0).count(", "), curves - 1);
     // The curves of the other two coil Qs told apart by their strokes.
     QVERIFY(loss.curves[0].stroke != loss.curves[1].stroke ||
             loss.curves[1].stroke != loss.curves[2].stroke);
