@@ -277,7 +277,7 @@ void LayOutCurves(QCardLayout& layout, const QCardContent& content,
         1, [k](const TradePoint& p) { return std::min(p.lossDb[k], kMostLossDb); }, stroke,
         lossName(k));
   }
-  if (std::find(kCoilQs.begin(), kCoilQs.end(), chosen) == kCoilQs.end()) {
+  if (BeyondCoilQs(chosen)) {
     curve(
         1, [](const TradePoint& p) { return std::min(p.quotedLossDb, kMostLossDb); },
         Stroke::Accent, lossName(kCoilQs.size()));

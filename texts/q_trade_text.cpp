@@ -1,6 +1,5 @@
 #include "texts/q_trade_text.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "calc/networks.h"
@@ -79,7 +78,7 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
     losses += DbFigure(point.lossDb[i], "#0.00");
   }
   // A chosen coil Q that is none of them has its own curve on the card, and its figure here.
-  if (std::find(kCoilQs.begin(), kCoilQs.end(), point.coilQ) == kCoilQs.end()) {
+  if (BeyondCoilQs(point.coilQ)) {
     qs += ", " + NumberText(point.coilQ);
     losses += ", " + DbFigure(point.quotedLossDb, "#0.00");
   }
@@ -89,7 +88,7 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
 std::vector<std::string> CoilNames(double chosen) {
   std::vector<std::string> names;
   for (double coil : kCoilQs) names.push_back("coil Q " + NumberText(coil));
-  if (std::find(kCoilQs.begin(), kCoilQs.end(), chosen) == kCoilQs.end()) {
+  if (BeyondCoilQs(chosen)) {
     names.push_back("coil Q " + NumberText(chosen));
   }
   return names;
