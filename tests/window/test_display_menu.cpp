@@ -92,7 +92,8 @@ class TestDisplayMenu : public QObject {
     std::map<QString, bool> enabled = Enabled(f);
     QCOMPARE(enabled.count("Copy Card Picture"), std::size_t{1});
     QVERIFY(!enabled["Copy Card Picture"]);
-    QCOMPARE(enabled["Copy Description"], !Heard(f).isEmpty());
+    QCOMPARE(Heard(f), QString());
+    QVERIFY(!enabled["Copy Description"]);
     f.go("1");
     enabled = Enabled(f);
     QVERIFY(!enabled["Copy Card Picture"]);
