@@ -16,6 +16,10 @@ double LastQ(double first) { return std::max(20.0, 20 * first); }
 
 }  // namespace
 
+bool BeyondCoilQs(double coilQ) {
+  return std::find(kCoilQs.begin(), kCoilQs.end(), coilQ) == kCoilQs.end();
+}
+
 std::vector<double> SeriesAbove(double first) {
   std::vector<double> qs;
   if (!(first > 0) || !std::isfinite(first)) return qs;

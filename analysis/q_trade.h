@@ -50,6 +50,10 @@ struct QTrade {
   std::optional<RequirementRanges> ranges;
 };
 
+// Whether a coil Q is none of kCoilQs: chosen for a requirement, it then gets a loss curve and
+// figure of its own beside theirs, from the point's quoted loss.
+bool BeyondCoilQs(double coilQ);
+
 // The Qs of the lines after the first: every value of the 1, 2, 5 series above it, up to the
 // larger of 20 and 20 times it.
 std::vector<double> SeriesAbove(double first);

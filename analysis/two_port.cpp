@@ -87,4 +87,16 @@ std::vector<double> DecadesAroundF0(double f0, int points) {
   return hz;
 }
 
+std::vector<double> TouchstoneFrequencies(double f0) {
+  std::vector<double> hz = DecadesAroundF0(f0, kDecadePoints);
+  f0 = ClampHz(f0);
+  // 2 and 3 are no powers of 10^(1/200), so neither lands on a point of the decades; were one
+  // to round onto one, it is not written twice, as a frequency must rise from line to line.
+  for (const double harmonic : {2 * f0, 3 * f0}) {
+    const auto at = std::lower_bound(hz.begin(), hz.end(), harmonic);
+    if (at == hz.end() || *at != harmonic) hz.insert(at, harmonic);
+  }
+  return hz;
+}
+
 }  // namespace tarvex

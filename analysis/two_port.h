@@ -24,4 +24,10 @@ SParameters Scattering(const Build& build, double hz, double z0);
 // taken within the frequencies the response works at, so that 10·F0 stays finite.
 std::vector<double> DecadesAroundF0(double f0, int points);
 
+// The frequencies a Touchstone copy holds: the 401 of DecadesAroundF0 (F0 itself the middle
+// one), with 2F0 and 3F0 themselves put among them in increasing order, 403 in all, so that a
+// harmonic is read off the file at its very frequency instead of between two of its points.
+inline constexpr int kDecadePoints = 401;
+std::vector<double> TouchstoneFrequencies(double f0);
+
 }  // namespace tarvex

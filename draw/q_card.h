@@ -35,11 +35,13 @@ struct QCardContent {
   std::optional<QTrade> trade;  // the spread to plot; none for networks 13 and 14
   std::optional<QMark> mark;    // the field's Q, when it reads a number within the axis
   QStringList panelTitles;      // band, loss, harmonics
-  QStringList lossNames;        // one per coil Q: "coil Q 50"
+  // One per coil Q of kCoilQs ("coil Q 50"), then the requirement's own where it is none of them.
+  QStringList lossNames;
 };
 
 // How a curve is drawn: the accent's solid line, or the text colour dashed or dotted, so that
-// curves are told apart without colour.
+// curves are told apart without colour. In the loss panel the solid one is the loss with the
+// requirement's coil Q, which its limit is read against (kTypicalCoilQ where none is chosen).
 enum class Stroke { Accent, Dashed, Dotted };
 
 struct QText {

@@ -259,14 +259,28 @@ void LayOutCurves(QCardLayout& layout, const QCardContent& content,
     }
     panel.curves.push_back(std::move(c));
   };
-  constexpr std::array kLossStrokes{Stroke::Dashed, Stroke::Accent, Stroke::Dotted};
+  const auto lossName = [&content](std::size_t k) {
+    return k < static_cast<std::size_t>(content.lossNames.size())
+               ? content.lossNames[static_cast<qsizetype>(k)]
+               : QString();
+  };
+  // The loss with the requirement's coil Q is the solid curve, since its limit and every loss
+  // the program quotes are read against it; the others take the secondary strokes in turn. A
+  // coil Q that is none of the three gets a curve of its own, the loss the analysis quotes.
+  const double chosen = trade.requirement.coilQ;
+  constexpr std::array kSecondary{Stroke::Dashed, Stroke::Dotted};
+  std::size_t secondary = 0;
   for (std::size_t k = 0; k < kCoilQs.size(); ++k) {
-    const QString name = k < static_cast<std::size_t>(content.lossNames.size())
-                             ? content.lossNames[static_cast<qsizetype>(k)]
-                             : QString();
+    const Stroke stroke =
+        kCoilQs[k] == chosen ? Stroke::Accent : kSecondary[secondary++ % kSecondary.size()];
     curve(
-        1, [k](const TradePoint& p) { return std::min(p.lossDb[k], kMostLossDb); },
-        kLossStrokes[k % kLossStrokes.size()], name);
+        1, [k](const TradePoint& p) { return std::min(p.lossDb[k], kMostLossDb); }, stroke,
+        lossName(k));
+  }
+  if (BeyondCoilQs(chosen)) {
+    curve(
+        1, [](const TradePoint& p) { return std::min(p.quotedLossDb, kMostLossDb); },
+        Stroke::Accent, lossName(kCoilQs.size()));
   }
   curve(
       2, [](const TradePoint& p) { return std::max(p.second.gainDb, kFloorDb); }, Stroke::Accent,

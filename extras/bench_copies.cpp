@@ -13,7 +13,7 @@ void AddBenchCopies(MenuBuilder& menu, PartSeries series, double coilQ) {
   const QString parts = QStringLiteral(" of ") + ToQString(SeriesInfo(series).name) +
                         QStringLiteral(" Parts");
   // Each worked out afresh when chosen, text and clipboard together: under half a millisecond
-  // for a deck, one or two for the 401 frequencies of a Touchstone file (tests/bench/bench_copy).
+  // for a deck, one or two for the 403 frequencies of a Touchstone file (tests/bench/bench_copy).
   menu.AddCopy(QStringLiteral("Copy SPICE Test Deck"), &SpiceTestDeck);
   menu.AddCopy(QStringLiteral("Copy SPICE Test Deck") + parts,
                [series, coilQ](const Design& d) { return PartsTestDeck(d, series, coilQ); });

@@ -1,6 +1,9 @@
 #include "extras/display_menu.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <memory>
 #include <optional>
@@ -9,6 +12,8 @@
 #include "analysis/figures.h"
 #include "analysis/loss.h"
 #include "analysis/mismatch.h"
+#include "draw/canvas.h"
+#include "draw/ink.h"
 #include "draw/qt_text.h"
 #include "extras/bench_copies.h"
 #include "extras/card_cache.h"
@@ -68,6 +73,7 @@ void DisplayMenu::Show(const QPoint& point) {
     AddRequirementMenu(*menu, *requirement_, requirementChanged_);
   }
   if (builder) AddBenchActions(*builder);
+  AddWholeDesign(*menu, builder ? &*builder : nullptr);
   menu->exec(point);
 }
 
@@ -112,6 +118,38 @@ void DisplayMenu::AddBenchActions(MenuBuilder& menu) {
   // For the simulator and the network analyser, last; the builds from parts with the coil Q
   // of the loss figures.
   AddBenchCopies(menu, series, requirement_ != nullptr ? requirement_->CoilQ() : kTypicalCoilQ);
+}
+
+void DisplayMenu::AddWholeDesign(QMenu& menu, MenuBuilder* design) {
+  // What a screen reader gets, read when chosen: the menu completed it for a shown design. One
+  // line a line, with the breaks of a text file on any desktop.
+  menu.addSeparator();
+  QAction* description = menu.addAction(QStringLiteral("Copy Description"));
+  description->setEnabled(!display_.accessibleDescription().isEmpty());
+  connect(description, &QAction::triggered, &menu, [this] {
+    QGuiApplication::clipboard()->setText(
+        display_.accessibleDescription().split(QLatin1Char('\n')).join(QStringLiteral("\r\n")));
+  });
+  const QString picture = QStringLiteral("Copy Card Picture");
+  if (design == nullptr || cache_ == nullptr) {
+    menu.addAction(picture)->setEnabled(false);
+    return;
+  }
+  // The card as the pointer's rest shows it, in the desktop's palette at the pixel ratio of the
+  // display's screen: the drawing kept for the card where that was shown on the same screen.
+  design->AddPictureCopy(
+      picture, [this, result = view_.ResultCount(), series = parts_.Series()](const Design& d) {
+        const qreal dpr = display_.devicePixelRatioF();
+        const QPalette palette = view_.CardPalette();
+        const draw::Drawing& card = cache_->Card(d, result, d.network, std::nullopt, series,
+                                                 view_.CardFont(), palette, dpr);
+        if (card.isNull()) return QImage();
+        QImage image = draw::NewCanvas(card.size, dpr, draw::InkFrom(palette).background);
+        QPainter painter(&image);
+        painter.drawPicture(0, 0, card.picture);
+        painter.end();
+        return image;
+      });
 }
 
 }  // namespace tarvex

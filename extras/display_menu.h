@@ -6,6 +6,7 @@
 
 #include "analysis/design.h"
 
+class QMenu;
 class QPlainTextEdit;
 
 namespace tarvex {
@@ -18,7 +19,8 @@ class PartsChoice;
 class RequirementChoice;
 
 // The display's context menu (right click, the menu key or Shift+F10): the field's own actions
-// (Copy, Select All), then, while the display shows a design, what can be taken away from it.
+// (Copy, Select All), then, while the display shows a design, what can be taken away from it,
+// and last the design whole: its description and its card's picture.
 class DisplayMenu : public QObject {
  public:
   DisplayMenu(const DisplayView& view, PartsChoice& parts, Descriptions& descriptions,
@@ -39,6 +41,9 @@ class DisplayMenu : public QObject {
   void AddDesignActions(MenuBuilder& menu);
   // After the requirement: the parts to order and the copies for the simulator and the bench.
   void AddBenchActions(MenuBuilder& menu);
+  // Last, "Copy Description" and "Copy Card Picture"; without a design (`design` null) the
+  // picture is offered disabled, and the description wherever the display has one.
+  void AddWholeDesign(QMenu& menu, MenuBuilder* design);
 
   const DisplayView& view_;
   PartsChoice& parts_;  // the series of standard parts, chosen here

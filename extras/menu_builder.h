@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,6 +21,10 @@ class MenuBuilder {
 
   // "Copy ...": puts the text made from the design on the clipboard.
   void AddCopy(const QString& caption, std::function<std::string(const Design&)> text);
+
+  // "Copy ... Picture": puts the image made from the design on the clipboard as a PNG file
+  // (image/png), which any program pastes, and as the toolkit's own image.
+  void AddPictureCopy(const QString& caption, std::function<QImage(const Design&)> picture);
 
   // A submenu of exclusive choices with the one at `chosen` checked; choosing one calls
   // `choose` with its index.

@@ -78,7 +78,9 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   content.panelTitles = {QStringLiteral("-3 dB bands over F0 (logarithmic), dotted: VSWR 1.5 or less"),
                          QStringLiteral("Loss at F0, capacitor Q 1000"),
                          QStringLiteral("Gain at 2F0 and 3F0")};
-  for (const std::string& name : CoilNames()) content.lossNames << ToQString(name);
+  for (const std::string& name : CoilNames(trade.requirement.coilQ)) {
+    content.lossNames << ToQString(name);
+  }
   if (const std::optional<double> q = MarkedQ(trade, qField)) {
     const double coilQ = trade.requirement.coilQ;
     if (std::optional<TradePoint> point = PointAtQ(entries, *q, nullptr, coilQ)) {

@@ -149,8 +149,14 @@ std::vector<FigureLine> ChartLines(const ComparedTexts& t, const BestNetworks& b
 }
 
 std::string ComparisonTable(const Comparison& comparison) {
-  std::string table =
-      "Network\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\tCharacter\t"
+  // The heading says what the figures were worked out for, so that a sheet pasted and kept
+  // still says it; the requirement as the Q field's description words it.
+  std::string table = ComparisonTitle(comparison);
+  if (comparison.requirement.Asks()) {
+    table += "; " + Lowered(RequirementText(comparison.requirement));
+  }
+  table +=
+      "\nNetwork\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\tCharacter\t"
       "2F0 dB\t3F0 dB\tLoss dB at coil Q " +
       NumberText(comparison.requirement.coilQ) + "\tWorst return loss dB with " +
       SeriesName(comparison) +

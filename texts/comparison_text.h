@@ -60,9 +60,12 @@ using FigureLine = std::vector<FigureRun>;
 // the one line "needs RS below RL".
 std::vector<FigureLine> ChartLines(const ComparedTexts& texts, const BestNetworks& best);
 
-// The copy for a spreadsheet: a header row, then one row per network in number order,
-// tab-separated, each row ending in "\n". Numbers as the display writes them ("3.898E-09"),
-// gains and loss with two decimals, return loss with one, volts and amps as "0.000E+00".
+// The copy for a spreadsheet: the chart's heading on a line of its own ("Compared at RS 50 Ω,
+// RL 200 Ω, F0 1.000 MHz, Q 10 with E24 parts", with "; requirement: harmonics at least 30 dB
+// down, ..." after it where one is asked), a header row, then one row per network in number
+// order, tab-separated, each row ending in "\n". Numbers as the display writes them
+// ("3.898E-09"), gains and loss with two decimals, return loss with one, volts and amps as
+// "0.000E+00".
 std::string ComparisonTable(const Comparison& comparison);
 
 }  // namespace tarvex

@@ -77,12 +77,20 @@ std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string
     // One unit at the end: "0.40, 0.20, 0.10 dB"; a bound reads "over 200".
     losses += DbFigure(point.lossDb[i], "#0.00");
   }
+  // A chosen coil Q that is none of them has its own curve on the card, and its figure here.
+  if (BeyondCoilQs(point.coilQ)) {
+    qs += ", " + NumberText(point.coilQ);
+    losses += ", " + DbFigure(point.quotedLossDb, "#0.00");
+  }
   return {at + band, at + "loss " + losses + " dB with coil Q " + qs, at + Harmonics(point)};
 }
 
-std::vector<std::string> CoilNames() {
+std::vector<std::string> CoilNames(double chosen) {
   std::vector<std::string> names;
   for (double coil : kCoilQs) names.push_back("coil Q " + NumberText(coil));
+  if (BeyondCoilQs(chosen)) {
+    names.push_back("coil Q " + NumberText(chosen));
+  }
   return names;
 }
 

@@ -31,11 +31,13 @@ std::string QTradeTitle(const QTrade& trade);
 
 // The figures of one Q beside each panel of the card, in the panels' order: "At Q 3: -3 dB
 // band 683.1 kHz to 1.406 MHz, ...", "At Q 3: loss 0.40, 0.20, 0.10 dB with coil Q 50, 100,
-// 200", "At Q 3: 2F0 -19.68 dB, 3F0 -31.54 dB". A long band text breaks after its bands.
+// 200" (and the point's own coil Q after them where it is none of the three: "..., 400"),
+// "At Q 3: 2F0 -19.68 dB, 3F0 -31.54 dB". A long band text breaks after its bands.
 std::vector<std::string> QMarkFigures(const TradePoint& point, const std::string& qText);
 
-// "coil Q 50", one per coil Q of the loss.
-std::vector<std::string> CoilNames();
+// "coil Q 50", one per coil Q of the loss; then, where the coil Q `chosen` is none of them,
+// its own ("coil Q 400").
+std::vector<std::string> CoilNames(double chosen);
 
 // Where no Q of the list has values, what the lines say instead: why "Get LC" writes none at the
 // first Q, "No values: C3 would be 2.4E-45 F, below the 1.2E-38 F that the calculation holds",

@@ -15,7 +15,6 @@
 namespace tarvex {
 namespace {
 
-constexpr int kPoints = 401;  // the middle one is F0
 constexpr double kReferenceOhms = 50;
 constexpr int kParameterDigits = 10;
 
@@ -59,9 +58,10 @@ std::string ValuesLine(const Build& build) {
 
 std::string Parameters(const Build& build, double f0) {
   std::string text;
+  const std::vector<double> frequencies = TouchstoneFrequencies(f0);
   // A frequency of up to 24 characters and eight numbers of 17, with their blanks.
-  text.reserve(kPoints * (24 + 8 * 18));
-  for (const double hz : DecadesAroundF0(f0, kPoints)) {
+  text.reserve(frequencies.size() * (24 + 8 * 18));
+  for (const double hz : frequencies) {
     const SParameters s = Scattering(build, hz, kReferenceOhms);
     Append(text, hz);
     for (const std::complex<double> z : {s.s11, s.s21, s.s12, s.s22}) {
@@ -82,7 +82,8 @@ std::string File(const Design& design, const Build& build, std::string_view valu
   text += ValuesLine(build);
   text += "! The network alone: port 1 at the source end, port 2 at the load end, both referred\n";
   text += "! to 50 ohm; ended in RS and RL they give the design's gain\n";
-  text += "! 401 frequencies from F0/10 to 10*F0, evenly spaced in log, the middle one F0\n";
+  text += "! 401 frequencies from F0/10 to 10*F0, evenly spaced in log, the middle one F0,\n";
+  text += "! and 2*F0 and 3*F0 themselves among them: 403 in increasing order\n";
   text += "! Hz, then S11, S21, S12, S22 as real and imaginary parts\n";
   text += "# Hz S RI R " + Number(kReferenceOhms) + "\n";
   return text + Parameters(build, design.f0);

@@ -28,8 +28,9 @@ QStringList Lines(const Comparison& c) {
   return lines;
 }
 
+// The copy's lines after its heading: the header row, then the networks'.
 QStringList Rows(const Comparison& c) {
-  return Q(ComparisonTable(c)).split('\n', Qt::SkipEmptyParts);
+  return Q(ComparisonTable(c)).split('\n', Qt::SkipEmptyParts).mid(1);
 }
 
 }  // namespace
@@ -203,6 +204,42 @@ class TestComparison : public QObject {
                  "Requirement met for Q");
     QCOMPARE(rows[network], row);
     for (const QString& r : rows) QCOMPARE(r.count('\t'), rows[0].count('\t'));
+  }
+
+  // The copy's first line is the chart's heading, then the requirement where one asks anything,
+  // as the Q field's description words it; with points under the comma locale too.
+  void copyStartsWithTheHeading_data() {
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<Requirement>("requirement");
+    QTest::addColumn<QString>("heading");
+    const QString typical =
+        QString::fromUtf8("Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 10 with E24 parts");
+    QTest::newRow("no requirement") << 50.0 << 10.0 << Requirement{} << typical;
+    QTest::newRow("the coil Q alone asks nothing")
+        << 50.0 << 10.0 << Requirement{std::nullopt, std::nullopt, std::nullopt, 200} << typical;
+    QTest::newRow("every item asked")
+        << 50.0 << 10.0 << Requirement{30, 0.01, 0.5, 200}
+        << typical + QString::fromUtf8(
+                         "; requirement: harmonics at least 30 dB down, VSWR 1.5 or "
+                         "less within ±1 % of F0, loss at most 0.5 dB with coil Q "
+                         "200");
+    QTest::newRow("fractions: RS 2.5, Q 12.5, a loss of 0.25 dB")
+        << 2.5 << 12.5 << Requirement{std::nullopt, std::nullopt, 0.25, 50}
+        << QString::fromUtf8(
+               "Compared at RS 2.5 Ω, RL 200 Ω, F0 1.000 MHz, Q 12.5 with E24 "
+               "parts; requirement: loss at most 0.25 dB with coil Q 50");
+  }
+  void copyStartsWithTheHeading() {
+    QFETCH(double, rs);
+    QFETCH(double, q);
+    QFETCH(Requirement, requirement);
+    QFETCH(QString, heading);
+    const Comparison c = Compared(1, rs, 200, 1000, q, PartSeries::E24, requirement);
+    const QStringList lines = Q(ComparisonTable(c)).split('\n');
+    QCOMPARE(lines[0], heading);
+    QVERIFY2(lines[1].startsWith("Network\tQ\tElement 1\t"), qPrintable(lines[1]));
+    QCOMPARE(lines.size(), 1 + 1 + kNetworkCount + 1);
   }
 
   // With a requirement: each row ends with where over Q it is met (for 13 and 14, whether their

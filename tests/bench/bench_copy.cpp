@@ -1,10 +1,13 @@
-// Times the copies for the simulator and the bench as a user makes them: from choosing the item
-// in the display's context menu to its text on the clipboard, for the typical design.
+// Times the copies of the display's context menu as a user makes them: from choosing the item
+// to its text, or the card's picture, on the clipboard, for the typical design. The menu is
+// opened once; the first of each item's copies is its slowest (the card's picture draws the
+// card the first time), and the largest time printed.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -35,7 +38,9 @@ void TimeItem(QMenu& menu, const QString& caption, int copies) {
     QApplication::clipboard()->clear();
     const auto start = std::chrono::steady_clock::now();
     item->trigger();
-    const bool copied = !QApplication::clipboard()->text().isEmpty();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const bool copied =
+        data != nullptr && (data->hasFormat("image/png") || !data->text().isEmpty());
     const auto end = std::chrono::steady_clock::now();
     if (!copied) {
       std::printf("%s: nothing copied\n", qPrintable(caption));
@@ -46,6 +51,17 @@ void TimeItem(QMenu& menu, const QString& caption, int copies) {
   std::sort(millis.begin(), millis.end());
   std::printf("%s: median %.2f ms, max %.2f ms\n", qPrintable(caption),
               millis[millis.size() / 2], millis.back());
+  // A picture's PNG file is written when a program pasting it first asks for it.
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasImage()) return;
+  const auto start = std::chrono::steady_clock::now();
+  const QByteArray png = data->data("image/png");
+  const auto end = std::chrono::steady_clock::now();
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  std::printf("  its PNG file of %dx%d pixels, written at the first paste: %.2f ms, %lld bytes\n",
+              image.width(), image.height(),
+              std::chrono::duration<double, std::milli>(end - start).count(),
+              static_cast<long long>(png.size()));
 }
 
 }  // namespace
@@ -66,8 +82,11 @@ int main(int argc, char* argv[]) {
       std::printf("the display's menu did not open\n");
       return;
     }
-    for (const char* caption : {"Copy SPICE Test Deck", "Copy SPICE Test Deck of E24 Parts",
-                                "Copy Touchstone", "Copy Touchstone of E24 Parts"}) {
+    for (const char* caption :
+         {"Copy Values with Units", "Copy SPICE Netlist", "Copy Comparison of the 14 Networks",
+          "Copy Parts List", "Copy SPICE Test Deck", "Copy SPICE Test Deck of E24 Parts",
+          "Copy Touchstone", "Copy Touchstone of E24 Parts", "Copy Description",
+          "Copy Card Picture"}) {
       TimeItem(*menu, caption, copies);
     }
     menu->close();

@@ -84,6 +84,85 @@ class TestQCard : public QObject {
     QCOMPARE(layout.metSpans[0].second, layout.QX(layout.highQ));
   }
 
+  // The loss panel draws the loss with the requirement's coil Q (100 where none is chosen) as
+  // the one solid curve in the accent, the others in the text colour, dashed and dotted; a coil
+  // Q that is none of the three brings a curve of its own. Painted, the solid curve shows the
+  // accent at every column of the panel's right third, where the curves lie apart, and the
+  // others show it nowhere and leave gaps.
+  void chosenCoilQStandsOut_data() {
+    QTest::addColumn<double>("coilQ");  // 0: none chosen
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<int>("curves");
+    QTest::newRow("none chosen") << 0.0 << "coil Q 100" << 3;
+    QTest::newRow("coil Q 50") << 50.0 << "coil Q 50" << 3;
+    QTest::newRow("coil Q 100") << 100.0 << "coil Q 100" << 3;
+    QTest::newRow("coil Q 200") << 200.0 << "coil Q 200" << 3;
+    QTest::newRow("coil Q 400, none of the three") << 400.0 << "coil Q 400" << 4;
+  }
+  void chosenCoilQStandsOut() {
+    QFETCH(double, coilQ);
+    QFETCH(QString, solid);
+    QFETCH(int, curves);
+    RequirementChoice choice;
+    if (coilQ > 0) choice.Choose({std::nullopt, std::nullopt, std::nullopt, coilQ});
+    QTradeCache cache(&choice);
+    const QCardContent content = cache.Content(Entries(1, 50, 200), "");
+    const QCardLayout layout = LayOut(content);
+    const QPanelLayout& loss = layout.panels.at(1);
+    QCOMPARE(int(loss.curves.size()), curves);
+    QStringList solids, others;
+    for (const QCurve& c : loss.curves) {
+      (c.stroke == Stroke::Accent ? solids : others) << c.name.text;
+      if (c.stroke != Stroke::Accent)
+        QVERIFY(c.stroke == Stroke::Dashed || c.stroke == Stroke::Dotted);
+    }
+    QCOMPARE(solids, QStringList{solid});
+    // The marked Q's loss figures give one for every curve.
+    const QCardContent marked = cache.Content(Entries(1, 50, 200), "10");
+    QVERIFY(marked.mark);
+    const QString figures = marked.mark->figures.value(1);
+    QVERIFY2(figures.endsWith(curves == 4 ? "with coil Q 50, 100, 200, 400"
+                                          : "with coil Q 50, 100, 200"),
+             qPrintable(figures));
+    QCOMPARE(figures.section(" dB", 0, 0).count(", "), curves - 1);
+    // The curves of the other two coil Qs told apart by their strokes.
+    QVERIFY(loss.curves[0].stroke != loss.curves[1].stroke ||
+            loss.curves[1].stroke != loss.curves[2].stroke);
+
+    for (const QPalette& palette : {LightPalette(), DarkerPalette()}) {
+      const QImage image = ToImage(DrawQCard(content, WindowFont(), palette, 1), 1);
+      const Ink ink = InkFrom(palette);
+      const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <=
+               60;
+      };
+      for (const QCurve& c : loss.curves) {
+        int accent = 0, columns = 0, gaps = 0;
+        for (int i = 1; i < c.line.size(); ++i) {
+          const QPointF a = c.line[i - 1], b = c.line[i];
+          if (a.x() < loss.frame.left() + loss.frame.width() * 2 / 3) continue;
+          for (qreal x = std::ceil(a.x()); x < std::min(b.x(), loss.frame.right() - 2); ++x) {
+            const QColor pixel =
+                Pixel(image, {x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())});
+            ++columns;
+            accent += near(pixel, ink.accent) ? 1 : 0;
+            gaps += near(pixel, ink.background) ? 1 : 0;
+          }
+        }
+        QVERIFY(columns > 20);
+        if (c.stroke == Stroke::Accent) {
+          QVERIFY2(accent == columns,
+                   qPrintable(QString("%1: %2 of %3").arg(c.name.text).arg(accent).arg(columns)));
+        } else {
+          QVERIFY2(
+              accent == 0 && gaps > 0,
+              qPrintable(QString("%1: %2 accent, %3 gaps").arg(c.name.text).arg(accent).arg(gaps)));
+        }
+      }
+    }
+  }
+
   void cards_data() {
     QTest::addColumn<int>("network");
     QTest::addColumn<double>("rs");

@@ -120,10 +120,11 @@ class TestTouchstone : public QObject {
 
   void designedFile_data() { AddRows(); }
 
-  // Comment lines naming the network and its values, the option line, and 401 lines from F0/10
-  // to 10·F0 with F0 itself in the middle, numbers with a point under any locale. Read back,
-  // every S-parameter is circuit theory within 1E-6, and ended in RS and RL the file gives the
-  // gain that the card plots at each frequency.
+  // Comment lines naming the network and its values, the option line, and 403 lines in
+  // increasing order: 401 from F0/10 to 10·F0 with F0 itself in the middle, and 2F0 and 3F0 to
+  // the bit, numbers with a point under any locale. Read back, every S-parameter is circuit
+  // theory within 1E-6, and ended in RS and RL the file gives the gain that the card plots at
+  // each frequency, and at 2F0 and 3F0 the gains that it states.
   void designedFile() {
     QFETCH(int, index);
     const auto design = DesignOf(index);
@@ -136,20 +137,30 @@ class TestTouchstone : public QObject {
     QVERIFY(lines.filter(QRegularExpression("^! Elements: [LC]1 \\d")).size() == 1);
     QCOMPARE(lines.filter(QRegularExpression("^#")), QStringList{"# Hz S RI R 50"});
     const std::vector<QStringList> data = DataLines(text);
-    QCOMPARE(data.size(), std::size_t{401});
+    QCOMPARE(data.size(), std::size_t{403});
     static const QRegularExpression number(R"(^-?\d+(\.\d+)?(e[-+]\d+)?$)");
-    for (const QStringList& line : data) {
-      QCOMPARE(line.size(), 9);
-      for (const QString& n : line) QVERIFY2(number.match(n).hasMatch(), qPrintable(n));
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      QCOMPARE(data[i].size(), 9);
+      for (const QString& n : data[i]) QVERIFY2(number.match(n).hasMatch(), qPrintable(n));
+      if (i > 0) QVERIFY(Read(data[i][0]) > Read(data[i - 1][0]));
     }
-    QCOMPARE(Read(data[200][0]), design->f0);
-    QCOMPARE(Read(data.front()[0]) / (design->f0 / 10), 1.0);
-    QCOMPARE(Read(data.back()[0]), design->f0 * 10);
+    const double f0 = design->f0;
+    QCOMPARE(Read(data[200][0]), f0);
+    QCOMPARE(Read(data.front()[0]) / (f0 / 10), 1.0);
+    QCOMPARE(Read(data.back()[0]), f0 * 10);
 
     const std::vector<ReadRow>& read = read_[QString("d%1").arg(index)];
     QCOMPARE(read.size(), data.size());
     const DesignFigures figures = FullFigures(*design, kDefaultPartSeries);
-    const std::vector<GainPoint>& plotted = figures.response->wide;
+    // The card's wide plot, and where the file holds a harmonic the gain the card states there.
+    std::vector<GainPoint> plotted = figures.response->wide;
+    for (const GainPoint& harmonic : {figures.response->second, figures.response->third}) {
+      const auto atHarmonic = [&](const QStringList& line) { return Read(line[0]) == harmonic.hz; };
+      QVERIFY2(std::count_if(data.begin(), data.end(), atHarmonic) == 1,
+               qPrintable(QString("%1 Hz not in the file once").arg(harmonic.hz)));
+      const auto below = [](const GainPoint& a, const GainPoint& b) { return a.hz < b.hz; };
+      plotted.insert(std::upper_bound(plotted.begin(), plotted.end(), harmonic, below), harmonic);
+    }
     QCOMPARE(plotted.size(), read.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
       const double hz = read[i][0];
@@ -182,7 +193,7 @@ class TestTouchstone : public QObject {
     const Design parts = PartsDesign(*design, PartSeries::E24);
     const Build build = BuildOf(parts, {kTypicalCoilQ, kCapacitorQ});
     const std::vector<ReadRow>& read = read_[QString("p%1").arg(index)];
-    QCOMPARE(read.size(), std::size_t{401});
+    QCOMPARE(read.size(), std::size_t{403});
     for (const ReadRow& row : read) {
       const Chain m = ChainOf(build, row[0]);
       const double off = Farthest(row, m);

@@ -568,14 +568,16 @@ class TestCards : public QObject {
     QCOMPARE(card->drawing().size, before);
   }
 
-  // The copy for a spreadsheet: the header names the chosen series, and numbers keep their
-  // point whatever the locale.
+  // The copy for a spreadsheet: the chart's heading first, the header names the chosen series,
+  // and numbers keep their point whatever the locale.
   void menuCopiesTheComparison() {
     StartedForm f;
     TypicalDesign(f);
     QApplication::clipboard()->clear();
     UseMenu([&] { RightClickDisplay(f); }, "Copy Comparison of the 14 Networks");
-    QStringList rows = QApplication::clipboard()->text().split('\n');
+    QStringList rows = QApplication::clipboard()->text().split('\n').mid(1);
+    QCOMPARE(QApplication::clipboard()->text().section('\n', 0, 0),
+             QString::fromUtf8("Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 with E24 parts"));
     QCOMPARE(rows.size(), 1 + 14 + 1);
     QCOMPARE(rows[0],
              "Network\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\t"
@@ -589,7 +591,7 @@ class TestCards : public QObject {
 
     SeriesMenu([&] { RightClickDisplay(f); }, QString::fromUtf8("E12 (±10 %)"));
     UseMenu([&] { RightClickDisplay(f); }, "Copy Comparison of the 14 Networks");
-    rows = QApplication::clipboard()->text().split('\n');
+    rows = QApplication::clipboard()->text().split('\n').mid(1);
     QVERIFY2(rows[0].contains("\tWorst return loss dB with E12 parts\t"), qPrintable(rows[0]));
     QVERIFY2(rows[1].contains("\t6.3\t"), qPrintable(rows[1]));
     // The field's description follows the choice too.

@@ -86,9 +86,10 @@ class TestRequirementMenu : public QObject {
   Q_OBJECT
 
  private slots:
-  // The submenu comes last in the display's menu before any result and in the Q field's, and
-  // after a result between the design's copies and choices and what takes it to the bench: four
-  // groups in order, the three "Any" items and coil Q 100 checked at start.
+  // The submenu comes last in the Q field's menu, in the display's before any result only the
+  // design taken whole follows it, and after a result it lies between the design's copies and
+  // choices and what takes it to the bench: four groups in order, the three "Any" items and coil
+  // Q 100 checked at start.
   void groupsInEveryMenu() {
     StartedForm f;
     f.go("1");
@@ -96,7 +97,7 @@ class TestRequirementMenu : public QObject {
     Submenu before = Requirement([&] { RightClickDisplay(f); });
     QCOMPARE(before.groups, kGroups);
     QCOMPARE(before.checked, atStart);
-    QCOMPARE(before.lastOfMenu, QStringLiteral("Requirement"));
+    QCOMPARE(before.around, QStringLiteral("Select All|Copy Description"));
 
     f.enter("50", "200", "1000");
     QVERIFY(f.click(Control::cmd_Continue));
@@ -211,7 +212,10 @@ class TestRequirementMenu : public QObject {
               {"Harmonics 20 dB Down", "Any Match Width", "Any Loss", "Coil Q 50"});
     QApplication::clipboard()->clear();
     UseMenu([&] { RightClickDisplay(f); }, "Copy Comparison of the 14 Networks");
-    const QStringList rows = QApplication::clipboard()->text().split('\n');
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines[0], QString::fromUtf8("Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 with "
+                                         "E24 parts; requirement: harmonics at least 20 dB down"));
+    const QStringList rows = lines.mid(1);
     QVERIFY2(rows[0].contains("\tLoss dB at coil Q 50\t"), qPrintable(rows[0]));
     QVERIFY2(
         rows[0].endsWith(QString::fromUtf8("\tVSWR 1.5 within ±% of F0\tRequirement met for Q")),

@@ -73,13 +73,14 @@ class TestSpiceMenu : public QObject {
   }
 
   // The four copies for the simulator and the bench follow every item that was there before,
-  // in that order.
+  // in that order, and only the design taken whole comes after them.
   void benchCopiesComeLast() {
     StartedForm f;
     TypicalDesign(f);
     const QStringList captions = UseMenu([&] { RightClickDisplay(f); });
     const QStringList bench{"Copy SPICE Test Deck", "Copy SPICE Test Deck of E24 Parts",
-                            "Copy Touchstone", "Copy Touchstone of E24 Parts"};
+                            "Copy Touchstone",      "Copy Touchstone of E24 Parts",
+                            "Copy Description",     "Copy Card Picture"};
     QCOMPARE(captions.mid(captions.size() - bench.size()), bench);
     qsizetype at = -1;
     for (const QString& c : {"Copy", "Select All", "Copy Values with Units", "Copy SPICE Netlist",
