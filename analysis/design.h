@@ -32,7 +32,7 @@ struct Design {
   // How many sections of the network the ladder holds, and the resistances between them, from
   // the source side: one section has none.
   int sections = 1;
-  std::vector<double> through;
+  std::vector<double> through{};
 };
 
 // The module's own value of an element, by its name, as a positive magnitude.
