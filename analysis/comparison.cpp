@@ -8,6 +8,7 @@
 #include "analysis/match_width.h"
 #include "analysis/parts_match.h"
 #include "analysis/response.h"
+#include "analysis/sections.h"
 #include "analysis/stress.h"
 #include "calc/num_text.h"
 #include "calc/q_rules.h"
@@ -20,7 +21,7 @@ bool TakesRs(const Arrangement& arrangement, double rs, double rl) {
 }
 
 ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
-                        const Requirement& requirement) {
+                        const Requirement& requirement, int sections) {
   ComparedNetwork row;
   row.network = network;
   const Arrangement& arrangement = NetworkArrangement(network);
@@ -39,11 +40,19 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
     q = ReadNumber(qText);
   }
   const LcResult made = CalculateLC(network, shown.rs, shown.rl, shown.f0, q, qText);
-  const std::optional<Design> design = DesignOf(made);
-  if (!design) {
+  const std::optional<Design> one = DesignOf(made);
+  if (!one) {
     row.why = made.why;
     return row;
   }
+  // In sections, each designed as "Get LC" designs it alone; where one gets no values, the
+  // row says why, as where the whole network gets none.
+  const Sectioned split = InSections(*one, sections);
+  if (!split.design) {
+    row.why = split.why;
+    return row;
+  }
+  const std::optional<Design>& design = split.design;
 
   row.outcome = Outcome::Designed;
   row.q = qText;
@@ -115,11 +124,12 @@ BestNetworks BestOf(const Comparison& comparison) {
           Best(comparison, tolerance, higher), meeting};
 }
 
-Comparison CompareNetworks(const Design& shown, PartSeries series,
-                           const Requirement& requirement) {
-  Comparison comparison{shown, series, requirement, {}};
+Comparison CompareNetworks(const Design& shown, PartSeries series, const Requirement& requirement,
+                           int sections) {
+  Comparison comparison{shown, series, requirement, {}, sections};
   for (int n = 1; n <= kNetworkCount; ++n) {
-    comparison.networks[static_cast<std::size_t>(n - 1)] = Compare(n, shown, series, requirement);
+    comparison.networks[static_cast<std::size_t>(n - 1)] =
+        Compare(n, shown, series, requirement, sections);
   }
   return comparison;
 }

@@ -30,13 +30,13 @@ struct ComparedNetwork {
   std::optional<DesignFigures> figures;  // brief: the design and its ladder, when designed
   std::optional<NoValues> why;           // why "Get LC" would write no values, where it says
   Character character = Character::BandPass;
-  double secondDb = 0;           // transducer gain at 2·F0
-  double thirdDb = 0;            // and at 3·F0
-  double lossDb = 0;             // at F0, the requirement's coil Q, capacitor Q kCapacitorQ
+  double secondDb = 0;               // transducer gain at 2·F0
+  double thirdDb = 0;                // and at 3·F0
+  double lossDb = 0;                 // at F0, the requirement's coil Q, capacitor Q kCapacitorQ
   std::optional<double> matchShare;  // the VSWR 1.5 width (MatchWidth); empty: not even at F0
-  double worstReturnLossDb = 0;  // over every tolerance corner of the series' nearest parts
-  double mostVolts = 0;          // the largest rms voltage across any element, 1 W available
-  double mostAmps = 0;           // the largest rms current through any element, 1 W available
+  double worstReturnLossDb = 0;      // over every tolerance corner of the series' nearest parts
+  double mostVolts = 0;              // the largest rms voltage across any element, 1 W available
+  double mostAmps = 0;               // the largest rms current through any element, 1 W available
   // With a requirement that asks something: where over Q it is met at the held RS, RL and F0,
   // and whether this design meets it.
   std::optional<RequirementRanges> ranges;
@@ -48,21 +48,25 @@ struct Comparison {
   PartSeries series = kDefaultPartSeries;
   Requirement requirement;
   std::array<ComparedNetwork, kNetworkCount> networks;
+  int sections = 1;  // each network in this many sections
 };
 
 // The requirement's coil Q stands for the coils of the loss; only a requirement that asks
-// something has its ranges searched, which takes milliseconds a network.
+// something has its ranges searched, which takes milliseconds a network. With `sections` above
+// one, each network's design is split into that many sections (analysis/sections.h) and its
+// figures and ranges are those of the whole ladder. `shown` is the design "Get LC" made, in one
+// section.
 Comparison CompareNetworks(const Design& shown, PartSeries series,
-                           const Requirement& requirement = {});
+                           const Requirement& requirement = {}, int sections = 1);
 
 // The networks best by each figure, ties included, in number order; empty where no network was
 // designed. Figures are ranked at the resolution they are stated with (gains and losses to
 // 0.01 dB, return losses to 0.1 dB, and anything beyond 200 dB as a bound), so that networks
 // whose figures read the same are best together.
 struct BestNetworks {
-  std::vector<int> rejection;  // the lowest gain at 2F0
-  std::vector<int> loss;       // the least loss
-  std::vector<int> tolerance;  // the best worst return loss
+  std::vector<int> rejection;    // the lowest gain at 2F0
+  std::vector<int> loss;         // the least loss
+  std::vector<int> tolerance;    // the best worst return loss
   std::vector<int> requirement;  // those whose design meets the requirement, where one is asked
 };
 

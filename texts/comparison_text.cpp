@@ -11,6 +11,7 @@
 #include "texts/parts_text.h"
 #include "texts/requirement_text.h"
 #include "texts/response_text.h"
+#include "texts/section_text.h"
 
 namespace tarvex {
 namespace {
@@ -55,8 +56,9 @@ ComparedTexts TextsOf(const ComparedNetwork& row) {
   }
   t.q = row.q;
   for (const DesignedElement& e : row.figures->design.elements) {
+    t.parts.push_back(std::string(e.element.name) + " " + ShownText(e));
     if (!t.elements.empty()) t.elements += ", ";
-    t.elements += std::string(e.element.name) + " " + ShownText(e);
+    t.elements += t.parts.back();
   }
   t.character = CharacterWord(row.character);
   // A figure that misses the requirement gets the digits that show it missing.
@@ -80,6 +82,9 @@ std::string ComparisonTitle(const Comparison& comparison) {
   std::string title = "Compared at ";
   for (std::size_t i = 0; i < 4 && i < facts.size(); ++i) {
     title += (i > 0 ? ", " : "") + facts[i];
+  }
+  if (comparison.sections > 1) {
+    title += " in " + std::string(SectionsWord(comparison.sections)) + " sections";
   }
   return title + " with " + SeriesName(comparison) + " parts";
 }
@@ -134,15 +139,23 @@ std::vector<FigureLine> ChartLines(const ComparedTexts& t, const BestNetworks& b
   const auto isBest = [&t](const std::vector<int>& networks) {
     return std::find(networks.begin(), networks.end(), t.network) != networks.end();
   };
-  std::vector<FigureLine> lines{
-      {{"Q " + t.q + ", " + t.character, false}},
-      {{t.elements, false}},
-      {{"2F0 " + t.second, isBest(best.rejection)}, {", 3F0 " + t.third, false}},
-      {{"loss " + t.loss, isBest(best.loss)}},
-      {{"worst return loss " + t.returnLoss, isBest(best.tolerance)}},
-      {{"at most " + t.volts + ", " + t.amps, false}},
-      {{t.widthBrief, false}},
-  };
+  // The parts of several sections, three a line, so that a cell keeps the width of one.
+  std::vector<FigureLine> lines{{{"Q " + t.q + ", " + t.character, false}}};
+  for (std::size_t i = 0; i < t.parts.size(); i += 3) {
+    std::string three;
+    for (std::size_t k = i; k < i + 3 && k < t.parts.size(); ++k) {
+      three += (k > i ? ", " : "") + t.parts[k];
+    }
+    lines.push_back({{three + (i + 3 < t.parts.size() ? "," : ""), false}});
+  }
+  lines.insert(lines.end(),
+               {
+                   {{"2F0 " + t.second, isBest(best.rejection)}, {", 3F0 " + t.third, false}},
+                   {{"loss " + t.loss, isBest(best.loss)}},
+                   {{"worst return loss " + t.returnLoss, isBest(best.tolerance)}},
+                   {{"at most " + t.volts + ", " + t.amps, false}},
+                   {{t.widthBrief, false}},
+               });
   // Framed where the network's design meets the requirement.
   if (!t.requirement.empty()) lines.push_back({{t.requirement, t.meets}});
   return lines;
@@ -155,8 +168,17 @@ std::string ComparisonTable(const Comparison& comparison) {
   if (comparison.requirement.Asks()) {
     table += "; " + Lowered(RequirementText(comparison.requirement));
   }
+  // A pair of columns for each part of the longest ladder: three for one section.
+  std::size_t columns = 3;
+  for (const ComparedNetwork& row : comparison.networks) {
+    if (row.figures) columns = std::max(columns, row.figures->design.elements.size());
+  }
+  table += "\nNetwork\tQ";
+  for (std::size_t i = 1; i <= columns; ++i) {
+    table += "\tElement " + std::to_string(i) + "\tValue " + std::to_string(i);
+  }
   table +=
-      "\nNetwork\tQ\tElement 1\tValue 1\tElement 2\tValue 2\tElement 3\tValue 3\tCharacter\t"
+      "\tCharacter\t"
       "2F0 dB\t3F0 dB\tLoss dB at coil Q " +
       NumberText(comparison.requirement.coilQ) + "\tWorst return loss dB with " +
       SeriesName(comparison) +
@@ -170,7 +192,7 @@ std::string ComparisonTable(const Comparison& comparison) {
     }
     table += row.q;
     const std::vector<DesignedElement>& elements = row.figures->design.elements;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < columns; ++i) {
       if (i < elements.size()) {
         table += '\t';
         table += elements[i].element.name;

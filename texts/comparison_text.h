@@ -14,11 +14,12 @@ namespace tarvex {
 // One network's figures as the comparison writes them.
 struct ComparedTexts {
   int network = 0;
-  std::string unmade;       // "needs RS below RL" or the "No values: ..." line; empty when designed
-  std::string q;            // "3": the text "Get LC" would leave in the Q field
-  std::string elements;     // "C1 3.898 nF, L2 13.45 µH, C3 2.387 nF"
-  std::string character;    // "low-pass"
-  std::string width;        // "VSWR 1.5 or less within ±5.51 % of F0"
+  std::string unmade;    // "needs RS below RL" or the "No values: ..." line; empty when designed
+  std::string q;         // "3": the text "Get LC" would leave in the Q field
+  std::string elements;  // "C1 3.898 nF, L2 13.45 µH, C3 2.387 nF"
+  std::vector<std::string> parts;  // "C1 3.898 nF", one a part"
+  std::string character;           // "low-pass"
+  std::string width;               // "VSWR 1.5 or less within ±5.51 % of F0"
   std::string widthBrief;   // "VSWR ≤ 1.5 within ±5.51 %": the same, short enough for the chart
   std::string second;       // "-19.68 dB": the gain at 2F0
   std::string third;        // "-31.54 dB"
