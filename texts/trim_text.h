@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,22 @@ namespace tarvex {
 // "Least trim: none matches at every corner". The reach (TrimPair::Reach) has two decimals.
 // Values in engineering units to four digits, the fixed part in the series' digits. No lines
 // for the two-element networks.
+// A ladder of more than three parts (a network in sections) has many pairs and many fixed parts
+// to each: the lines list the kLadderTrimPairsListed pairs of least reach (then, where fewer
+// match, the first that do not), each with its fixed parts at their series' values (which the
+// parts line names) over every corner of their tolerance, then the least trim as above
+// (network 9, RS 10, RL 200, F0 1000 kHz, Q 5, E24, in three sections):
+//   Trim to match at F0, the fixed parts from E24 (±5 %), of 36 pairs the 3 of least reach:
+//   L5 and C6, the others fixed: L5 … to …, C6 … to …
+//   …
+//   Least trim: L5 and C6 (reach …)
+inline constexpr std::size_t kLadderTrimPairsListed = 3;
 std::vector<std::string> TrimLines(const Design& design, const Trim& trim, PartSeries series);
 
 // The card's line beside the parts line: the least trim's pair with its ranges, in the words of
 // its description line, "Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, C3 2.309 nF
 // to 2.468 nF"; "Least trim: none matches at every corner" where no pair matches; empty for
-// the two-element networks.
+// the two-element networks. A longer ladder's pair reads "Trim L5 and C6, the others fixed: …".
 std::string TrimCardLine(const Design& design, const Trim& trim);
 
 }  // namespace tarvex

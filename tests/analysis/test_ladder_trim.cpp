@@ -6,6 +6,7 @@
 #include <complex>
 
 #include "analysis/ladder_trim.h"
+#include "analysis/trim.h"
 #include "analysis/sections.h"
 #include "chain_matrix.h"
 #include "design_grid.h"

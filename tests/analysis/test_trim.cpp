@@ -400,7 +400,7 @@ class TestTrim : public QObject {
         for (const double rl : values) {
           for (const double f0 : values) {
             for (int k = 0; k < 27; ++k) {
-              Design design{network, rs, rl, f0, "3", "4.22", {}};
+              Design design{network, rs, rl, f0, "3", "4.22", {}, 3, 1, {}};
               for (int i = 0, code = k; i < 3; ++i, code /= 3) {
                 design.elements.push_back({arrangement.places[static_cast<std::size_t>(i)],
                                            values[code % 3], values[code % 3]});
