@@ -56,13 +56,16 @@ std::string PairLine(const Design& design, const LadderTrimPair& pair) {
 }
 
 template <typename Pair>
+std::string OneReactanceLine(const Design& design, const Pair& pair) {
+  return Trimmed(design, pair) + " are " +
+         std::string(PlacementName(design.elements[pair.trimmed[0]].element.place)) +
+         " neighbours and act as one reactance: trimming both cannot match";
+}
+
+template <typename Pair>
 void AddPair(std::vector<std::string>& lines, const Design& design, const Pair& pair) {
   lines.push_back(PairLine(design, pair));
-  if (pair.oneReactance) {
-    lines.push_back(Trimmed(design, pair) + " are " +
-                    std::string(PlacementName(design.elements[pair.trimmed[0]].element.place)) +
-                    " neighbours and act as one reactance: trimming both cannot match");
-  }
+  if (pair.oneReactance) lines.push_back(OneReactanceLine(design, pair));
 }
 
 template <typename Pair>
@@ -81,18 +84,20 @@ std::vector<std::size_t> ListedPairs(const LadderTrim& trim) {
   return listed;
 }
 
+// The least trim's line of a ladder.
+std::string LadderLeastLine(const Design& design, const LadderTrim& trim) {
+  if (trim.byReach.empty()) return std::string(kNoneMatches);
+  return LeastLine(design, trim.pairs[trim.byReach.front()]);
+}
+
 std::vector<std::string> LadderTrimLines(const Design& design, const LadderTrim& trim,
                                          PartSeries series) {
   std::vector<std::string> lines{"Trim to match at F0, the fixed parts from " +
-                                 std::string(SeriesInfo(series).caption) + ", of " +
-                                 std::to_string(trim.pairs.size()) + " pairs the " +
-                                 std::to_string(kLadderTrimPairsListed) + " of least reach:"};
+                                 std::string(SeriesInfo(series).caption) + "; the " +
+                                 std::to_string(kLadderTrimPairsListed) + " of " +
+                                 std::to_string(trim.pairs.size()) + " pairs of least reach:"};
   for (const std::size_t i : ListedPairs(trim)) AddPair(lines, design, trim.pairs[i]);
-  if (trim.byReach.empty()) {
-    lines.emplace_back(kNoneMatches);
-  } else {
-    lines.push_back(LeastLine(design, trim.pairs[trim.byReach.front()]));
-  }
+  lines.push_back(LadderLeastLine(design, trim));
   return lines;
 }
 
@@ -120,6 +125,22 @@ std::string TrimCardLine(const Design& design, const Trim& trim) {
   if (trim.pairs.empty()) return "";
   if (!trim.least) return std::string(kNoneMatches);
   return "Trim " + PairLine(design, trim.pairs[*trim.least]);
+}
+
+std::vector<std::string> TrimCardLines(const Design& design, const Trim& trim) {
+  if (trim.ladder.pairs.empty()) {
+    std::string line = TrimCardLine(design, trim);
+    return line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)};
+  }
+  // The card is kept to the pairs worth building: those that match, which the description's
+  // lines then follow with those that cannot where fewer match.
+  std::vector<std::string> lines;
+  const std::vector<std::size_t>& byReach = trim.ladder.byReach;
+  for (std::size_t k = 0; k < byReach.size() && k < kLadderTrimPairsListed; ++k) {
+    lines.push_back("Trim " + PairLine(design, trim.ladder.pairs[byReach[k]]));
+  }
+  lines.push_back(LadderLeastLine(design, trim.ladder));
+  return lines;
 }
 
 }  // namespace tarvex
