@@ -6,8 +6,8 @@
 #include <complex>
 
 #include "analysis/ladder_trim.h"
-#include "analysis/trim.h"
 #include "analysis/sections.h"
+#include "analysis/trim.h"
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"

@@ -276,16 +276,16 @@ class TestTrim : public QObject {
           const LadderTrimPair& pair = trim.ladder.pairs[reaches[k].second];
           const std::string a(design.elements[pair.trimmed[0]].element.name);
           const std::string b(design.elements[pair.trimmed[1]].element.name);
-          QVERIFY2(card[static_cast<qsizetype>(k)].startsWith(Q("Trim " + a + " and " + b +
-                                                                ", the others fixed: " + a)),
+          QVERIFY2(card[static_cast<qsizetype>(k)].startsWith(
+                       Q("Trim " + a + " and " + b + ", the others fixed: " + a)),
                    qPrintable(card.join('\n')));
           ++listed;
         }
         if (!reaches.empty()) {
-          QVERIFY(card.last().startsWith(
-              Q("Least trim: " +
-                std::string(
-                    design.elements[trim.ladder.pairs[reaches[0].second].trimmed[0]].element.name))));
+          QVERIFY(card.last().startsWith(Q(
+              "Least trim: " +
+              std::string(
+                  design.elements[trim.ladder.pairs[reaches[0].second].trimmed[0]].element.name))));
         }
       }
     }

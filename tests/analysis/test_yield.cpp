@@ -238,10 +238,10 @@ class TestYield : public QObject {
     QTest::addColumn<int>("matched");
     QTest::addColumn<QList<int>>("onlyExact");
     QTest::addColumn<QList<int>>("onlyDrawn");
-    QTest::newRow("network 1, Q 10") << 1 << 10.0 << 4331 << QList<int>{614, 2415, 1483}
-                                     << QList<int>{551, 1597, 1009};
-    QTest::newRow("network 5, Q 5") << 5 << 5.0 << 8762 << QList<int>{1123, 1238, 263}
-                                    << QList<int>{77, 0, 130};
+    QTest::newRow("network 1, Q 10")
+        << 1 << 10.0 << 4331 << QList<int>{614, 2415, 1483} << QList<int>{551, 1597, 1009};
+    QTest::newRow("network 5, Q 5")
+        << 5 << 5.0 << 8762 << QList<int>{1123, 1238, 263} << QList<int>{77, 0, 130};
   }
   void threePartFiguresKept() {
     QFETCH(int, network);
