@@ -35,23 +35,34 @@ class TestFigures : public QObject {
   void everyFigureOnSections_data() {
     QTest::addColumn<int>("network");
     QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("f0kHz");
     QTest::addColumn<double>("q");
     QTest::addColumn<int>("sections");
     QTest::addColumn<int>("parts");
-    QTest::newRow("network 1 in two sections") << 1 << 50.0 << 3.0 << 2 << 5;
-    QTest::newRow("network 1 in three sections") << 1 << 50.0 << 3.0 << 3 << 7;
-    QTest::newRow("network 13 in three sections") << 13 << 10.0 << 0.0 << 3 << 6;
-    QTest::newRow("network 9 in three sections") << 9 << 10.0 << 5.0 << 3 << 9;
+    QTest::newRow("network 1 in two sections") << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << 2 << 5;
+    QTest::newRow("network 1 in three sections") << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << 3 << 7;
+    QTest::newRow("network 13 in three sections") << 13 << 10.0 << 200.0 << 1000.0 << 0.0 << 3 << 6;
+    QTest::newRow("network 9 in three sections") << 9 << 10.0 << 200.0 << 1000.0 << 5.0 << 3 << 9;
     QTest::newRow("network 9 in three sections, RS 50, Q 10: no pair matches")
-        << 9 << 50.0 << 10.0 << 3 << 9;
+        << 9 << 50.0 << 200.0 << 1000.0 << 10.0 << 3 << 9;
+    // Values far beyond any part, at the ends of a double's range.
+    QTest::newRow("network 8 in two sections, RS 1E-150, RL 1E+150")
+        << 8 << 1e-150 << 1e150 << 1000.0 << 1e151 << 2 << 6;
+    QTest::newRow("network 14 in three sections, RL 1E+100, F0 1E-05 kHz")
+        << 14 << 1.0 << 1e100 << 1e-5 << 3.0 << 3 << 6;
+    QTest::newRow("network 1 in three sections, Q 1E+30")
+        << 1 << 50.0 << 200.0 << 1000.0 << 1e30 << 3 << 7;
   }
   void everyFigureOnSections() {
     QFETCH(int, network);
     QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, f0kHz);
     QFETCH(double, q);
     QFETCH(int, sections);
     QFETCH(int, parts);
-    const auto one = Designed(network, rs, 200, 1000, q);
+    const auto one = Designed(network, rs, rl, f0kHz, q);
     QVERIFY(one);
     const auto design = InSections(*one, sections).design;
     QVERIFY(design);
