@@ -37,7 +37,7 @@ struct DesignFigures {
   // The parts to trim in the series: three parts' pairs in closed form, or every pair of a
   // ladder in sections over its fixed parts' tolerance box; empty when brief.
   std::optional<Trim> trim;
-  std::optional<Yield> yield;            // of builds from the series' parts; empty when brief
+  std::optional<Yield> yield;                  // of builds from the series' parts; empty when brief
   std::optional<CharacterFigures> character;   // far from F0; empty when brief
   std::optional<PartsMatch> partsMatch;        // of the series' nearest parts; empty when brief
   std::optional<PartLosses> losses;            // of real coils and capacitors; empty when brief
