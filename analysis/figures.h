@@ -34,8 +34,10 @@ struct DesignFigures {
   std::optional<ResponsePlot> response;  // empty for the brief description
   std::optional<SmithPath> smith;        // the designed network's path; empty when brief
   std::optional<SmithPath> partsSmith;   // the path built from the series' parts; empty when brief
-  std::optional<Trim> trim;              // the parts to trim in the series; empty when brief
-  std::optional<Yield> yield;            // of builds from the series' parts; empty when brief
+  // The parts to trim in the series: three parts' pairs in closed form, or every pair of a
+  // ladder in sections over its fixed parts' tolerance box; empty when brief.
+  std::optional<Trim> trim;
+  std::optional<Yield> yield;                  // of builds from the series' parts; empty when brief
   std::optional<CharacterFigures> character;   // far from F0; empty when brief
   std::optional<PartsMatch> partsMatch;        // of the series' nearest parts; empty when brief
   std::optional<PartLosses> losses;            // of real coils and capacitors; empty when brief

@@ -6,7 +6,7 @@
 
 #include "analysis/design.h"
 #include "analysis/part_series.h"
-#include "analysis/trim.h"
+#include "analysis/trim_range.h"
 
 namespace tarvex {
 

@@ -15,11 +15,12 @@ PartsMatch MatchOfParts(const Design& design, PartSeries series) {
   const double tolerance = SeriesInfo(series).fraction;
   const std::size_t corners = std::size_t{1} << parts.elements.size();
   match.worstReturnLossDb = match.returnLossDb;
+  // One ladder rewritten at each corner: nine parts of three sections have 512 of them.
+  Ladder built = parts;
   for (std::size_t corner = 0; corner < corners; ++corner) {
-    Ladder built = parts;
     for (std::size_t k = 0; k < built.elements.size(); ++k) {
       const bool high = ((corner >> k) & 1) != 0;
-      built.elements[k].second *= high ? 1 + tolerance : 1 - tolerance;
+      built.elements[k].second = parts.elements[k].second * (high ? 1 + tolerance : 1 - tolerance);
     }
     match.worstReturnLossDb = std::min(match.worstReturnLossDb, ReturnLossDb(built, design.f0));
   }

@@ -15,7 +15,7 @@ struct PartsMatch {
 };
 
 // Every corner puts each part at its value times 1 + tolerance or 1 - tolerance: four corners
-// for two parts, eight for three. The parts at their values count too, so that the worst is
+// for two parts, eight for three, 512 for the nine of three sections. The parts at their values count too, so that the worst is
 // never better than what the parts give as they are. Return losses as ReturnLossDb gives them
 // (0 to 200 dB).
 PartsMatch MatchOfParts(const Design& design, PartSeries series);

@@ -14,17 +14,21 @@ std::optional<double> CapacitorBelowRange(double least, PartSeries series) {
 }
 
 std::vector<PartToBuy> PartsToBuy(const Design& design, const Trim& trim, PartSeries series) {
-  if (!trim.least) return {};
-  const TrimPair& pair = trim.pairs.at(*trim.least);
+  const std::optional<LeastTrim> pair = LeastTrimOf(trim);
+  if (!pair) return {};
   const double tolerance = SeriesInfo(series).fraction;
+  // Every part not trimmed is bought as the series' nearest value, as the trim fixed it.
   std::vector<PartToBuy> parts(design.elements.size());
-  for (std::size_t i = 0; i < parts.size(); ++i) parts[i].element = i;
-  parts.at(pair.fixed).part = pair.fixedPart;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    parts[i].element = i;
+    parts[i].part = NearestPart(design.elements[i].held, series);
+  }
   for (std::size_t k = 0; k < 2; ++k) {
-    PartToBuy& buy = parts.at(pair.trimmed[k]);
-    const TrimRange& range = pair.ranges[k];
+    PartToBuy& buy = parts.at(pair->trimmed[k]);
+    const TrimRange& range = pair->ranges[k];
     if (design.elements[buy.element].element.kind == ElementKind::Inductor) {
       buy.purchase = Purchase::AdjustableCoil;
+      buy.part = 0;
       buy.adjust = range;
       continue;
     }

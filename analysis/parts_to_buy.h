@@ -10,13 +10,14 @@
 
 namespace tarvex {
 
-// What to order for the pair that needs the least trim: the fixed part as the series' value, a
-// trimmed coil as an adjustable one over its range, and a trimmed capacitor as a fixed capacitor
-// of the series with a trimmer in parallel for the rest. Capacitors add in parallel whether the
-// element is in series or across the path. The fixed capacitor may lie anywhere within its own
-// tolerance, so it is the series' largest value whose upper tolerance end lies at or below the
-// range's low end, and the trimmer covers from the low end less that upper end to the high end
-// less the lower end: whichever value the capacitor has, the board reaches the whole range.
+// What to order for the pair that needs the least trim, of three parts or of a longer ladder in
+// sections: every part not trimmed as the series' nearest value, a trimmed coil as an adjustable
+// one over its range, and a trimmed capacitor as a fixed capacitor of the series with a trimmer
+// in parallel for the rest. Capacitors add in parallel whether the element is in series or
+// across the path. The fixed capacitor may lie anywhere within its own tolerance, so it is the
+// series' largest value whose upper tolerance end lies at or below the range's low end, and the
+// trimmer covers from the low end less that upper end to the high end less the lower end:
+// whichever value the capacitor has, the board reaches the whole range.
 enum class Purchase { Fixed, AdjustableCoil, CapacitorAndTrimmer };
 
 struct PartToBuy {

@@ -270,8 +270,22 @@ double TrimPair::Reach() const {
   return reach;
 }
 
+std::optional<LeastTrim> LeastTrimOf(const Trim& trim) {
+  if (trim.least) {
+    const TrimPair& pair = trim.pairs.at(*trim.least);
+    return LeastTrim{pair.trimmed, pair.ranges};
+  }
+  if (trim.ladder.byReach.empty()) return std::nullopt;
+  const LadderTrimPair& pair = trim.ladder.pairs.at(trim.ladder.byReach.front());
+  return LeastTrim{pair.trimmed, pair.ranges};
+}
+
 Trim TrimToMatch(const Design& design, PartSeries series) {
   Trim trim;
+  if (design.elements.size() > 3) {
+    trim.ladder = TrimAnyPair(design, series);
+    return trim;
+  }
   if (design.elements.size() != 3) return trim;
   const Normalised normalised = Normalise(design);
   for (std::size_t fixed = 0; fixed < 3; ++fixed) {

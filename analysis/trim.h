@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "analysis/design.h"
+#include "analysis/ladder_trim.h"
 #include "analysis/part_series.h"
+#include "analysis/trim_range.h"
 
 namespace tarvex {
 
@@ -14,11 +16,6 @@ namespace tarvex {
 // makes the other two adjustable (a trimmer capacitor, a slug-tuned coil), then tunes for a
 // perfect match. The fixed part may lie anywhere within its tolerance, so each trimmed part
 // must reach over the values that match at either end of it.
-
-struct TrimRange {
-  double least = 0;
-  double greatest = 0;
-};
 
 // The two trimmed parts' values that make the input impedance at F0 exactly RS, with the fixed
 // part at one value.
@@ -51,18 +48,29 @@ struct TrimPair {
 };
 
 struct Trim {
-  // One pair per fixed element, source side first; none for two-element networks, whose two
-  // parts are both set by the match.
+  // Three parts: one pair per fixed element, source side first. None for two-element networks,
+  // whose two parts are both set by the match, nor for a longer ladder, whose pairs are below.
   std::vector<TrimPair> pairs;
-  // The matching pair whose reach is least (the first of equals), if any pair matches.
+  // The matching pair of `pairs` whose reach is least (the first of equals), if any matches.
   std::optional<std::size_t> least;
+  // More than three parts (a network in sections): every pair of parts, each over the corners of
+  // the other parts' tolerance box (analysis/ladder_trim.h). Empty for three parts or fewer.
+  LadderTrim ladder;
 };
 
-// The trim of the design built from the series' parts, at the design's F0. Each solution is
-// worked out in closed form and follows the branch of the design itself: of the two networks
-// that match with the fixed part at its designed value, the one that is the design. Values
-// beyond what a double holds, or a branch that has no real solution there, make the pair
-// "no exact match"; nothing is iterated and no figure is infinite or not a number.
+// The least-trim pair of either kind of trim: the two trimmed parts and the ranges they span.
+struct LeastTrim {
+  std::array<std::size_t, 2> trimmed{};
+  std::array<TrimRange, 2> ranges{};
+};
+std::optional<LeastTrim> LeastTrimOf(const Trim& trim);
+
+// The trim of the design built from the series' parts, at the design's F0. On three parts each
+// solution is worked out in closed form and follows the branch of the design itself: of the two
+// networks that match with the fixed part at its designed value, the one that is the design.
+// Values beyond what a double holds, or a branch that has no real solution there, make the pair
+// "no exact match"; nothing is iterated and no figure is infinite or not a number. On more than
+// three parts every pair is trimmed by TrimAnyPair, which on three agrees with the closed forms.
 Trim TrimToMatch(const Design& design, PartSeries series);
 
 }  // namespace tarvex

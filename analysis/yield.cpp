@@ -1,7 +1,7 @@
 #include "analysis/yield.h"
 
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "analysis/normal_ladder.h"
 #include "analysis/seeded_draws.h"
@@ -9,7 +9,8 @@
 namespace tarvex {
 namespace {
 
-using Factors = std::array<double, 3>;
+// Each part's factor off its standard value, in the network's order.
+using Factors = std::vector<double>;
 
 // Whether the ladder with each immittance off by its factor has |Γ|² ≤ gamma2 at the input.
 // Walked from the load with the voltage and current at each point as a pair (V, I), starting
@@ -41,7 +42,7 @@ bool Matches(const NormalLadder& n, const Factors& factors, double gamma2) {
 Yield YieldOfBuilds(const Design& design, PartSeries series, int builds, std::uint64_t seed) {
   Yield yield;
   const std::size_t parts = design.elements.size();
-  if (builds < 1 || parts == 0 || parts > 3) return yield;
+  if (builds < 1 || parts == 0) return yield;
   yield.builds = builds;
   const NormalLadder n = Normalised(PartsLadder(design, series), design.f0);
   const double tolerance = SeriesInfo(series).fraction;
@@ -50,17 +51,22 @@ Yield YieldOfBuilds(const Design& design, PartSeries series, int builds, std::ui
   int matched = 0;
   yield.onlyExact.assign(parts, 0);
   yield.onlyDrawn.assign(parts, 0);
+  // Drawn part by part from the source, one draw each, so that a ladder's builds take the draws
+  // in the same order whatever its length. Both buffers live across the builds: nothing is
+  // allocated in the loop.
+  Factors factors(parts, 1);
+  Factors exact(parts, 1);
   for (int build = 0; build < builds; ++build) {
-    Factors factors{1, 1, 1};
     for (std::size_t k = 0; k < parts; ++k) {
       factors[k] = 1 + tolerance * (2 * draws.Uniform() - 1);
     }
     const bool drawn = Matches(n, factors, gamma * gamma);
     matched += drawn ? 1 : 0;
+    exact = factors;
     for (std::size_t k = 0; k < parts; ++k) {
-      Factors exact = factors;
       exact[k] = 1;
       const bool withExact = Matches(n, exact, gamma * gamma);
+      exact[k] = factors[k];
       yield.onlyExact[k] += withExact && !drawn ? 1 : 0;
       yield.onlyDrawn[k] += drawn && !withExact ? 1 : 0;
     }

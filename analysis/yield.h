@@ -36,8 +36,11 @@ struct Yield {
   std::optional<std::size_t> mattersMost;
 };
 
-// 10,000 builds take well under a millisecond: each is a few multiplications along the ladder,
-// in R0's units (analysis/normal_ladder.h), with no division.
+// 10,000 builds take well under a millisecond on three parts, about 1.5 ms on the nine of three
+// sections (release build): each is a few multiplications along the ladder, in R0's units
+// (analysis/normal_ladder.h), with no division. A ladder of any length is walked once for each
+// part held exact; carrying the source side's map along instead, to spare the walks, came out
+// slower on nine parts.
 Yield YieldOfBuilds(const Design& design, PartSeries series, int builds = kYieldBuilds,
                     std::uint64_t seed = kYieldSeed);
 

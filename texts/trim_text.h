@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,31 @@ namespace tarvex {
 // reactance: trimming both cannot match". Where no pair matches, the last line reads
 // "Least trim: none matches at every corner". The reach (TrimPair::Reach) has two decimals.
 // Values in engineering units to four digits, the fixed part in the series' digits. No lines
-// for the two-element networks.
+// for the two-element networks in one section.
+// A ladder of more than three parts (a network in sections) has many pairs and many fixed parts
+// to each: the lines list the kLadderTrimPairsListed pairs of least reach (then, where fewer
+// match, the first that do not), each with its fixed parts at their series' values (which the
+// parts line names) over every corner of their tolerance, then the least trim as above
+// (network 1, RS 50, RL 200, F0 1000 kHz, Q 3, E24, in two sections):
+//   Trim to match at F0, the fixed parts from E24 (±5 %); the 3 of 10 pairs of least reach:
+//   L2 and L4, the others fixed: L2 7.302 µH to 8.411 µH, L4 14.44 µH to 16.60 µH
+//   C3 and L4, the others fixed: C3 7.009 nF to 8.545 nF, L4 14.51 µH to 17.70 µH
+//   C3 and C5, the others fixed: C3 7.211 nF to 8.319 nF, C5 2.042 nF to 2.762 nF
+//   Least trim: L2 and L4 (reach 10.95 %)
+inline constexpr std::size_t kLadderTrimPairsListed = 3;
 std::vector<std::string> TrimLines(const Design& design, const Trim& trim, PartSeries series);
 
 // The card's line beside the parts line: the least trim's pair with its ranges, in the words of
 // its description line, "Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, C3 2.309 nF
 // to 2.468 nF"; "Least trim: none matches at every corner" where no pair matches; empty for
-// the two-element networks.
+// the two-element networks. A longer ladder's least pair reads "Trim L2 and L4, the others
+// fixed: L2 7.302 µH to 8.411 µH, L4 14.44 µH to 16.60 µH".
 std::string TrimCardLine(const Design& design, const Trim& trim);
+
+// The card's trim lines: TrimCardLine alone for three parts (none for two); for a longer ladder
+// the matching pairs of TrimLines, kLadderTrimPairsListed at most, least reach first, each as
+// "Trim L2 and L4, the others fixed: …", then its "Least trim: L2 and L4 (reach 10.95 %)"; only
+// "Least trim: none matches at every corner" where none matches.
+std::vector<std::string> TrimCardLines(const Design& design, const Trim& trim);
 
 }  // namespace tarvex

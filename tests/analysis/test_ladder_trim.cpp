@@ -7,6 +7,7 @@
 
 #include "analysis/ladder_trim.h"
 #include "analysis/sections.h"
+#include "analysis/trim.h"
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"

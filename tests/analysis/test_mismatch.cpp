@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "analysis/mismatch.h"
+#include "analysis/sections.h"
 #include "analysis/stress.h"
 #include "chain_matrix.h"
 #include "designed.h"
@@ -87,15 +88,25 @@ class TestMismatch : public QObject {
                 "rms; L2 378 V peak, 3.16 A rms; C3 283 V peak, 3.00 A rms"));
   }
 
-  // Every network, at moderate and high Q and a wide ratio of resistances.
+  // Every network, at moderate and high Q and a wide ratio of resistances; five of them in two and
+  // three sections, ladders of four to nine parts.
   void againstPhaseSweep_data() {
     QTest::addColumn<int>("network");
     QTest::addColumn<double>("rs");
     QTest::addColumn<double>("rl");
     QTest::addColumn<double>("q");
+    QTest::addColumn<int>("sections");
     for (int network = 1; network <= 14; ++network) {
-      QTest::addRow("network %d, RS 50, RL 200, Q 3", network) << network << 50.0 << 200.0 << 3.0;
-      QTest::addRow("network %d, RS 1, RL 1000, Q 50", network) << network << 1.0 << 1000.0 << 50.0;
+      QTest::addRow("network %d, RS 50, RL 200, Q 3", network)
+          << network << 50.0 << 200.0 << 3.0 << 1;
+      QTest::addRow("network %d, RS 1, RL 1000, Q 50", network)
+          << network << 1.0 << 1000.0 << 50.0 << 1;
+    }
+    for (const int network : {1, 5, 9, 11, 13}) {
+      QTest::addRow("network %d in two sections, RS 1, RL 1000, Q 50", network)
+          << network << 1.0 << 1000.0 << 50.0 << 2;
+      QTest::addRow("network %d in three sections, RS 10, RL 200, Q 5", network)
+          << network << 10.0 << 200.0 << 5.0 << 3;
     }
   }
   void againstPhaseSweep() {
@@ -103,7 +114,10 @@ class TestMismatch : public QObject {
     QFETCH(double, rs);
     QFETCH(double, rl);
     QFETCH(double, q);
-    const auto design = Designed(network, rs, rl, 1000, q);
+    QFETCH(int, sections);
+    const auto one = Designed(network, rs, rl, 1000, q);
+    QVERIFY(one);
+    const auto design = InSections(*one, sections).design;
     QVERIFY(design);
     // 100 W delivered into VSWR 2 (|Γ| = 1/3) is 100 / (1 - 1/9) = 112.5 W available.
     constexpr double kDelivered = 100, kAvailable = 112.5, kRadius = 1.0 / 3;

@@ -8,6 +8,7 @@
 #include "analysis/loss.h"
 #include "analysis/part_series.h"
 #include "analysis/parts_match.h"
+#include "analysis/sections.h"
 #include "analysis/stress.h"
 #include "chain_matrix.h"
 #include "design_grid.h"
@@ -32,26 +33,34 @@ Design Typical() {
   return *design;
 }
 
-// Every network over the grid of designs, each design once.
+// Every network over the grid of designs, each design once; then, on one frequency of the grid,
+// each design in two and in three sections: ladders of four to nine parts.
 std::vector<Design> GridDesigns() {
   std::vector<Design> designs;
+  std::vector<Design> sectioned;
   for (int network = 1; network <= kNetworkCount; ++network) {
     for (const GridDesign& g : DesignGrid()) {
-      if (const auto design = Designed(network, g.rs, g.rl, g.f0kHz, g.q)) {
-        designs.push_back(*design);
+      const auto design = Designed(network, g.rs, g.rl, g.f0kHz, g.q);
+      if (!design) continue;
+      designs.push_back(*design);
+      for (const int sections : {2, 3}) {
+        if (g.f0kHz != 455) continue;
+        if (const auto more = InSections(*design, sections).design) sectioned.push_back(*more);
       }
     }
   }
+  designs.insert(designs.end(), sectioned.begin(), sectioned.end());
   return designs;
 }
 
 QString Named(const Design& d) {
-  return QString("network %1, RS %2, RL %3, F0 %4 Hz, Q %5")
+  return QString("network %1, RS %2, RL %3, F0 %4 Hz, Q %5, %6 sections")
       .arg(d.network)
       .arg(d.rs)
       .arg(d.rl)
       .arg(d.f0)
-      .arg(Q(d.q));
+      .arg(Q(d.q))
+      .arg(d.sections);
 }
 
 // The voltage across and current through each element, worked back from the load through
@@ -147,8 +156,8 @@ class TestParts : public QObject {
     QCOMPARE(Q(PartValuesCopy(design, series)), values);
   }
 
-  // The loss against the chain matrices, for every network over the grid and each coil Q; a
-  // network of ideal parts loses nothing.
+  // The loss against the chain matrices, for every network over the grid, alone and in sections,
+  // and each coil Q; a network of ideal parts loses nothing.
   void lossByCircuitTheory() {
     for (const Design& design : grid_) {
       const Ladder ladder = HeldLadder(design);
@@ -194,30 +203,30 @@ class TestParts : public QObject {
     }
   }
 
-  // The return loss of the parts and of every corner of the tolerance, by the chain matrices.
+  // The return loss of the parts and of every corner of the tolerance, by the chain matrices, on
+  // three parts and on the longer ladders of sections.
   void toleranceCornersByCircuitTheory() {
     for (const Design& design : grid_) {
       // The parts' rounding differs from decade to decade; two frequencies of the grid show
       // enough of it, and keep the test quick.
       if (design.f0 > 1e6) continue;
       for (const PartSeries series : kPartSeries) {
+        // Of the ladders in sections, whose corners are many, one series is enough.
+        if (design.sections > 1 && series != kDefaultPartSeries) continue;
         const PartsMatch match = MatchOfParts(design, series);
         const Ladder parts = PartsLadder(design, series);
         QCOMPARE(match.parts.size(), parts.elements.size());
         const double nominal = std::min(ChainReturnLossDb(parts, design.f0), 200.0);
         double worst = nominal;
         const double tolerance = SeriesInfo(series).fraction;
-        for (const double a : {-1, 1}) {
-          for (const double b : {-1, 1}) {
-            for (const double c : {-1, 1}) {
-              Ladder corner = parts;
-              const double signs[] = {a, b, c};
-              for (std::size_t k = 0; k < corner.elements.size(); ++k) {
-                corner.elements[k].second *= 1 + signs[k] * tolerance;
-              }
-              worst = std::min(worst, ChainReturnLossDb(corner, design.f0));
-            }
+        // Each part low or high: a count whose bits are the parts, 512 corners of nine parts.
+        Ladder built = parts;
+        for (unsigned corner = 0; corner < 1u << parts.elements.size(); ++corner) {
+          for (std::size_t k = 0; k < built.elements.size(); ++k) {
+            built.elements[k].second =
+                parts.elements[k].second * (1 + ((corner >> k) & 1 ? tolerance : -tolerance));
           }
+          worst = std::min(worst, ChainReturnLossDb(built, design.f0));
         }
         const QString row = Named(design) + " " + SeriesInfo(series).name.data();
         QVERIFY2(
@@ -280,7 +289,7 @@ class TestParts : public QObject {
   }
 
  private:
-  std::vector<Design> grid_;  // every network over the grid of designs
+  std::vector<Design> grid_;  // every network over the grid of designs, and in sections
 };
 
 QTEST_APPLESS_MAIN(TestParts)

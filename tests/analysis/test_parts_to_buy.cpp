@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/parts_to_buy.h"
+#include "analysis/sections.h"
 #include "chain_matrix.h"
 #include "design_grid.h"
 #include "designed.h"
@@ -50,22 +51,38 @@ class TestPartsToBuy : public QObject {
     QTest::addColumn<double>("f0kHz");
     QTest::addColumn<double>("q");
     QTest::addColumn<PartSeries>("series");
+    QTest::addColumn<int>("sections");
     QTest::addColumn<QString>("line");
     QTest::newRow("network 1, E24")
-        << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << PartSeries::E24
+        << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << PartSeries::E24 << 1
         << QString::fromUtf8(
                "To buy: C1 3.9 nF (E24); L2 adjustable 13.15 µH to 13.74 µH; C3 2 nF (E24) with a "
                "trimmer of 209.0 pF to 568.2 pF in parallel");
     QTest::newRow("network 1, E48")
-        << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << PartSeries::E48
+        << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << PartSeries::E48 << 1
         << QString::fromUtf8(
                "To buy: C1 3.83 nF (E48); L2 adjustable 13.44 µH to 13.67 µH; C3 2.26 nF (E48) "
                "with a trimmer of 23.27 pF to 175.8 pF in parallel");
     QTest::newRow("network 9, E24")
-        << 9 << 2.0 << 50.0 << 13560.0 << 10.0 << PartSeries::E24
+        << 9 << 2.0 << 50.0 << 13560.0 << 10.0 << PartSeries::E24 << 1
         << QString::fromUtf8(
                "To buy: C1 560 pF (E24); L2 adjustable 349.3 nH to 373.9 nH; C3 1 nF (E24) with a "
                "trimmer of 100.0 pF to 200.0 pF in parallel");
+    // Two sections of network 1: the least trim is a pair of coils, L2 and L4.
+    QTest::newRow("network 1 in two sections, E24")
+        << 1 << 50.0 << 200.0 << 1000.0 << 3.0 << PartSeries::E24 << 2
+        << QString::fromUtf8(
+               "To buy: C1 6.2 nF (E24); L2 adjustable 7.302 µH to 8.411 µH; C3 8.2 nF (E24); L4 "
+               "adjustable 14.44 µH to 16.60 µH; C5 2.4 nF (E24)");
+    // Three sections of network 9: C1 spans 2.739 nF to 4.458 nF; 2.7 nF could be 2.835 nF, so
+    // 2.4 nF (2.52 nF at most) with a trimmer of 2.739 - 2.52 to 4.458 - 2.28 nF.
+    QTest::newRow("network 9 in three sections, E24: nine parts, two trimmers")
+        << 9 << 10.0 << 200.0 << 1000.0 << 5.0 << PartSeries::E24 << 3
+        << QString::fromUtf8(
+               "To buy: C1 2.4 nF (E24) with a trimmer of 218.6 pF to 2.178 nF in parallel; L2 "
+               "10 µH (E24); C3 2.2 nF (E24) with a trimmer of 169.6 pF to 10.37 nF in parallel; "
+               "C4 1.2 nF (E24); L5 27 µH (E24); C6 2.7 nF (E24); C7 430 pF (E24); L8 75 µH "
+               "(E24); C9 1 nF (E24)");
   }
   void typicalLine() {
     QFETCH(int, network);
@@ -74,8 +91,11 @@ class TestPartsToBuy : public QObject {
     QFETCH(double, f0kHz);
     QFETCH(double, q);
     QFETCH(PartSeries, series);
+    QFETCH(int, sections);
     QFETCH(QString, line);
-    const auto design = Designed(network, rs, rl, f0kHz, q);
+    const auto one = Designed(network, rs, rl, f0kHz, q);
+    QVERIFY(one);
+    const auto design = InSections(*one, sections).design;
     QVERIFY(design);
     QCOMPARE(QString::fromStdString(ToBuyLine(
                  *design, PartsToBuy(*design, TrimToMatch(*design, series), series), series)),
@@ -183,6 +203,81 @@ class TestPartsToBuy : public QObject {
       }
     }
     QVERIFY(capacitors > 100 && coils > 100);
+  }
+
+  // Ladders of two and three sections of every network: every part but the least trim's pair
+  // bought as the series' nearest value, the pair as on three parts. With the fixed parts at each
+  // corner of their tolerance box, the other trimmed part at its solution and the capacitor at
+  // either end of its tolerance, the trimmer within its span gives the solution's value, and the
+  // network built so matches at F0 through chain matrices.
+  void sectionedLadders() {
+    int capacitors = 0, coils = 0, none = 0;
+    for (int network = 1; network <= kNetworkCount; ++network) {
+      for (const double rs : {10.0, 50.0}) {
+        const auto one = Designed(network, rs, 200, 1000, 5);
+        if (!one) continue;
+        for (const int sections : {2, 3}) {
+          const auto design = InSections(*one, sections).design;
+          QVERIFY(design);
+          for (const PartSeries series : {PartSeries::E12, PartSeries::E24}) {
+            const double tolerance = SeriesInfo(series).fraction;
+            const Trim trim = TrimToMatch(*design, series);
+            const std::vector<PartToBuy> parts = PartsToBuy(*design, trim, series);
+            QCOMPARE(parts.empty(), trim.ladder.byReach.empty());
+            if (parts.empty()) {
+              ++none;
+              continue;
+            }
+            const LadderTrimPair& pair = trim.ladder.pairs[trim.ladder.byReach.front()];
+            QCOMPARE(parts.size(), design->elements.size());
+            std::vector<std::size_t> fixed;
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+              QCOMPARE(parts[k].element, k);
+              if (k == pair.trimmed[0] || k == pair.trimmed[1]) continue;
+              fixed.push_back(k);
+              QCOMPARE(parts[k].purchase, Purchase::Fixed);
+              QCOMPARE(parts[k].part, NearestPart(design->elements[k].held, series));
+            }
+            for (std::size_t k = 0; k < 2; ++k) {
+              const PartToBuy& buy = parts[pair.trimmed[k]];
+              const TrimRange& range = pair.ranges[k];
+              if (design->elements[buy.element].element.kind == ElementKind::Inductor) {
+                ++coils;
+                QCOMPARE(buy.purchase, Purchase::AdjustableCoil);
+                QCOMPARE(buy.adjust.least, range.least);
+                QCOMPARE(buy.adjust.greatest, range.greatest);
+                continue;
+              }
+              ++capacitors;
+              QCOMPARE(buy.purchase, Purchase::CapacitorAndTrimmer);
+              double fits = 0;
+              for (const double v : SeriesValuesAround(range.least, series)) {
+                if (v * (1 + tolerance) <= range.least) fits = std::max(fits, v);
+              }
+              QCOMPARE(buy.part, fits);
+              for (std::size_t s = 0; s < pair.solutions.size(); ++s) {
+                Ladder built = PartsLadder(*design, series);
+                for (std::size_t f = 0; f < fixed.size() && s > 0; ++f) {
+                  built.elements[fixed[f]].second *=
+                      ((s - 1) >> f) & 1 ? 1 + tolerance : 1 - tolerance;
+                }
+                built.elements[pair.trimmed[1 - k]].second = pair.solutions[s][1 - k];
+                for (const double end : {1 - tolerance, 1 + tolerance}) {
+                  const double trimmer = pair.solutions[s][k] - buy.part * end;
+                  const double slack = 1e-12 * pair.solutions[s][k];
+                  QVERIFY(trimmer >= buy.adjust.least - slack &&
+                          trimmer <= buy.adjust.greatest + slack);
+                  built.elements[pair.trimmed[k]].second = buy.part * end + trimmer;
+                  QVERIFY2(ChainReturnLossDb(built, design->f0) > 60,
+                           qPrintable(QString::fromStdString(ToBuyLine(*design, parts, series))));
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+    QVERIFY(capacitors > 20 && coils > 20 && none > 0);
   }
 
   // No line where nothing is trimmed: the two-element networks, whose two parts the match sets.

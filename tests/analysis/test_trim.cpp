@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/sections.h"
 #include "analysis/trim.h"
 #include "calc/num_text.h"
 #include "chain_matrix.h"
@@ -27,6 +28,15 @@ QStringList Q(const std::vector<std::string>& lines) {
   QStringList list;
   for (const std::string& line : lines) list << Q(line);
   return list;
+}
+
+// A design "Get LC" makes, in that many sections.
+Design InSectionsOf(int network, double rs, double q, int sections) {
+  const auto design = Designed(network, rs, 200, 1000, q);
+  if (!design) qFatal("network %d computes nothing", network);
+  const Sectioned sectioned = InSections(*design, sections);
+  if (!sectioned.design) qFatal("network %d has no %d sections", network, sections);
+  return *sectioned.design;
 }
 
 QString Named(const Design& d) {
@@ -150,6 +160,136 @@ class TestTrim : public QObject {
     QCOMPARE(Q(TrimCardLine(*design, trim)),
              QString::fromUtf8("Trim L2 and C3, with C1 3.9 nF: L2 13.15 µH to 13.74 µH, "
                                "C3 2.309 nF to 2.468 nF"));
+  }
+
+  // A ladder of several sections, word for word: the three pairs of least reach, each with every
+  // other part fixed, then the least trim; the card names the same pairs. Where fewer than three
+  // match, the description goes on with the first pairs that cannot and says why, while the card
+  // keeps to those worth building; where none matches, the card says only that. One section's
+  // card line stays the one line it was.
+  void sectionedLines_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<PartSeries>("series");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("card");
+    const auto u = [](const char* text) { return QString::fromUtf8(text); };
+    QTest::newRow("network 1 in two sections: five parts, ten pairs")
+        << 1 << 50.0 << 3.0 << 2 << PartSeries::E24
+        << QStringList{u("Trim to match at F0, the fixed parts from E24 (±5 %); the 3 of 10 "
+                         "pairs of least reach:"),
+                       u("L2 and L4, the others fixed: L2 7.302 µH to 8.411 µH, L4 14.44 µH to "
+                         "16.60 µH"),
+                       u("C3 and L4, the others fixed: C3 7.009 nF to 8.545 nF, L4 14.51 µH to "
+                         "17.70 µH"),
+                       u("C3 and C5, the others fixed: C3 7.211 nF to 8.319 nF, C5 2.042 nF to "
+                         "2.762 nF"),
+                       u("Least trim: L2 and L4 (reach 10.95 %)")}
+        << QStringList{u("Trim L2 and L4, the others fixed: L2 7.302 µH to 8.411 µH, L4 14.44 "
+                         "µH to 16.60 µH"),
+                       u("Trim C3 and L4, the others fixed: C3 7.009 nF to 8.545 nF, L4 14.51 "
+                         "µH to 17.70 µH"),
+                       u("Trim C3 and C5, the others fixed: C3 7.211 nF to 8.319 nF, C5 2.042 "
+                         "nF to 2.762 nF"),
+                       u("Least trim: L2 and L4 (reach 10.95 %)")};
+    QTest::newRow("network 9 in three sections, E12: two of 36 pairs match")
+        << 9 << 10.0 << 5.0 << 3 << PartSeries::E12
+        << QStringList{u("Trim to match at F0, the fixed parts from E12 (±10 %); the 3 of 36 "
+                         "pairs of least reach:"),
+                       u("L5 and C6, the others fixed: L5 23.46 µH to 41.39 µH, C6 509.3 pF to "
+                         "5.614 nF"),
+                       u("C4 and C6, the others fixed: C4 996.1 pF to 3.980 nF, C6 509.3 pF to "
+                         "5.614 nF"),
+                       u("C1 and L2, the others fixed: no exact match"),
+                       u("C1 and L2 are series neighbours and act as one reactance: trimming "
+                         "both cannot match"),
+                       u("Least trim: L5 and C6 (reach 107.94 %)")}
+        << QStringList{u("Trim L5 and C6, the others fixed: L5 23.46 µH to 41.39 µH, C6 509.3 "
+                         "pF to 5.614 nF"),
+                       u("Trim C4 and C6, the others fixed: C4 996.1 pF to 3.980 nF, C6 509.3 "
+                         "pF to 5.614 nF"),
+                       u("Least trim: L5 and C6 (reach 107.94 %)")};
+    QTest::newRow("network 9 in three sections, RS 50, Q 10: none matches")
+        << 9 << 50.0 << 10.0 << 3 << PartSeries::E24
+        << QStringList{u("Trim to match at F0, the fixed parts from E24 (±5 %); the 3 of 36 "
+                         "pairs of least reach:"),
+                       u("C1 and L2, the others fixed: no exact match"),
+                       u("C1 and L2 are series neighbours and act as one reactance: trimming "
+                         "both cannot match"),
+                       u("C1 and C3, the others fixed: no exact match"),
+                       u("C1 and C4, the others fixed: no exact match"),
+                       u("Least trim: none matches at every corner")}
+        << QStringList{u("Least trim: none matches at every corner")};
+  }
+  void sectionedLines() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, q);
+    QFETCH(int, sections);
+    QFETCH(PartSeries, series);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, card);
+    const Design design = InSectionsOf(network, rs, q, sections);
+    const Trim trim = TrimToMatch(design, series);
+    QVERIFY(trim.pairs.empty() && !trim.least);
+    QCOMPARE(Q(TrimLines(design, trim, series)), lines);
+    QCOMPARE(Q(TrimCardLines(design, trim)), card);
+    QCOMPARE(Q(TrimCardLine(design, trim)), card.size() > 1 ? card.front() : card.back());
+    // One section: the card's one line, as before.
+    const auto one = Designed(network, rs, 200, 1000, q);
+    QVERIFY(one);
+    const Trim oneTrim = TrimToMatch(*one, series);
+    QCOMPARE(Q(TrimCardLines(*one, oneTrim)), QStringList{Q(TrimCardLine(*one, oneTrim))});
+  }
+
+  // On sectioned ladders of networks 1, 5, 9, 11 and 13, of five to nine parts, the pairs listed
+  // are the three that reach least, least first, by the reach of every pair worked here from its
+  // ranges and parts; their lines hold their ranges in the card's words.
+  void sectionedPairsOfLeastReach() {
+    int listed = 0;
+    for (const int network : {1, 5, 9, 11, 13}) {
+      for (const int sections : {2, 3}) {
+        const Design design = InSectionsOf(network, 10, network == 13 ? 0 : 5, sections);
+        QVERIFY(design.elements.size() >= 4);
+        const Trim trim = TrimToMatch(design, PartSeries::E24);
+        const std::size_t count = design.elements.size();
+        QCOMPARE(trim.ladder.pairs.size(), count * (count - 1) / 2);
+        std::vector<std::pair<double, std::size_t>> reaches;
+        for (std::size_t i = 0; i < trim.ladder.pairs.size(); ++i) {
+          const LadderTrimPair& pair = trim.ladder.pairs[i];
+          if (!pair.Matches()) continue;
+          double reach = 0;
+          for (std::size_t k = 0; k < 2; ++k) {
+            for (const double end : {pair.ranges[k].least, pair.ranges[k].greatest}) {
+              reach = std::max(reach, std::fabs(end / pair.trimmedParts[k] - 1));
+            }
+          }
+          reaches.emplace_back(reach, i);
+        }
+        std::stable_sort(reaches.begin(), reaches.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const QStringList card = Q(TrimCardLines(design, trim));
+        QCOMPARE(card.size(), static_cast<qsizetype>(std::min<std::size_t>(reaches.size(), 3) + 1));
+        for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(card.size()); ++k) {
+          const LadderTrimPair& pair = trim.ladder.pairs[reaches[k].second];
+          const std::string a(design.elements[pair.trimmed[0]].element.name);
+          const std::string b(design.elements[pair.trimmed[1]].element.name);
+          QVERIFY2(card[static_cast<qsizetype>(k)].startsWith(
+                       Q("Trim " + a + " and " + b + ", the others fixed: " + a)),
+                   qPrintable(card.join('\n')));
+          ++listed;
+        }
+        if (!reaches.empty()) {
+          QVERIFY(card.last().startsWith(Q(
+              "Least trim: " +
+              std::string(
+                  design.elements[trim.ladder.pairs[reaches[0].second].trimmed[0]].element.name))));
+        }
+      }
+    }
+    QVERIFY(listed > 20);
   }
 
   // The least trim is the pair whose parts reach least far from the standard values they are
@@ -400,7 +540,7 @@ class TestTrim : public QObject {
         for (const double rl : values) {
           for (const double f0 : values) {
             for (int k = 0; k < 27; ++k) {
-              Design design{network, rs, rl, f0, "3", "4.22", {}};
+              Design design{network, rs, rl, f0, "3", "4.22", {}, 3, 1, {}};
               for (int i = 0, code = k; i < 3; ++i, code /= 3) {
                 design.elements.push_back({arrangement.places[static_cast<std::size_t>(i)],
                                            values[code % 3], values[code % 3]});

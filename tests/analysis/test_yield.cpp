@@ -8,6 +8,7 @@
 #include <random>
 
 #include "analysis/figures.h"
+#include "analysis/sections.h"
 #include "analysis/yield.h"
 #include "chain_matrix.h"
 #include "designed.h"
@@ -46,9 +47,12 @@ Estimate ChainEstimate(const Design& design, PartSeries series, int builds) {
     const bool drawn = ChainReturnLossDb(built, design.f0) >= leastReturnLossDb;
     matched += drawn ? 1 : 0;
     for (std::size_t k = 0; k < count; ++k) {
-      Ladder exact = built;
-      exact.elements[k].second = parts.elements[k].second;
-      const bool withExact = ChainReturnLossDb(exact, design.f0) >= leastReturnLossDb;
+      // Held exact in place and put back, as a copy of the ladder for each part would take
+      // most of the long runs' time.
+      const double drawnValue = built.elements[k].second;
+      built.elements[k].second = parts.elements[k].second;
+      const bool withExact = ChainReturnLossDb(built, design.f0) >= leastReturnLossDb;
+      built.elements[k].second = drawnValue;
       matchedWithExact[k] += withExact ? 1 : 0;
       e.onlyExact[k] += withExact && !drawn ? 1 : 0;
       e.onlyDrawn[k] += drawn && !withExact ? 1 : 0;
@@ -57,6 +61,14 @@ Estimate ChainEstimate(const Design& design, PartSeries series, int builds) {
   e.share = static_cast<double>(matched) / builds;
   for (const int m : matchedWithExact) e.withExact.push_back(static_cast<double>(m) / builds);
   return e;
+}
+
+// The design "Get LC" makes, in that many sections.
+std::optional<Design> DesignedIn(int network, double rs, double rl, double f0kHz, double q,
+                                 int sections) {
+  const auto design = Designed(network, rs, rl, f0kHz, q);
+  if (!design) return std::nullopt;
+  return InSections(*design, sections).design;
 }
 
 // Four and a half standard errors of the difference of two shares from independent draws, and
@@ -78,20 +90,28 @@ class TestYield : public QObject {
     QTest::addColumn<double>("rs");
     QTest::addColumn<double>("q");
     QTest::addColumn<PartSeries>("series");
-    QTest::newRow("network 1, Q 10, E24") << 1 << 50.0 << 10.0 << PartSeries::E24;
-    QTest::newRow("network 1, Q 3, E12") << 1 << 50.0 << 3.0 << PartSeries::E12;
-    QTest::newRow("network 5, Q 5, E24") << 5 << 50.0 << 5.0 << PartSeries::E24;
-    QTest::newRow("network 9, Q 20, E48") << 9 << 50.0 << 20.0 << PartSeries::E48;
-    QTest::newRow("network 11, Q 8, E12") << 11 << 50.0 << 8.0 << PartSeries::E12;
-    QTest::newRow("network 13, RS 10, E12") << 13 << 10.0 << 0.0 << PartSeries::E12;
-    QTest::newRow("network 14, RS 5, E24") << 14 << 5.0 << 0.0 << PartSeries::E24;
+    QTest::addColumn<int>("sections");
+    QTest::newRow("network 1, Q 10, E24") << 1 << 50.0 << 10.0 << PartSeries::E24 << 1;
+    QTest::newRow("network 1, Q 3, E12") << 1 << 50.0 << 3.0 << PartSeries::E12 << 1;
+    QTest::newRow("network 5, Q 5, E24") << 5 << 50.0 << 5.0 << PartSeries::E24 << 1;
+    QTest::newRow("network 9, Q 20, E48") << 9 << 50.0 << 20.0 << PartSeries::E48 << 1;
+    QTest::newRow("network 11, Q 8, E12") << 11 << 50.0 << 8.0 << PartSeries::E12 << 1;
+    QTest::newRow("network 13, RS 10, E12") << 13 << 10.0 << 0.0 << PartSeries::E12 << 1;
+    QTest::newRow("network 14, RS 5, E24") << 14 << 5.0 << 0.0 << PartSeries::E24 << 1;
+    QTest::newRow("network 1, Q 3, E24, three sections: seven parts")
+        << 1 << 50.0 << 3.0 << PartSeries::E24 << 3;
+    QTest::newRow("network 9, RS 10, Q 5, E24, three sections: nine parts")
+        << 9 << 10.0 << 5.0 << PartSeries::E24 << 3;
+    QTest::newRow("network 11, RS 10, Q 5, E12, two sections")
+        << 11 << 10.0 << 5.0 << PartSeries::E12 << 2;
   }
   void againstChainMatrices() {
     QFETCH(int, network);
     QFETCH(double, rs);
     QFETCH(double, q);
     QFETCH(PartSeries, series);
-    const auto design = Designed(network, rs, 200, 1000, q);
+    QFETCH(int, sections);
+    const auto design = DesignedIn(network, rs, 200, 1000, q, sections);
     QVERIFY(design);
     const Yield yield = YieldOfBuilds(*design, series);
     QCOMPARE(yield.builds, kYieldBuilds);
@@ -131,17 +151,22 @@ class TestYield : public QObject {
   // drawn differ. A part whose r lies well above three of those errors must be named (the largest);
   // where every part's r lies well below, none. Network 13 at 13.56 MHz is the case where the
   // highest share with a part exact came out 1 % up by chance; network 1 at Q 10 the case where
-  // L2 matters by some 8 %.
+  // L2 matters by some 8 %. In sections the rule names a part of a longer ladder: network 11's
+  // C5, the middle section's capacitor, by some 10 % ahead of L6's 7.5 %.
   void namedPartAgainstLongRun_data() {
     QTest::addColumn<int>("network");
     QTest::addColumn<double>("rs");
     QTest::addColumn<double>("rl");
     QTest::addColumn<double>("f0kHz");
     QTest::addColumn<double>("q");
+    QTest::addColumn<int>("sections");
     QTest::addColumn<int>("named");  // the element's index, or -1 for none
     QTest::newRow("network 13, RS 2, RL 50, 13.56 MHz")
-        << 13 << 2.0 << 50.0 << 13560.0 << 0.0 << -1;
-    QTest::newRow("network 1, RS 50, RL 200, Q 10") << 1 << 50.0 << 200.0 << 1000.0 << 10.0 << 1;
+        << 13 << 2.0 << 50.0 << 13560.0 << 0.0 << 1 << -1;
+    QTest::newRow("network 1, RS 50, RL 200, Q 10")
+        << 1 << 50.0 << 200.0 << 1000.0 << 10.0 << 1 << 1;
+    QTest::newRow("network 11, RS 50, RL 200, Q 5, three sections: C5 of nine parts")
+        << 11 << 50.0 << 200.0 << 1000.0 << 5.0 << 3 << 4;
   }
   void namedPartAgainstLongRun() {
     QFETCH(int, network);
@@ -149,8 +174,9 @@ class TestYield : public QObject {
     QFETCH(double, rl);
     QFETCH(double, f0kHz);
     QFETCH(double, q);
+    QFETCH(int, sections);
     QFETCH(int, named);
-    const auto design = Designed(network, rs, rl, f0kHz, q);
+    const auto design = DesignedIn(network, rs, rl, f0kHz, q, sections);
     QVERIFY(design);
     const Yield yield = YieldOfBuilds(*design, PartSeries::E24);
     const Estimate run = ChainEstimate(*design, PartSeries::E24, 100000);
@@ -202,6 +228,33 @@ class TestYield : public QObject {
     QVERIFY2(match.hasMatch(), qPrintable(line));
     QVERIFY2(std::fabs(match.captured(1).toDouble() - 43.1) <= 1.5, qPrintable(line));
     QVERIFY2(std::fabs(match.captured(2).toDouble() - 51.4) <= 1.5, qPrintable(line));
+  }
+
+  // Three parts keep the very figures they had when the yield took no more than three: each build
+  // still draws its parts from the source in turn, so the same draws land on the same parts.
+  void threePartFiguresKept_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<int>("matched");
+    QTest::addColumn<QList<int>>("onlyExact");
+    QTest::addColumn<QList<int>>("onlyDrawn");
+    QTest::newRow("network 1, Q 10")
+        << 1 << 10.0 << 4331 << QList<int>{614, 2415, 1483} << QList<int>{551, 1597, 1009};
+    QTest::newRow("network 5, Q 5")
+        << 5 << 5.0 << 8762 << QList<int>{1123, 1238, 263} << QList<int>{77, 0, 130};
+  }
+  void threePartFiguresKept() {
+    QFETCH(int, network);
+    QFETCH(double, q);
+    QFETCH(int, matched);
+    QFETCH(QList<int>, onlyExact);
+    QFETCH(QList<int>, onlyDrawn);
+    const auto design = Designed(network, 50, 200, 1000, q);
+    QVERIFY(design);
+    const Yield yield = YieldOfBuilds(*design, PartSeries::E24);
+    QCOMPARE(yield.share, matched / 10000.0);
+    QCOMPARE(QList<int>(yield.onlyExact.begin(), yield.onlyExact.end()), onlyExact);
+    QCOMPARE(QList<int>(yield.onlyDrawn.begin(), yield.onlyDrawn.end()), onlyDrawn);
   }
 
   // The series and its tolerance as the line names them; where every build matches, holding a

@@ -3,6 +3,7 @@
 // (the suite runs this under a comma locale too).
 #include <QtTest>
 
+#include "analysis/sections.h"
 #include "designed.h"
 #include "texts/parts_list.h"
 
@@ -54,6 +55,34 @@ class TestPartsList : public QObject {
                      "Rms A at 100 W\tPeak V at 100 W\tPeak V at 100 W delivered into VSWR 2\t"
                      "Rms A at 100 W delivered into VSWR 2"));
     QCOMPARE(lines.mid(1), rows + QStringList{""});
+  }
+
+  // Two sections of the typical design, through 100 Ω: a row per part of the merged ladder, in
+  // its order. The figures by hand: matched and lossless, each node carries the 100 W at its
+  // resistance, so C1 across 50 Ω has 70.71 V, C3 across 100 Ω sqrt(100 · 100) = 100 V and C5
+  // across 200 Ω 141.4 V; into VSWR 2 the ends swing to 141.4 V and 282.8 V peak as on three
+  // parts.
+  void twoSections() {
+    const auto one = Designed(1, 50, 200, 1000, 3);
+    QVERIFY(one);
+    const auto design = InSections(*one, 2).design;
+    QVERIFY(design);
+    const QStringList lines =
+        QString::fromStdString(
+            PartsListCopy(*design, PartSeries::E24, StressForPartsList(*design, 100)))
+            .split('\n');
+    QCOMPARE(lines.mid(1),
+             QStringList({"C1\tshunt\t6.366E-09\t6.200E-09\tE24\t5\t7.071E+01\t2.828E+00\t"
+                          "1.000E+02\t1.414E+02\t4.000E+00",
+                          "L2\tseries\t7.958E-06\t8.200E-06\tE24\t5\t1.581E+02\t3.162E+00\t"
+                          "2.236E+02\t3.162E+02\t4.472E+00",
+                          "C3\tshunt\t7.958E-09\t8.200E-09\tE24\t5\t1.000E+02\t5.000E+00\t"
+                          "1.414E+02\t2.000E+02\t7.071E+00",
+                          "L4\tseries\t1.592E-05\t1.600E-05\tE24\t5\t2.236E+02\t2.236E+00\t"
+                          "3.162E+02\t4.472E+02\t3.162E+00",
+                          "C5\tshunt\t2.387E-09\t2.400E-09\tE24\t5\t1.414E+02\t2.121E+00\t"
+                          "2.000E+02\t2.828E+02\t3.000E+00",
+                          ""}));
   }
 
   // A two-element network has two rows, in its order.
