@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "draw/spacing.h"
 
@@ -57,8 +58,10 @@ std::optional<CardLayout> LayOutCard(const CardContent& content, const QFontMetr
   if (content.network < 1 || content.network > kNetworkCount) return std::nullopt;
   const TextSpacing s = SpacingOf(metrics);
   CardLayout card;
-  card.schematic =
-      LayOutSchematic(NetworkArrangement(content.network), content.elementLabels, metrics);
+  const std::span<const NetworkElement> elements =
+      content.elements.empty() ? NetworkArrangement(content.network).elements()
+                               : std::span<const NetworkElement>(content.elements);
+  card.schematic = LayOutSchematic(elements, content.elementLabels, metrics);
   const QSizeF drawing = card.schematic.size;
   // The facts beside the drawing, their first line level with the labels above the top line.
   card.facts =

@@ -23,7 +23,10 @@ struct SmithPaths {
 // What a card shows: one network drawn with a label per element, facts beside the drawing,
 // and, after a result, the gain plot with the Smith chart beside it and notes below them.
 struct CardContent {
-  int network = 0;                     // 1 to 14
+  int network = 0;  // 1 to 14
+  // The ladder's parts, source side first, where they are not the network's own three or two:
+  // the parts of several sections.
+  std::vector<NetworkElement> elements;
   std::vector<QString> elementLabels;  // one per element, source side first: "C1" or "C1 3.898 nF"
   QStringList facts;                   // lines beside the drawing; may be empty
   std::optional<GainPlotContent> plot;

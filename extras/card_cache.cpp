@@ -27,8 +27,8 @@ const Sectioned& CardCache::Taken(const Design& shown, unsigned result) {
 }
 
 const draw::Drawing& CardCache::Chart(const std::optional<Design>& design, unsigned result,
-                                      PartSeries series, const QFont& font,
-                                      const QPalette& palette, qreal dpr) {
+                                      PartSeries series, const QFont& font, const QPalette& palette,
+                                      qreal dpr) {
   const ChartKey key{{font, palette.cacheKey(), dpr},
                      design ? Basis(result, series) : DesignBasis{result}};
   if (chartKey_ != key) {
@@ -51,8 +51,8 @@ const Comparison& CardCache::Compared(const Design& design, unsigned result, Par
 
 const draw::Drawing& CardCache::Card(const std::optional<Design>& design, unsigned result,
                                      int network, const std::optional<NoValues>& why,
-                                     PartSeries series, const QFont& font,
-                                     const QPalette& palette, qreal dpr) {
+                                     PartSeries series, const QFont& font, const QPalette& palette,
+                                     qreal dpr) {
   if (!design && network == 0) {
     static const draw::Drawing kNone;
     return kNone;
@@ -66,10 +66,10 @@ const draw::Drawing& CardCache::Card(const std::optional<Design>& design, unsign
                     network,
                     shownWhy};
   if (cardKey_ != key) {
-    card_ = draw::DrawCard(split && split->design
-                               ? DesignContent(Figures(*split->design, key.basis))
-                               : ArrangementContent(network, shownWhy),
-                           font, palette, dpr);
+    card_ =
+        draw::DrawCard(split && split->design ? DesignContent(Figures(*split->design, key.basis))
+                                              : ArrangementContent(network, shownWhy),
+                       font, palette, dpr);
     cardKey_ = key;
   }
   return card_;

@@ -133,16 +133,12 @@ constexpr std::array kSections{
               return std::vector{PartsLine(f.design, f.series, *f.partsMatch)};
             },
             nullptr},
-    // Which two parts to trim; the card names the pair that needs the least. Both then say
-    // what to buy for it.
+    // Which two parts to trim; the card names the pair that needs the least (of a longer
+    // ladder, the three pairs of least reach first). Both then say what to buy for it.
     Section{
         OnCard::Notes, InBrief::No,
         [](const DesignFigures& f) { return WithToBuy(f, TrimLines(f.design, *f.trim, f.series)); },
-        [](const DesignFigures& f) {
-          std::string line = TrimCardLine(f.design, *f.trim);
-          return WithToBuy(
-              f, line.empty() ? std::vector<std::string>{} : std::vector{std::move(line)});
-        }},
+        [](const DesignFigures& f) { return WithToBuy(f, TrimCardLines(f.design, *f.trim)); }},
     Section{OnCard::Notes, InBrief::No, &YieldLines, nullptr},
     Section{OnCard::Notes, InBrief::No, &LossLines,
             [](const DesignFigures& f) { return Capitalised(LossLines(f)); }},
@@ -195,6 +191,7 @@ draw::CardContent DesignContent(const DesignFigures& figures) {
   draw::CardContent content;
   content.network = design.network;
   for (const DesignedElement& e : design.elements) {
+    if (design.sections > 1) content.elements.push_back(e.element);
     content.elementLabels.push_back(ToQString(std::string(e.element.name) + " " + ShownText(e)));
   }
   if (!figures.response) return content;

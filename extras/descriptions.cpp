@@ -39,13 +39,16 @@ void Descriptions::Refresh() {
   if (result_ == result && network == network_ && why == why_) return;
   // The network-number field never keeps the comparison of a design no longer shown: its
   // fourteen lines alone come back at once, and the new comparison follows off the click.
-  if (chartResult_ && !(design && chartResult_ == result)) {
+  if (chartBasis_ && !(design && chartBasis_->result == result)) {
     numberField_.setAccessibleDescription(ChartDescription());
-    chartResult_.reset();
+    chartBasis_.reset();
   }
   QString brief;
   if (design) {
-    brief = DesignDescription(BriefFigures(*design, parts_.Series()));
+    // Of the design in the sections chosen, as the card and the copies are.
+    const Sectioned& taken = cache_.Taken(*design, result);
+    brief = taken.design ? DesignDescription(BriefFigures(*taken.design, parts_.Series()))
+                         : ArrangementDescription(design->network, taken.why);
   } else if (network != 0) {
     brief = ArrangementDescription(network, why);
   }
@@ -73,10 +76,15 @@ void Descriptions::Complete() {
 }
 
 void Descriptions::Rewrite() {
-  if (chartResult_) CompleteChart();
-  if (!complete_) return;
-  complete_ = false;
-  Complete();
+  if (chartBasis_) CompleteChart();
+  if (complete_) {
+    complete_ = false;
+    Complete();
+    return;
+  }
+  // The brief description follows the sections chosen too.
+  result_.reset();
+  Refresh();
 }
 
 void Descriptions::CompleteChart() {
@@ -84,12 +92,10 @@ void Descriptions::CompleteChart() {
   if (!design) return;
   const PartSeries series = parts_.Series();
   const unsigned result = view_.ResultCount();
-  const Requirement asked = cache_.Asked();
-  if (chartResult_ == result && chartSeries_ == series && chartRequirement_ == asked) return;
+  const DesignBasis basis = cache_.Basis(result, series);
+  if (chartBasis_ == basis) return;
   numberField_.setAccessibleDescription(ChartDescription(cache_.Compared(*design, result, series)));
-  chartResult_ = result;
-  chartSeries_ = series;
-  chartRequirement_ = asked;
+  chartBasis_ = basis;
 }
 
 bool Descriptions::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include "analysis/part_series.h"
 #include "analysis/requirement.h"
 #include "calc/no_values.h"
+#include "extras/design_basis.h"
 
 class QTimer;
 class QWidget;
@@ -58,10 +59,8 @@ class Descriptions : public QObject {
   std::optional<NoValues> why_;  // why a design chosen has no values, while the display says so
   bool complete_ = false;
   QTimer* completeSoon_;
-  // The result whose comparison the network-number field's description holds, and its series.
-  std::optional<unsigned> chartResult_;
-  PartSeries chartSeries_ = kDefaultPartSeries;
-  Requirement chartRequirement_;
+  // What the comparison that the network-number field's description holds was made from.
+  std::optional<DesignBasis> chartBasis_;
 };
 
 }  // namespace tarvex

@@ -24,6 +24,7 @@
 #include "extras/parts_choice.h"
 #include "extras/requirement_choice.h"
 #include "extras/requirement_menu.h"
+#include "extras/sections_menu.h"
 #include "texts/comparison_text.h"
 #include "texts/design_text.h"
 #include "texts/parts_list.h"
@@ -46,6 +47,11 @@ void DisplayMenu::OfferRequirement(RequirementChoice& choice, CardCache& cache,
   requirementChanged_ = std::move(changed);
 }
 
+void DisplayMenu::OfferSections(SectionsChoice& choice, std::function<void()> changed) {
+  sections_ = &choice;
+  sectionsChanged_ = std::move(changed);
+}
+
 bool DisplayMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &display_ && watched != display_.viewport()) return false;
   const QPoint atCaret = display_.mapToGlobal(display_.cursorRect().bottomLeft());
@@ -61,17 +67,23 @@ void DisplayMenu::Show(const QPoint& point) {
   menu->setObjectName(QStringLiteral("tarvex_display_menu"));
   // The copies and choices of a shown design, then the requirement (with or without a design),
   // then what takes a design to the bench.
+  // The copies are of the design in the sections chosen; where a section gets no values there
+  // is nothing to copy, as where "Get LC" wrote none.
   std::optional<MenuBuilder> builder;
-  if (const std::optional<Design>& design = view_.ShownDesign()) {
+  const std::optional<Design>& shown = view_.ShownDesign();
+  const std::optional<Design>& taken =
+      shown && cache_ != nullptr ? cache_->Taken(*shown, view_.ResultCount()).design : shown;
+  if (taken) {
     descriptions_.Complete();
     menu->addSeparator();
-    builder.emplace(*menu, *design);
+    builder.emplace(*menu, *taken);
     AddDesignActions(*builder);
   }
   if (requirement_ != nullptr) {
     menu->addSeparator();
     AddRequirementMenu(*menu, *requirement_, requirementChanged_);
   }
+  if (sections_ != nullptr) AddSectionsMenu(*menu, *sections_, sectionsChanged_);
   if (builder) AddBenchActions(*builder);
   AddWholeDesign(*menu, builder ? &*builder : nullptr);
   menu->exec(point);
@@ -90,11 +102,15 @@ void DisplayMenu::AddDesignActions(MenuBuilder& menu) {
   // Without a requirement, worked out afresh when chosen: a tenth of a millisecond. The
   // requirement's ranges take longer: they are kept where the chart and the description, which
   // work them out just after each click, keep them.
-  menu.AddCopy(QStringLiteral("Copy Comparison of the 14 Networks"),
-               [this, series, result = view_.ResultCount()](const Design& d) {
-                 if (cache_ != nullptr) return ComparisonTable(cache_->Compared(d, result, series));
-                 return ComparisonTable(CompareNetworks(d, series));
-               });
+  // The comparison designs every network from the shown design, the one section "Get LC" made.
+  menu.AddCopy(
+      QStringLiteral("Copy Comparison of the 14 Networks"),
+      [this, series, result = view_.ResultCount(), shown = *view_.ShownDesign()](const Design&) {
+        if (cache_ != nullptr) {
+          return ComparisonTable(cache_->Compared(shown, result, series));
+        }
+        return ComparisonTable(CompareNetworks(shown, series));
+      });
   QStringList choices;
   int chosen = 0;
   for (std::size_t i = 0; i < kPartSeries.size(); ++i) {
@@ -137,19 +153,20 @@ void DisplayMenu::AddWholeDesign(QMenu& menu, MenuBuilder* design) {
   }
   // The card as the pointer's rest shows it, in the desktop's palette at the pixel ratio of the
   // display's screen: the drawing kept for the card where that was shown on the same screen.
-  design->AddPictureCopy(
-      picture, [this, result = view_.ResultCount(), series = parts_.Series()](const Design& d) {
-        const qreal dpr = display_.devicePixelRatioF();
-        const QPalette palette = view_.CardPalette();
-        const draw::Drawing& card = cache_->Card(d, result, d.network, std::nullopt, series,
-                                                 view_.CardFont(), palette, dpr);
-        if (card.isNull()) return QImage();
-        QImage image = draw::NewCanvas(card.size, dpr, draw::InkFrom(palette).background);
-        QPainter painter(&image);
-        painter.drawPicture(0, 0, card.picture);
-        painter.end();
-        return image;
-      });
+  design->AddPictureCopy(picture, [this, result = view_.ResultCount(), series = parts_.Series(),
+                                   shown = view_.ShownDesign()](const Design& d) {
+    const qreal dpr = display_.devicePixelRatioF();
+    const QPalette palette = view_.CardPalette();
+    // The cache splits the shown design into the sections chosen, as for the card.
+    const draw::Drawing& card = cache_->Card(shown, result, d.network, std::nullopt, series,
+                                             view_.CardFont(), palette, dpr);
+    if (card.isNull()) return QImage();
+    QImage image = draw::NewCanvas(card.size, dpr, draw::InkFrom(palette).background);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, card.picture);
+    painter.end();
+    return image;
+  });
 }
 
 }  // namespace tarvex

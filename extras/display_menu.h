@@ -17,6 +17,7 @@ class DisplayView;
 class MenuBuilder;
 class PartsChoice;
 class RequirementChoice;
+class SectionsChoice;
 
 // The display's context menu (right click, the menu key or Shift+F10): the field's own actions
 // (Copy, Select All), then, while the display shows a design, what can be taken away from it,
@@ -30,6 +31,9 @@ class DisplayMenu : public QObject {
   // not a design is shown; the copy of the comparison then takes the requirement's ranges from
   // `cache`, where they are kept once worked out. `changed` is called when a choice changes it.
   void OfferRequirement(RequirementChoice& choice, CardCache& cache, std::function<void()> changed);
+  // Offers the submenu "Sections" right after "Requirement"; `changed` as for the requirement.
+  // The copies are then of the design in the sections chosen, as the cache gives it.
+  void OfferSections(SectionsChoice& choice, std::function<void()> changed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +56,8 @@ class DisplayMenu : public QObject {
   RequirementChoice* requirement_ = nullptr;
   CardCache* cache_ = nullptr;
   std::function<void()> requirementChanged_;
+  SectionsChoice* sections_ = nullptr;
+  std::function<void()> sectionsChanged_;
 };
 
 }  // namespace tarvex

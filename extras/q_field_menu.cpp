@@ -6,11 +6,13 @@
 
 #include "extras/key_chord.h"
 #include "extras/requirement_menu.h"
+#include "extras/sections_menu.h"
 
 namespace tarvex {
 
-QFieldMenu::QFieldMenu(RequirementChoice& choice, QLineEdit& qField, std::function<void()> changed)
-    : choice_(choice), field_(qField), changed_(std::move(changed)) {
+QFieldMenu::QFieldMenu(RequirementChoice& choice, SectionsChoice& sections, QLineEdit& qField,
+                       std::function<void()> changed)
+    : choice_(choice), sections_(sections), field_(qField), changed_(std::move(changed)) {
   qField.installEventFilter(this);
 }
 
@@ -29,6 +31,7 @@ void QFieldMenu::Show(const QPoint& point) {
   menu->setObjectName(QStringLiteral("tarvex_q_menu"));
   menu->addSeparator();
   AddRequirementMenu(*menu, choice_, changed_);
+  AddSectionsMenu(*menu, sections_, changed_);
   menu->exec(point);
 }
 

@@ -7,7 +7,7 @@
 namespace tarvex {
 
 WindowExtras::WindowExtras(const DisplayView& view, const Controls& controls)
-    : cache_(&requirement_),
+    : cache_(&requirement_, &sections_),
       qCache_(&requirement_),
       descriptions_(view, parts_, cache_, *controls.numberField, *controls.display),
       qDescription_(view, qCache_, *controls.qField),
@@ -15,9 +15,12 @@ WindowExtras::WindowExtras(const DisplayView& view, const Controls& controls)
               {controls.numberField, controls.numberLabel, controls.goButton}, *controls.display,
               qCache_, {controls.qField, controls.qLabel}),
       menu_(view, parts_, descriptions_, *controls.display),
-      qMenu_(requirement_, *qobject_cast<QLineEdit*>(controls.qField),
+      qMenu_(requirement_, sections_, *qobject_cast<QLineEdit*>(controls.qField),
              [this] { RequirementChanged(); }) {
   menu_.OfferRequirement(requirement_, cache_, [this] { RequirementChanged(); });
+  // A count of sections changes what the requirement's ranges and every figure are of, so it
+  // is followed as a change of the requirement is.
+  menu_.OfferSections(sections_, [this] { RequirementChanged(); });
 }
 
 void WindowExtras::RequirementChanged() {

@@ -9,6 +9,7 @@
 #include "extras/q_field_menu.h"
 #include "extras/q_trade_cache.h"
 #include "extras/requirement_choice.h"
+#include "extras/sections_choice.h"
 
 class QPlainTextEdit;
 class QWidget;
@@ -50,6 +51,7 @@ class WindowExtras {
 
   PartsChoice parts_;
   RequirementChoice requirement_;
+  SectionsChoice sections_;
   CardCache cache_;
   QTradeCache qCache_;
   Descriptions descriptions_;

@@ -47,9 +47,19 @@ std::vector<std::string> DesignFacts(const Design& design) {
       "RS " + NumberText(design.rs) + " " + std::string(kOhm),
       "RL " + NumberText(design.rl) + " " + std::string(kOhm),
       "F0 " + EngineeringText(design.f0, "Hz"),
-      "Q " + design.q,
   };
-  if (!design.totalQ.empty()) facts.push_back(TotalQFact(design));
+  // Sections of networks 13 and 14 each sit at the Q their own resistances fix, and the whole
+  // ladder has no one total corrected Q.
+  if (design.sections <= 1 || NetworkArrangement(design.network).hasTotalQ()) {
+    facts.push_back("Q " + design.q);
+  }
+  if (design.sections > 1) {
+    std::string phrase = SectionsPhrase(design).substr(4);  // past " in "
+    phrase[0] = static_cast<char>(phrase[0] - 'a' + 'A');
+    facts.push_back(phrase);
+  } else if (!design.totalQ.empty()) {
+    facts.push_back(TotalQFact(design));
+  }
   return facts;
 }
 

@@ -22,7 +22,8 @@ std::string ShownText(const DesignedElement& e);
 std::string ElementsDescription(const Design& design);
 
 // The facts beside the drawing: "RS 50 Ω", "RL 200 Ω", "F0 1.000 MHz", "Q 3",
-// "Total corrected Q 4.22" (the last only for networks 1 to 12). RS and RL are the values the
+// "Total corrected Q 4.22" (the last only for networks 1 to 12); of several sections, "Two
+// sections through 100 Ω" in place of the total Q. RS and RL are the values the
 // module computed with, in plain decimal form.
 std::vector<std::string> DesignFacts(const Design& design);
 

@@ -9,6 +9,7 @@
 #include "analysis/build.h"
 #include "analysis/loss.h"
 #include "analysis/two_port.h"
+#include "texts/section_text.h"
 #include "texts/spice_deck.h"
 #include "texts/spice_netlist.h"
 
@@ -76,7 +77,7 @@ std::string Parameters(const Build& build, double f0) {
 }
 
 std::string File(const Design& design, const Build& build, std::string_view valuesComment) {
-  std::string text = "! Tarvex Design network " + DescribeArrangement(design.network) + "\n";
+  std::string text = "! Tarvex Design network " + LadderDescription(design) + "\n";
   if (!valuesComment.empty()) text += "! " + std::string(valuesComment) + "\n";
   text += "! " + DesignSummary(design) + "\n";
   text += ValuesLine(build);

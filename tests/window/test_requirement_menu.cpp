@@ -86,10 +86,9 @@ class TestRequirementMenu : public QObject {
   Q_OBJECT
 
  private slots:
-  // The submenu comes last in the Q field's menu, in the display's before any result only the
-  // design taken whole follows it, and after a result it lies between the design's copies and
-  // choices and what takes it to the bench: four groups in order, the three "Any" items and coil
-  // Q 100 checked at start.
+  // The submenu comes just before "Sections", last in the Q field's menu; in the display's it
+  // follows the design's copies and choices, where there are any: four groups in order, the
+  // three "Any" items and coil Q 100 checked at start.
   void groupsInEveryMenu() {
     StartedForm f;
     f.go("1");
@@ -97,20 +96,20 @@ class TestRequirementMenu : public QObject {
     Submenu before = Requirement([&] { RightClickDisplay(f); });
     QCOMPARE(before.groups, kGroups);
     QCOMPARE(before.checked, atStart);
-    QCOMPARE(before.around, QStringLiteral("Select All|Copy Description"));
+    QCOMPARE(before.around, QStringLiteral("Select All|Sections"));
 
     f.enter("50", "200", "1000");
     QVERIFY(f.click(Control::cmd_Continue));
     const Submenu q = Requirement([&] { MenuKeyOnQField(f); });
     QCOMPARE(q.groups, kGroups);
     QCOMPARE(q.checked, atStart);
-    QCOMPARE(q.lastOfMenu, QStringLiteral("Requirement"));
+    QCOMPARE(q.lastOfMenu, QStringLiteral("Sections"));
 
     f.type(Control::txt_Q, "3");
     QVERIFY(f.click(Control::cmd_GetLC));
     const Submenu after = Requirement([&] { RightClickDisplay(f); });
     QCOMPARE(after.groups, kGroups);
-    QCOMPARE(after.around, QStringLiteral("Parts Series|Copy Parts List"));
+    QCOMPARE(after.around, QStringLiteral("Parts Series|Sections"));
   }
 
   // One choice a group, shared by both menus, for the rest of the run.
