@@ -23,6 +23,46 @@ std::vector<TextLine> Lines(const QStringList& texts, QPointF at, const QFontMet
   return lines;
 }
 
+// A text broken after its separators into lines that fit in `width` where they can, every line
+// after the first indented.
+QStringList Broken(const QString& text, const QString& separator, qreal width,
+                   const QFontMetricsF& metrics) {
+  const QString indent = QStringLiteral("    ");
+  const QStringList clauses = text.split(separator);
+  QStringList lines;
+  QString line;
+  for (qsizetype i = 0; i < clauses.size(); ++i) {
+    const QString clause = clauses[i] + (i + 1 < clauses.size() ? separator.trimmed() : QString());
+    const QString joined = line.isEmpty() ? clause : line + QLatin1Char(' ') + clause;
+    if (line.isEmpty() ||
+        metrics.horizontalAdvance(lines.isEmpty() ? joined : indent + joined) <= width) {
+      line = joined;
+      continue;
+    }
+    lines << (lines.isEmpty() ? line : indent + line);
+    line = clause;
+  }
+  lines << (lines.isEmpty() ? line : indent + line);
+  return lines;
+}
+
+// Each text as it fits in `width`: a longer one is broken after a "; " (or, without one, after a
+// ", "), so that the notes under the plots never make the card wider than its drawings. A clause
+// longer than the width stays whole.
+QStringList Wrapped(const QStringList& texts, qreal width, const QFontMetricsF& metrics) {
+  QStringList lines;
+  for (const QString& text : texts) {
+    if (metrics.horizontalAdvance(text) <= width) {
+      lines << text;
+    } else if (text.contains(QStringLiteral("; "))) {
+      lines << Broken(text, QStringLiteral("; "), width, metrics);
+    } else {
+      lines << Broken(text, QStringLiteral(", "), width, metrics);
+    }
+  }
+  return lines;
+}
+
 qreal RightOf(const std::vector<TextLine>& lines, qreal otherwise) {
   return lines.empty() ? otherwise : lines.front().rect.right();
 }
@@ -87,7 +127,8 @@ std::optional<CardLayout> LayOutCard(const CardContent& content, const QFontMetr
       bottom += size.height() + s.pad;
     }
   }
-  card.notes = Lines(content.notes, QPointF(s.pad, bottom), metrics);
+  card.notes =
+      Lines(Wrapped(content.notes, width - 2 * s.pad, metrics), QPointF(s.pad, bottom), metrics);
   width = std::max(width, RightOf(card.notes, 0) + s.pad);
   bottom = card.notes.empty() ? bottom : BottomOf(card.notes, bottom) + s.pad;
   card.size = QSizeF(std::ceil(width), std::ceil(bottom));

@@ -23,9 +23,12 @@ double ScaleFor(QSizeF size, int border, QSize room) {
                    (room.height() - 2 * border) / size.height()});
 }
 
+// A size scaled to fit a room comes back a rounding above the room's pixels (1016 × s/1016 is
+// not always 1016): such a rounding is not a pixel more.
 QSize Scaled(QSizeF size, int border, double scale) {
-  return {static_cast<int>(std::ceil(size.width() * scale)) + 2 * border,
-          static_cast<int>(std::ceil(size.height() * scale)) + 2 * border};
+  constexpr double kRounding = 1e-6;
+  return {static_cast<int>(std::ceil(size.width() * scale - kRounding)) + 2 * border,
+          static_cast<int>(std::ceil(size.height() * scale - kRounding)) + 2 * border};
 }
 
 // The room on one side of the control, a quarter gap clear of it.

@@ -139,15 +139,12 @@ std::vector<FigureLine> ChartLines(const ComparedTexts& t, const BestNetworks& b
   const auto isBest = [&t](const std::vector<int>& networks) {
     return std::find(networks.begin(), networks.end(), t.network) != networks.end();
   };
-  // The parts of several sections, three a line, so that a cell keeps the width of one.
-  std::vector<FigureLine> lines{{{"Q " + t.q + ", " + t.character, false}}};
-  for (std::size_t i = 0; i < t.parts.size(); i += 3) {
-    std::string three;
-    for (std::size_t k = i; k < i + 3 && k < t.parts.size(); ++k) {
-      three += (k > i ? ", " : "") + t.parts[k];
-    }
-    lines.push_back({{three + (i + 3 < t.parts.size() ? "," : ""), false}});
-  }
+  // The five to nine parts of several sections would fill a cell with values that the
+  // description and the copy give in full; the cell counts them, so that the chart stays on a
+  // small screen beside the controls that show it.
+  std::vector<FigureLine> lines{
+      {{"Q " + t.q + ", " + t.character, false}},
+      {{t.parts.size() > 3 ? std::to_string(t.parts.size()) + " parts" : t.elements, false}}};
   lines.insert(lines.end(),
                {
                    {{"2F0 " + t.second, isBest(best.rejection)}, {", 3F0 " + t.third, false}},

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "analysis/figures.h"
+#include "analysis/sections.h"
 #include "designed.h"
 #include "draw/canvas.h"
 #include "draw/cards.h"
@@ -19,7 +20,8 @@ using namespace tarvex::draw;
 // design as the window shows it, at the window's font, and beside it, where the card is larger
 // than an 800×600 screen, PICTURE-800x600.png: the card made smaller to fit that screen, as the
 // card window does. TARVEX_VSWR2=LOW:HIGH adds a VSWR-2 range to the plot. TARVEX_DPR=2 renders for
-// a screen of twice the pixel density.
+// a screen of twice the pixel density. TARVEX_SECTIONS=2 or 3 draws the design in that many
+// sections.
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 7) {
@@ -33,12 +35,21 @@ int main(int argc, char** argv) {
                                                  : LightPalette();
   const QByteArray ratio = qgetenv("TARVEX_DPR");
   const qreal dpr = UsableRatio(ratio.isEmpty() ? 1 : ratio.toDouble());
-  const auto design = Designed(
+  auto design = Designed(
       QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toDouble(), QByteArray(argv[5]).toDouble(),
       argc > 7 ? QByteArray(argv[7]).toDouble() : 1000, QByteArray(argv[6]).toDouble());
   if (!design) {
     std::fprintf(stderr, "no design\n");
     return 1;
+  }
+  // TARVEX_SECTIONS=2 or 3 draws the design in that many sections.
+  const QByteArray sections = qgetenv("TARVEX_SECTIONS");
+  if (!sections.isEmpty()) {
+    design = tarvex::InSections(*design, sections.toInt()).design;
+    if (!design) {
+      std::fprintf(stderr, "no values in sections\n");
+      return 1;
+    }
   }
   CardContent content =
       tarvex::DesignContent(tarvex::FullFigures(*design, tarvex::kDefaultPartSeries));

@@ -19,6 +19,12 @@ qreal Ratio() {
   return ratio.isEmpty() ? 1 : ratio.toDouble();
 }
 
+// TARVEX_SECTIONS=2 or 3 compares the networks in that many sections.
+int Sections() {
+  const QByteArray sections = qgetenv("TARVEX_SECTIONS");
+  return sections.isEmpty() ? 1 : sections.toInt();
+}
+
 }  // namespace
 
 // render_pictures CHART.png [light|dark|contrast] [compared]: the chart of the fourteen networks,
@@ -43,7 +49,7 @@ int main(int argc, char** argv) {
     tarvex::Requirement requirement;
     if (QByteArray(argv[3]) == "required") requirement = {10, 0.05, 0.5, 100};
     const auto figures = tarvex::ChartContent(
-        tarvex::CompareNetworks(*design, tarvex::kDefaultPartSeries, requirement));
+        tarvex::CompareNetworks(*design, tarvex::kDefaultPartSeries, requirement, Sections()));
     image = ToImage(DrawChart(font, palette, Ratio(), figures), Ratio());
   } else {
     image = RenderChart(font, palette, Ratio());

@@ -135,6 +135,27 @@ inline QStringList SeriesMenu(const std::function<void()>& open, const QString& 
   return choices;
 }
 
+// Opens a context menu with `open`, records the choices of its submenu captioned `submenu`,
+// with the checked one in brackets ("[One Section]"), and chooses the one captioned `choose`
+// (none if empty), as a user reopening the menu would.
+inline QStringList Submenu(const std::function<void()>& open, const QString& submenu,
+                           const QString& choose = {}) {
+  QStringList choices{"(no submenu)"};
+  AnswerPopup<QMenu>(open, [&](QMenu& menu) {
+    for (QAction* a : menu.actions()) {
+      if (PlainCaption(a) != submenu || a->menu() == nullptr) continue;
+      choices.clear();
+      QAction* chosen = nullptr;
+      for (QAction* c : a->menu()->actions()) {
+        choices << (c->isChecked() ? "[" + PlainCaption(c) + "]" : PlainCaption(c));
+        if (PlainCaption(c) == choose) chosen = c;
+      }
+      if (chosen != nullptr) chosen->trigger();
+    }
+  });
+  return choices;
+}
+
 // The choice of the "Parts Series" submenu that is checked, or "(none)".
 inline QString CheckedSeries(const std::function<void()>& open) {
   QString checked = "(none)";

@@ -121,32 +121,43 @@ class TestCardPlaces : public QObject {
     QTest::addColumn<int>("control");
     QTest::addColumn<bool>("designed");
     QTest::addColumn<QStringList>("requirement");  // items chosen in the "Requirement" submenu
+    QTest::addColumn<QString>("sections");  // the item chosen in the "Sections" submenu, if any
     const QStringList every{"Harmonics 30 dB Down", QString::fromUtf8("VSWR 1.5 within ±1 %"),
                             "Loss up to 0.5 dB"};
-    QTest::newRow("chart") << int(Control::txt_Num) << false << QStringList();
+    QTest::newRow("chart") << int(Control::txt_Num) << false << QStringList() << QString();
     QTest::newRow("chart with the comparison, on the field")
-        << int(Control::txt_Num) << true << QStringList();
+        << int(Control::txt_Num) << true << QStringList() << QString();
     QTest::newRow("chart with the comparison, on the label")
-        << int(Control::lbl_Num) << true << QStringList();
+        << int(Control::lbl_Num) << true << QStringList() << QString();
     QTest::newRow("chart with the comparison, on Go")
-        << int(Control::cmd_Go) << true << QStringList();
+        << int(Control::cmd_Go) << true << QStringList() << QString();
     QTest::newRow("chart with the comparison and a requirement, on the field")
-        << int(Control::txt_Num) << true << every;
+        << int(Control::txt_Num) << true << every << QString();
     QTest::newRow("chart with the comparison and a requirement, on Go")
-        << int(Control::cmd_Go) << true << every;
-    QTest::newRow("designed network") << int(Control::txt_Values) << true << QStringList();
+        << int(Control::cmd_Go) << true << every << QString();
+    QTest::newRow("designed network") << int(Control::txt_Values) << true << QStringList() << QString();
     QTest::newRow("designed network with a requirement")
-        << int(Control::txt_Values) << true << every;
-    QTest::newRow("Q field") << int(Control::txt_Q) << true << QStringList();
+        << int(Control::txt_Values) << true << every << QString();
+    QTest::newRow("Q field") << int(Control::txt_Q) << true << QStringList() << QString();
+    // Three sections: nine parts on the designed network's card, a comparison of the fourteen
+    // networks in three sections, and the Q field's card with a line for each count.
+    QTest::newRow("designed network in three sections")
+        << int(Control::txt_Values) << true << every << "Three Sections";
+    QTest::newRow("chart with the comparison in three sections, on the field")
+        << int(Control::txt_Num) << true << every << "Three Sections";
+    QTest::newRow("Q field in three sections")
+        << int(Control::txt_Q) << true << every << "Three Sections";
   }
   void cardsOnTheScreen() {
     QFETCH(int, control);
     QFETCH(bool, designed);
     QFETCH(QStringList, requirement);
+    QFETCH(QString, sections);
     StartedForm f;
     if (designed) TypicalDesign(f);
     for (const QString& item : requirement) ChooseRequirement(f, item);
-    if (!requirement.isEmpty()) {
+    if (!sections.isEmpty()) Submenu([&] { RightClickDisplay(f); }, "Sections", sections);
+    if (!requirement.isEmpty() || !sections.isEmpty()) {
       // The window is active again once the menu has gone, as it is for a user.
       f.form->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
@@ -157,12 +168,19 @@ class TestCardPlaces : public QObject {
       QVERIFY2(card->accessibleDescription().contains("equirement"),
                qPrintable(card->accessibleDescription()));
     }
+    if (!sections.isEmpty()) {
+      QVERIFY2(card->accessibleDescription().contains("three sections"),
+               qPrintable(card->accessibleDescription()));
+    }
     const QRect room = card->screen()->availableGeometry().adjusted(
         tarvex::kCardSpare, tarvex::kCardSpare, -tarvex::kCardSpare, -tarvex::kCardSpare);
     QVERIFY2(room.contains(card->geometry()), qPrintable(Describe(card->geometry())));
+    // At full size; the nine parts of three sections make the card wider than the screen, and
+    // it is shown smaller, still readable.
+    const qreal least = sections.isEmpty() ? 1.0 : 0.85;
     if (Control(control) == Control::txt_Values) {
-      QVERIFY2(card->width() >= card->drawing().size.width() &&
-                   card->height() >= card->drawing().size.height(),
+      QVERIFY2(card->width() >= least * card->drawing().size.width() &&
+                   card->height() >= least * card->drawing().size.height(),
                qPrintable(Describe(card->geometry())));
     }
     if (Control(control) == Control::txt_Values || Control(control) == Control::txt_Q) return;

@@ -1,0 +1,108 @@
+// Sections as a user chooses them: the "Sections" submenu of the display's and the Q field's
+// context menus, through the real window, and what follows the choice. The display keeps the one
+// section that "Get LC" designs; the card, the description, the chart's comparison and the
+// copies are of the ladder of every section.
+#include <QClipboard>
+#include <QtTest>
+
+#include "card_fixture.h"
+
+using tarvex::Control;
+
+namespace {
+
+const QStringList kAtStart{"[One Section]", "Two Sections", "Three Sections"};
+
+void MenuKeyOnQField(StartedForm& f) {
+  QWidget* field = f.w(Control::txt_Q);
+  field->setFocus();
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+  QApplication::sendEvent(field, &menu);
+}
+
+QString Shown(StartedForm& f) { return f.text(Control::txt_Values); }
+
+// What the display's description says, as a screen reader gets it.
+QString Description(StartedForm& f) { return f.w(Control::txt_Values)->accessibleDescription(); }
+
+QString CopyFromDisplay(StartedForm& f, const QString& item) {
+  QGuiApplication::clipboard()->clear();
+  UseMenu([&] { RightClickDisplay(f); }, item);
+  return QGuiApplication::clipboard()->text();
+}
+
+}  // namespace
+
+class TestSectionsMenu : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Right after "Requirement" in both menus, one choice for both, One Section at start.
+  void oneChoiceInBothMenus() {
+    StartedForm f;
+    f.go("1");
+    QCOMPARE(Submenu([&] { RightClickDisplay(f); }, "Sections"), kAtStart);
+    const QStringList captions = UseMenu([&] { RightClickDisplay(f); });
+    QCOMPARE(captions.value(captions.indexOf("Requirement") + 1), QStringLiteral("Sections"));
+    f.enter("50", "200", "1000");
+    QVERIFY(f.click(Control::cmd_Continue));
+    QCOMPARE(Submenu([&] { MenuKeyOnQField(f); }, "Sections", "Two Sections"),
+             kAtStart);
+    QCOMPARE(Submenu([&] { RightClickDisplay(f); }, "Sections", "Three Sections"),
+             (QStringList{"One Section", "[Two Sections]", "Three Sections"}));
+    QCOMPARE(Submenu([&] { MenuKeyOnQField(f); }, "Sections"),
+             (QStringList{"One Section", "Two Sections", "[Three Sections]"}));
+  }
+
+  // The display shows what "Get LC" designs whatever is chosen; the description, the copies
+  // and the comparison follow the count, and One Section brings back today's texts.
+  void everythingButTheDisplayFollows() {
+    StartedForm f;
+    TypicalDesign(f);
+    const QString shown = Shown(f);
+    // The menu completes the description, as it does for a user.
+    UseMenu([&] { RightClickDisplay(f); });
+    const QString one = Description(f);
+    QVERIFY(one.startsWith("Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF"));
+
+    Submenu([&] { RightClickDisplay(f); }, "Sections", "Two Sections");
+    QTRY_VERIFY(Description(f).startsWith(
+        "Network 1 in two sections through 100 Ω, each at Q 3: shunt C1 6.366 nF, series L2 "
+        "7.958 µH, shunt C3 7.958 nF, series L4 15.92 µH, shunt C5 2.387 nF"));
+    QCOMPARE(Shown(f), shown);
+    QVERIFY2(Description(f).contains("2F0 -43.72 dB, 3F0 -63.60 dB"), qPrintable(Description(f)));
+    QCOMPARE(CopyFromDisplay(f, "Copy Values with Units"),
+             QString::fromUtf8("C1 6.366 nF\nL2 7.958 µH\nC3 7.958 nF\nL4 15.92 µH\nC5 2.387 nF\n"));
+    const QString deck = CopyFromDisplay(f, "Copy SPICE Test Deck");
+    QVERIFY2(deck.startsWith("* Tarvex Design test deck: the network in two sections through 100 "
+                             "ohm as designed"),
+             qPrintable(deck.section('\n', 0, 0)));
+    QVERIFY(CopyFromDisplay(f, "Copy Comparison of the 14 Networks")
+                .startsWith(QString::fromUtf8(
+                    "Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 in two sections with E24 "
+                    "parts")));
+    // The chart's card, resting on the network-number field, compares the fourteen in two
+    // sections, and the field's description with it.
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const tarvex::HoverCard* chart = Hover(f.w(Control::txt_Num));
+    QVERIFY(chart != nullptr);
+    const QString compared = QString::fromUtf8("Q 3 in two sections with E24 parts:");
+    QVERIFY2(chart->accessibleDescription().contains(compared),
+             qPrintable(chart->accessibleDescription()));
+    QVERIFY(f.w(Control::txt_Num)->accessibleDescription().contains(compared));
+
+    Submenu([&] { RightClickDisplay(f); }, "Sections", "Three Sections");
+    QTRY_VERIFY(
+        Description(f).startsWith("Network 1 in three sections through 79.37 Ω and 126 Ω"));
+    QVERIFY(Description(f).contains("2F0 -66.11 dB, 3F0 -93.84 dB"));
+    QCOMPARE(CopyFromDisplay(f, "Copy Values with Units").count('\n'), 7);
+
+    Submenu([&] { MenuKeyOnQField(f); }, "Sections", "One Section");
+    QTRY_COMPARE(Description(f), one);
+    QCOMPARE(Shown(f), shown);
+  }
+};
+
+QTEST_MAIN(TestSectionsMenu)
+#include "test_sections_menu.moc"
