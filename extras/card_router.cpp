@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "draw/qt_text.h"
 #include "extras/card_cache.h"
 #include "extras/card_content.h"
 #include "extras/descriptions.h"
@@ -19,6 +20,7 @@
 #include "extras/key_chord.h"
 #include "extras/parts_choice.h"
 #include "extras/q_trade_cache.h"
+#include "texts/q_trade_text.h"
 
 namespace tarvex {
 namespace {
@@ -280,36 +282,41 @@ const draw::Drawing* CardRouter::DrawingOf(Source source, qreal dpr) {
   return &cache_.Card(design, result, network, why, parts_.Series(), font, palette, dpr);
 }
 
-std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal dpr) {
+CardRouter::Shown CardRouter::CardOf(Source source, qreal dpr) {
   const draw::Drawing* drawing = DrawingOf(source, dpr);
-  if (drawing == nullptr) return {nullptr, QString()};
-  if (source == Source::QTrade) return {drawing, qCache_.Text(*view_.CheckedForQ())};
+  if (drawing == nullptr) return {};
+  if (source == Source::QTrade) {
+    const CheckedEntries entries = *view_.CheckedForQ();
+    return {drawing, ToQString(QTradeTitle(qCache_.Trade(entries))), qCache_.Text(entries)};
+  }
   const std::optional<Design>& design = view_.ShownDesign();
   const unsigned result = view_.ResultCount();
   if (source == Source::Chart) {
     // The field's description says what its card shows.
     descriptions_.CompleteChart();
-    return {drawing, design ? ChartDescription(cache_.Compared(*design, result, parts_.Series()))
-                            : ChartDescription()};
+    if (!design) return {drawing, ChartHeading(), ChartDescription()};
+    const Comparison& compared = cache_.Compared(*design, result, parts_.Series());
+    return {drawing, ChartHeading(compared), ChartDescription(compared)};
   }
+  const int network = view_.ShownNetwork(design);
   if (!design) {
-    return {drawing, ArrangementDescription(view_.ShownNetwork(design), view_.ShownNoValues())};
+    return {drawing, NetworkHeading(network), ArrangementDescription(network, view_.ShownNoValues())};
   }
   // The card's text is the complete description: the screen reader hears what the card shows.
   descriptions_.Complete();
-  return {drawing, cache_.DesignText(*design, result, parts_.Series())};
+  return {drawing, NetworkHeading(network), cache_.DesignText(*design, result, parts_.Series())};
 }
 
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
                           bool untilNextInput) {
   readyTimer_.stop();
   restBeneath_.stop();
-  const auto [drawing, text] = CardOf(source, DensityAt(point, display_));
-  if (drawing == nullptr || drawing->isNull()) {
+  const Shown shown = CardOf(source, DensityAt(point, display_));
+  if (shown.drawing == nullptr || shown.drawing->isNull()) {
     HideCard();
     return;
   }
-  Card().ShowBeside(*drawing, text, ControlRect(source, *anchor), point);
+  Card().ShowBeside(*shown.drawing, shown.heading, shown.text, ControlRect(source, *anchor), point);
   // Showing can give the card a new window of its own; the filter goes on whichever it has.
   card_->windowHandle()->installEventFilter(this);
   shownAt_ = point;

@@ -56,9 +56,15 @@ class CardRouter : public QObject {
   // The pointer's rest on whatever lies beneath a card that took a move from it.
   void RestBeneath();
   void ShowBeneath();
-  // The drawing for a card, nullptr where there is nothing to show; then with its text.
+  // The drawing for a card, nullptr where there is nothing to show; then with its heading and
+  // its text.
+  struct Shown {
+    const draw::Drawing* drawing = nullptr;
+    QString heading;
+    QString text;
+  };
   const draw::Drawing* DrawingOf(Source source, qreal dpr);
-  std::pair<const draw::Drawing*, QString> CardOf(Source source, qreal dpr);
+  Shown CardOf(Source source, qreal dpr);
 
   const DisplayView& view_;
   const PartsChoice& parts_;

@@ -16,10 +16,10 @@ class HoverCard : public QWidget {
 
   // Shows the drawing beside the control, as PlaceCard places it on the screen that holds the
   // point the pointer rests on: the control stays in view beside the picture of what it holds.
-  // Both places are in global coordinates; the description tells a screen reader what the
-  // drawing shows.
-  void ShowBeside(const draw::Drawing& drawing, const QString& description, const QRect& control,
-                  const QPoint& point);
+  // Both places are in global coordinates. A screen reader meets the card as a tool tip named
+  // by its heading, with the description saying what the drawing shows.
+  void ShowBeside(const draw::Drawing& drawing, const QString& heading, const QString& description,
+                  const QRect& control, const QPoint& point);
   const draw::Drawing& drawing() const { return drawing_; }
 
   // Makes the card ready, unseen, to show the drawing for the control: its window sized for it
