@@ -46,6 +46,20 @@ qreal DensityAt(const QPoint& point, const QWidget& fallback) {
 
 }  // namespace
 
+class CardRouter::AppInput : public QObject {
+ public:
+  explicit AppInput(CardRouter& router) : router_(router) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    router_.HandleAppEvent(event);
+    return false;
+  }
+
+ private:
+  CardRouter& router_;
+};
+
 CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
                        Descriptions& descriptions, std::vector<QWidget*> chartControls,
                        QPlainTextEdit& display, QTradeCache& qCache,
@@ -57,7 +71,8 @@ CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCa
       chartControls_(std::move(chartControls)),
       display_(display),
       qCache_(qCache),
-      qControls_(std::move(qControls)) {
+      qControls_(std::move(qControls)),
+      appInput_(std::make_unique<AppInput>(*this)) {
   for (QWidget* w : chartControls_) w->installEventFilter(this);
   for (QWidget* w : qControls_) w->installEventFilter(this);
   display.installEventFilter(this);
@@ -71,7 +86,8 @@ CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCa
   connect(&restBeneath_, &QTimer::timeout, this, &CardRouter::ShowBeneath);
   pointerCheck_.setInterval(kPointerCheckMs);
   connect(&pointerCheck_, &QTimer::timeout, this, [this] {
-    if ((QCursor::pos() - shownAt_).manhattanLength() > kRestRadius) HideCard();
+    pointer_ = QCursor::pos();
+    if ((pointer_ - shownAt_).manhattanLength() > kRestRadius) HideCard();
   });
 }
 
@@ -139,8 +155,6 @@ CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
 }
 
 bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
-  // While a card is up this object also filters every event of the application.
-  if (VisibleCard() != nullptr) HandleAppEvent(event);
   if (card_ != nullptr && watched == card_->windowHandle()) {
     if (event->type() == QEvent::MouseMove) RestBeneath();
     return PassClickThrough(event);
@@ -177,11 +191,10 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       // A card too tall for the room above or below its control covers the point the pointer
       // rests on, and a window system that does not let the pointer through the card then
       // tells the control the pointer has left it. It has not moved: the card stays until it
-      // does.
-      if (VisibleCard() != nullptr &&
-          GlobalRect(*widget).contains(QCursor::pos())) {
-        return false;
-      }
+      // does. Where the pointer is comes from its last move, not from asking the window system:
+      // the card has just been shown, and the answer would wait until the window system had
+      // put all of the card on the screen.
+      if (VisibleCard() != nullptr && GlobalRect(*widget).contains(pointer_)) return false;
       readyTimer_.stop();
       [[fallthrough]];
     case QEvent::Hide:
@@ -252,11 +265,8 @@ void CardRouter::HandleAppEvent(QEvent* event) {
       HideCard();
       break;
     case QEvent::MouseMove:
-      if (!untilNextInput_ &&
-          (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - shownAt_)
-                  .manhattanLength() > kRestRadius) {
-        HideCard();
-      }
+      pointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      if (!untilNextInput_ && (pointer_ - shownAt_).manhattanLength() > kRestRadius) HideCard();
       break;
     default:
       break;
@@ -320,14 +330,15 @@ void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
   // Showing can give the card a new window of its own; the filter goes on whichever it has.
   card_->windowHandle()->installEventFilter(this);
   shownAt_ = point;
+  pointer_ = point;
   untilNextInput_ = untilNextInput;
-  qApp->installEventFilter(this);
+  qApp->installEventFilter(appInput_.get());
   if (!untilNextInput) pointerCheck_.start();
 }
 
 void CardRouter::HideCard() {
   pointerCheck_.stop();
-  qApp->removeEventFilter(this);
+  qApp->removeEventFilter(appInput_.get());
   untilNextInput_ = false;
   if (card_ != nullptr) card_->hide();
 }
