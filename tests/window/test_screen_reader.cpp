@@ -3,12 +3,15 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QDialogButtonBox>
+#include <QTimer>
 #include <map>
 
 #include "analysis/comparison.h"
 #include "calc/networks.h"
 #include "card_fixture.h"
 #include "extras/card_content.h"
+#include "window/message_box.h"
 
 namespace {
 
@@ -133,6 +136,32 @@ class TestScreenReader : public QObject {
   Q_OBJECT
 
  private slots:
+  // The box's text labels its row of buttons: a reader that meets the box only at the focus on
+  // OK (it took the box for the window it was clicked in) speaks the text on the way there.
+  // First, before the row that presses Exit: that ends the event loop, and a box then never
+  // stays up.
+  void boxTextLabelsItsButtons() {
+    const Listener listener;
+    QWidget owner;
+    owner.show();
+    QStringList labels;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = owner.findChild<QMessageBox*>();
+      if (box == nullptr || !box->isVisible()) return;
+      answer.stop();
+      auto* buttons = box->findChild<QDialogButtonBox*>();
+      QAccessibleInterface* row = QAccessible::queryAccessibleInterface(buttons);
+      for (const auto& [label, relation] : row->relations(QAccessible::Label)) {
+        labels << label->text(QAccessible::Name);
+      }
+      QTest::mouseClick(buttons->buttons().value(0), Qt::LeftButton);
+    });
+    answer.start(10);
+    tarvex::ShowModalMessage(&owner, "RS must be < RL", "RS TOO LARGE");
+    QCOMPARE(labels, QStringList{"RS must be < RL"});
+  }
+
   // Each click moves the focus once, from the pressed button straight to the field it focuses.
   // A mouse press gives the button the focus first, as it does everywhere; by Enter the button
   // holds it already.
