@@ -217,7 +217,7 @@ void CardRouter::ReadyCard(Source source, const QRect& control, const QPoint& at
   }
   if (card_->isVisible()) return;
   if (const draw::Drawing* drawing = DrawingOf(source, DensityAt(at, display_))) {
-    card_->Prepare(*drawing, control, at);
+    card_->Prepare(*drawing, HeadingOf(source), control, at);
   }
   // So is the text the card then carries, where it is kept: the Q field's lines and the
   // design's complete description take milliseconds to word the first time.
@@ -292,29 +292,35 @@ const draw::Drawing* CardRouter::DrawingOf(Source source, qreal dpr) {
   return &cache_.Card(design, result, network, why, parts_.Series(), font, palette, dpr);
 }
 
+QString CardRouter::HeadingOf(Source source) {
+  if (source == Source::QTrade) return ToQString(QTradeTitle(qCache_.Trade(*view_.CheckedForQ())));
+  const std::optional<Design>& design = view_.ShownDesign();
+  if (source == Source::Display) return NetworkHeading(view_.ShownNetwork(design));
+  if (!design) return ChartHeading();
+  return ChartHeading(cache_.Compared(*design, view_.ResultCount(), parts_.Series()));
+}
+
 CardRouter::Shown CardRouter::CardOf(Source source, qreal dpr) {
   const draw::Drawing* drawing = DrawingOf(source, dpr);
   if (drawing == nullptr) return {};
-  if (source == Source::QTrade) {
-    const CheckedEntries entries = *view_.CheckedForQ();
-    return {drawing, ToQString(QTradeTitle(qCache_.Trade(entries))), qCache_.Text(entries)};
-  }
+  const QString heading = HeadingOf(source);
+  if (source == Source::QTrade) return {drawing, heading, qCache_.Text(*view_.CheckedForQ())};
   const std::optional<Design>& design = view_.ShownDesign();
   const unsigned result = view_.ResultCount();
   if (source == Source::Chart) {
     // The field's description says what its card shows.
     descriptions_.CompleteChart();
-    if (!design) return {drawing, ChartHeading(), ChartDescription()};
-    const Comparison& compared = cache_.Compared(*design, result, parts_.Series());
-    return {drawing, ChartHeading(compared), ChartDescription(compared)};
+    return {drawing, heading,
+            design ? ChartDescription(cache_.Compared(*design, result, parts_.Series()))
+                   : ChartDescription()};
   }
-  const int network = view_.ShownNetwork(design);
   if (!design) {
-    return {drawing, NetworkHeading(network), ArrangementDescription(network, view_.ShownNoValues())};
+    return {drawing, heading,
+            ArrangementDescription(view_.ShownNetwork(design), view_.ShownNoValues())};
   }
   // The card's text is the complete description: the screen reader hears what the card shows.
   descriptions_.Complete();
-  return {drawing, NetworkHeading(network), cache_.DesignText(*design, result, parts_.Series())};
+  return {drawing, heading, cache_.DesignText(*design, result, parts_.Series())};
 }
 
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,

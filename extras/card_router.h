@@ -67,6 +67,7 @@ class CardRouter : public QObject {
     QString text;
   };
   const draw::Drawing* DrawingOf(Source source, qreal dpr);
+  QString HeadingOf(Source source);  // once DrawingOf has given a drawing
   Shown CardOf(Source source, qreal dpr);
 
   const DisplayView& view_;

@@ -58,8 +58,10 @@ void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& heading,
   update();
 }
 
-void HoverCard::Prepare(const draw::Drawing& drawing, const QRect& control, const QPoint& point) {
+void HoverCard::Prepare(const draw::Drawing& drawing, const QString& heading,
+                        const QRect& control, const QPoint& point) {
   if (isVisible() || drawing.isNull()) return;
+  setAccessibleName(heading);
   const CardPlace place = PlaceCard(drawing.size, kBorder, control, point, AreaAt(point));
   // Copies of one drawing share its commands: the same data is the same drawing.
   if (drawing.picture.data() == drawing_.picture.data() && size() == place.rect.size()) return;

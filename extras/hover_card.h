@@ -25,8 +25,10 @@ class HoverCard : public QWidget {
   // Makes the card ready, unseen, to show the drawing for the control: its window sized for it
   // and painted once into the window's pixels. The first showing of a large drawing then finds
   // its glyphs rendered and its pixels' memory in place, which cost milliseconds the first time.
-  // A drawing prepared already, or a card in view, is left as it is.
-  void Prepare(const draw::Drawing& drawing, const QRect& control, const QPoint& point);
+  // A drawing prepared already, or a card in view, is left as it is. The card is named by its
+  // heading from then on, so that no window of the program is ever unnamed to a reader.
+  void Prepare(const draw::Drawing& drawing, const QString& heading, const QRect& control,
+               const QPoint& point);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -443,6 +443,11 @@ class TestScreenReader : public QObject {
     QVERIFY(f != nullptr);
     QWidget* w = f->form->findChild<QWidget*>(control);
     if (auto* display = qobject_cast<QPlainTextEdit*>(w)) w = display->viewport();
+    // Named already while it waits, readied, for the pointer's rest.
+    const QPoint at = w->rect().center();
+    QEnterEvent enter(at, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &enter);
+    QTRY_COMPARE(ReadiedCard() != nullptr ? ReadiedCard()->accessibleName() : QString(), heading);
     const tarvex::HoverCard* card = Hover(w);
     QVERIFY(card != nullptr);
     QAccessibleInterface* read =
