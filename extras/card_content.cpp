@@ -214,8 +214,18 @@ QString DesignDescription(const DesignFigures& figures) {
 }
 
 QString ArrangementDescription(int network, const std::optional<NoValues>& why) {
-  const QString arrangement = QStringLiteral("Network ") + ToQString(DescribeArrangement(network));
+  const QString arrangement = NetworkHeading(network);
   return why ? arrangement + QLatin1Char('\n') + ToQString(NoValuesText(*why)) : arrangement;
+}
+
+QString NetworkHeading(int network) {
+  return QStringLiteral("Network ") + ToQString(DescribeArrangement(network));
+}
+
+QString ChartHeading() { return QStringLiteral("The fourteen networks"); }
+
+QString ChartHeading(const Comparison& comparison) {
+  return ToQString(ComparisonTitle(comparison));
 }
 
 QString ChartDescription() {

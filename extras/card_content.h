@@ -39,6 +39,13 @@ QString ChartDescription();
 // with its values, one line per network and the best of each figure.
 QString ChartDescription(const Comparison& comparison);
 
+// A card's heading, which a screen reader gives as the card's name. The display's card, with
+// values or without: "Network 1: shunt C1, series L2, shunt C3".
+QString NetworkHeading(int network);
+// The chart of the fourteen networks, and once a result is shown the title it draws above them.
+QString ChartHeading();
+QString ChartHeading(const Comparison& comparison);
+
 // What the chart shows of the comparison: its title and legend, and each network's figures.
 draw::ChartFigures ChartContent(const Comparison& comparison);
 

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "draw/qt_text.h"
 #include "extras/card_cache.h"
 #include "extras/card_content.h"
 #include "extras/descriptions.h"
@@ -19,6 +20,7 @@
 #include "extras/key_chord.h"
 #include "extras/parts_choice.h"
 #include "extras/q_trade_cache.h"
+#include "texts/q_trade_text.h"
 
 namespace tarvex {
 namespace {
@@ -44,6 +46,20 @@ qreal DensityAt(const QPoint& point, const QWidget& fallback) {
 
 }  // namespace
 
+class CardRouter::AppInput : public QObject {
+ public:
+  explicit AppInput(CardRouter& router) : router_(router) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    router_.HandleAppEvent(event);
+    return false;
+  }
+
+ private:
+  CardRouter& router_;
+};
+
 CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCache& cache,
                        Descriptions& descriptions, std::vector<QWidget*> chartControls,
                        QPlainTextEdit& display, QTradeCache& qCache,
@@ -55,7 +71,8 @@ CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCa
       chartControls_(std::move(chartControls)),
       display_(display),
       qCache_(qCache),
-      qControls_(std::move(qControls)) {
+      qControls_(std::move(qControls)),
+      appInput_(std::make_unique<AppInput>(*this)) {
   for (QWidget* w : chartControls_) w->installEventFilter(this);
   for (QWidget* w : qControls_) w->installEventFilter(this);
   display.installEventFilter(this);
@@ -69,7 +86,8 @@ CardRouter::CardRouter(const DisplayView& view, const PartsChoice& parts, CardCa
   connect(&restBeneath_, &QTimer::timeout, this, &CardRouter::ShowBeneath);
   pointerCheck_.setInterval(kPointerCheckMs);
   connect(&pointerCheck_, &QTimer::timeout, this, [this] {
-    if ((QCursor::pos() - shownAt_).manhattanLength() > kRestRadius) HideCard();
+    pointer_ = QCursor::pos();
+    if ((pointer_ - shownAt_).manhattanLength() > kRestRadius) HideCard();
   });
 }
 
@@ -137,8 +155,6 @@ CardRouter::Source CardRouter::SourceOf(QObject* watched) const {
 }
 
 bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
-  // While a card is up this object also filters every event of the application.
-  if (VisibleCard() != nullptr) HandleAppEvent(event);
   if (card_ != nullptr && watched == card_->windowHandle()) {
     if (event->type() == QEvent::MouseMove) RestBeneath();
     return PassClickThrough(event);
@@ -175,11 +191,10 @@ bool CardRouter::eventFilter(QObject* watched, QEvent* event) {
       // A card too tall for the room above or below its control covers the point the pointer
       // rests on, and a window system that does not let the pointer through the card then
       // tells the control the pointer has left it. It has not moved: the card stays until it
-      // does.
-      if (VisibleCard() != nullptr &&
-          GlobalRect(*widget).contains(QCursor::pos())) {
-        return false;
-      }
+      // does. Where the pointer is comes from its last move, not from asking the window system:
+      // the card has just been shown, and the answer would wait until the window system had
+      // put all of the card on the screen.
+      if (VisibleCard() != nullptr && GlobalRect(*widget).contains(pointer_)) return false;
       readyTimer_.stop();
       [[fallthrough]];
     case QEvent::Hide:
@@ -202,7 +217,7 @@ void CardRouter::ReadyCard(Source source, const QRect& control, const QPoint& at
   }
   if (card_->isVisible()) return;
   if (const draw::Drawing* drawing = DrawingOf(source, DensityAt(at, display_))) {
-    card_->Prepare(*drawing, control, at);
+    card_->Prepare(*drawing, HeadingOf(source), control, at);
   }
   // So is the text the card then carries, where it is kept: the Q field's lines and the
   // design's complete description take milliseconds to word the first time.
@@ -250,11 +265,8 @@ void CardRouter::HandleAppEvent(QEvent* event) {
       HideCard();
       break;
     case QEvent::MouseMove:
-      if (!untilNextInput_ &&
-          (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - shownAt_)
-                  .manhattanLength() > kRestRadius) {
-        HideCard();
-      }
+      pointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      if (!untilNextInput_ && (pointer_ - shownAt_).manhattanLength() > kRestRadius) HideCard();
       break;
     default:
       break;
@@ -280,47 +292,59 @@ const draw::Drawing* CardRouter::DrawingOf(Source source, qreal dpr) {
   return &cache_.Card(design, result, network, why, parts_.Series(), font, palette, dpr);
 }
 
-std::pair<const draw::Drawing*, QString> CardRouter::CardOf(Source source, qreal dpr) {
+QString CardRouter::HeadingOf(Source source) {
+  if (source == Source::QTrade) return ToQString(QTradeTitle(qCache_.Trade(*view_.CheckedForQ())));
+  const std::optional<Design>& design = view_.ShownDesign();
+  if (source == Source::Display) return NetworkHeading(view_.ShownNetwork(design));
+  if (!design) return ChartHeading();
+  return ChartHeading(cache_.Compared(*design, view_.ResultCount(), parts_.Series()));
+}
+
+CardRouter::Shown CardRouter::CardOf(Source source, qreal dpr) {
   const draw::Drawing* drawing = DrawingOf(source, dpr);
-  if (drawing == nullptr) return {nullptr, QString()};
-  if (source == Source::QTrade) return {drawing, qCache_.Text(*view_.CheckedForQ())};
+  if (drawing == nullptr) return {};
+  const QString heading = HeadingOf(source);
+  if (source == Source::QTrade) return {drawing, heading, qCache_.Text(*view_.CheckedForQ())};
   const std::optional<Design>& design = view_.ShownDesign();
   const unsigned result = view_.ResultCount();
   if (source == Source::Chart) {
     // The field's description says what its card shows.
     descriptions_.CompleteChart();
-    return {drawing, design ? ChartDescription(cache_.Compared(*design, result, parts_.Series()))
-                            : ChartDescription()};
+    return {drawing, heading,
+            design ? ChartDescription(cache_.Compared(*design, result, parts_.Series()))
+                   : ChartDescription()};
   }
   if (!design) {
-    return {drawing, ArrangementDescription(view_.ShownNetwork(design), view_.ShownNoValues())};
+    return {drawing, heading,
+            ArrangementDescription(view_.ShownNetwork(design), view_.ShownNoValues())};
   }
   // The card's text is the complete description: the screen reader hears what the card shows.
   descriptions_.Complete();
-  return {drawing, cache_.DesignText(*design, result, parts_.Series())};
+  return {drawing, heading, cache_.DesignText(*design, result, parts_.Series())};
 }
 
 void CardRouter::ShowCard(Source source, QWidget* anchor, const QPoint& point,
                           bool untilNextInput) {
   readyTimer_.stop();
   restBeneath_.stop();
-  const auto [drawing, text] = CardOf(source, DensityAt(point, display_));
-  if (drawing == nullptr || drawing->isNull()) {
+  const Shown shown = CardOf(source, DensityAt(point, display_));
+  if (shown.drawing == nullptr || shown.drawing->isNull()) {
     HideCard();
     return;
   }
-  Card().ShowBeside(*drawing, text, ControlRect(source, *anchor), point);
+  Card().ShowBeside(*shown.drawing, shown.heading, shown.text, ControlRect(source, *anchor), point);
   // Showing can give the card a new window of its own; the filter goes on whichever it has.
   card_->windowHandle()->installEventFilter(this);
   shownAt_ = point;
+  pointer_ = point;
   untilNextInput_ = untilNextInput;
-  qApp->installEventFilter(this);
+  qApp->installEventFilter(appInput_.get());
   if (!untilNextInput) pointerCheck_.start();
 }
 
 void CardRouter::HideCard() {
   pointerCheck_.stop();
-  qApp->removeEventFilter(this);
+  qApp->removeEventFilter(appInput_.get());
   untilNextInput_ = false;
   if (card_ != nullptr) card_->hide();
 }

@@ -52,13 +52,23 @@ class CardRouter : public QObject {
   bool PassClickThrough(QEvent* event);
   void ShowCard(Source source, QWidget* anchor, const QPoint& point, bool untilNextInput);
   void HideCard();
+  // Sees every event of the application while a card is up, apart from this object's own
+  // filtering of the controls, which would otherwise take each of their events twice.
+  class AppInput;
   void HandleAppEvent(QEvent* event);
   // The pointer's rest on whatever lies beneath a card that took a move from it.
   void RestBeneath();
   void ShowBeneath();
-  // The drawing for a card, nullptr where there is nothing to show; then with its text.
+  // The drawing for a card, nullptr where there is nothing to show; then with its heading and
+  // its text.
+  struct Shown {
+    const draw::Drawing* drawing = nullptr;
+    QString heading;
+    QString text;
+  };
   const draw::Drawing* DrawingOf(Source source, qreal dpr);
-  std::pair<const draw::Drawing*, QString> CardOf(Source source, qreal dpr);
+  QString HeadingOf(Source source);  // once DrawingOf has given a drawing
+  Shown CardOf(Source source, qreal dpr);
 
   const DisplayView& view_;
   const PartsChoice& parts_;
@@ -76,6 +86,8 @@ class CardRouter : public QObject {
   QPoint readyAt_;
   bool untilNextInput_ = false;  // a What's This card stays until the next click or key
   QPoint shownAt_;
+  QPoint pointer_;  // where the pointer was last seen while a card is up
+  std::unique_ptr<AppInput> appInput_;
   QTimer pointerCheck_;  // while a hover card is up: has the pointer moved on?
   QTimer restBeneath_;
   QPoint restAt_;

@@ -1,5 +1,6 @@
 #include "extras/hover_card.h"
 
+#include <QAccessibleWidget>
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPainter>
@@ -21,6 +22,14 @@ QRect AreaAt(const QPoint& point) {
   return screen != nullptr ? screen->availableGeometry() : QRect(point, QSize(1, 1));
 }
 
+// Left to the toolkit, the card's window is an unnamed top-level filler, which a reader, or a
+// tool that counts dialogs, takes for a message box. It is a tool tip: a reader then knows it
+// for the passing help it is, and names it by its heading.
+QAccessibleInterface* CardAccessible(const QString&, QObject* object) {
+  auto* card = dynamic_cast<HoverCard*>(object);
+  return card != nullptr ? new QAccessibleWidget(card, QAccessible::ToolTip) : nullptr;
+}
+
 }  // namespace
 
 HoverCard::HoverCard()
@@ -30,10 +39,17 @@ HoverCard::HoverCard()
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
+  // The factory installed last is asked first, before the toolkit's own; one serves every card.
+  static const bool installed = [] {
+    QAccessible::installFactory(&CardAccessible);
+    return true;
+  }();
+  (void)installed;
 }
 
-void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& description,
-                           const QRect& control, const QPoint& point) {
+void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& heading,
+                           const QString& description, const QRect& control, const QPoint& point) {
+  setAccessibleName(heading);
   setAccessibleDescription(description);
   const CardPlace place = PlaceCard(drawing.size, kBorder, control, point, AreaAt(point));
   Fit(drawing, place.scale);
@@ -42,8 +58,10 @@ void HoverCard::ShowBeside(const draw::Drawing& drawing, const QString& descript
   update();
 }
 
-void HoverCard::Prepare(const draw::Drawing& drawing, const QRect& control, const QPoint& point) {
+void HoverCard::Prepare(const draw::Drawing& drawing, const QString& heading,
+                        const QRect& control, const QPoint& point) {
   if (isVisible() || drawing.isNull()) return;
+  setAccessibleName(heading);
   const CardPlace place = PlaceCard(drawing.size, kBorder, control, point, AreaAt(point));
   // Copies of one drawing share its commands: the same data is the same drawing.
   if (drawing.picture.data() == drawing_.picture.data() && size() == place.rect.size()) return;

@@ -16,17 +16,19 @@ class HoverCard : public QWidget {
 
   // Shows the drawing beside the control, as PlaceCard places it on the screen that holds the
   // point the pointer rests on: the control stays in view beside the picture of what it holds.
-  // Both places are in global coordinates; the description tells a screen reader what the
-  // drawing shows.
-  void ShowBeside(const draw::Drawing& drawing, const QString& description, const QRect& control,
-                  const QPoint& point);
+  // Both places are in global coordinates. A screen reader meets the card as a tool tip named
+  // by its heading, with the description saying what the drawing shows.
+  void ShowBeside(const draw::Drawing& drawing, const QString& heading, const QString& description,
+                  const QRect& control, const QPoint& point);
   const draw::Drawing& drawing() const { return drawing_; }
 
   // Makes the card ready, unseen, to show the drawing for the control: its window sized for it
   // and painted once into the window's pixels. The first showing of a large drawing then finds
   // its glyphs rendered and its pixels' memory in place, which cost milliseconds the first time.
-  // A drawing prepared already, or a card in view, is left as it is.
-  void Prepare(const draw::Drawing& drawing, const QRect& control, const QPoint& point);
+  // A drawing prepared already, or a card in view, is left as it is. The card is named by its
+  // heading from then on, so that no window of the program is ever unnamed to a reader.
+  void Prepare(const draw::Drawing& drawing, const QString& heading, const QRect& control,
+               const QPoint& point);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,9 @@
 #include "window/message_box.h"
 
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QSpacerItem>
@@ -38,6 +40,16 @@ class MessageBox : public QMessageBox {
       grid->addItem(new QSpacerItem(TitleBarWidth(*this, title), 0, QSizePolicy::Fixed),
                     grid->rowCount(), 0, 1, grid->columnCount());
     }
+    // A screen reader that learns of the box only from the focus on OK speaks the button
+    // alone. That happens when it handles the click that opened the box after the box has
+    // taken the focus: it takes the box for the window clicked in, and the box's own
+    // activation then tells it nothing new. With the text labelling the row of buttons, the
+    // reader speaks it on the way to OK whichever way it came; where it speaks the box as it
+    // opens, the text, labelling something, is no longer read a second time as the box's own.
+    // The text holds no mnemonic, so the label's buddy changes no key.
+    auto* message = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* buttons = findChild<QDialogButtonBox*>();
+    if (message != nullptr && buttons != nullptr) message->setBuddy(buttons);
   }
 
  protected:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real program through a design under the real screen reader (orca) and checks what
 # the reader speaks after each click: the entry prompt after "Go", the minimum Q after
-# "Continue", the result after "Get LC", the "RS TOO LARGE" box and the prompt after it, and
-# nothing new after a click that leaves the display as it was.
+# "Continue", the result after "Get LC", the "RS TOO LARGE" box and the prompt after it, a box
+# opened by a click after other clicks, and nothing new after a click that leaves the display as
+# it was.
 #
 # Everything runs privately: its own X display, window manager, session bus, accessibility bus
 # and home folder. orca runs with speech on but with no speech server, so that nothing can
@@ -91,6 +92,16 @@ await_speech() {
     sleep 0.2
   done
   spoken | tail -n +"$(($1 + 1))" | grep -qF -- "$2"
+}
+
+# await_speech_within SECONDS FROM TEXT: as await_speech, for a step that may say something else.
+await_speech_within() {
+  local deadline=$((SECONDS + $1))
+  while ((SECONDS < deadline)); do
+    spoken | tail -n +"$(($2 + 1))" | grep -qF -- "$3" && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 # orca runs once per user: it refuses to start while another runs, the screen reader test of a
@@ -209,9 +220,34 @@ else
   passed=$((passed + 1))
 fi
 
-# Exit, by the keyboard from the RS field, ends the program under the reader too.
+# A box opened by a click after other clicks, as a user clicks: "New Number?", network 3 with
+# "Go", then RS above RL and "Continue", typed and clicked without a pause. A reader that handles
+# the click only once the box has taken the focus takes the box for the window clicked in and
+# hears of it only from the focus on OK: the box's text is still heard on the way there.
 from=$(spoken_count)
-xdotool key shift+Tab
+click_grid 65 21  # New Number?
+await_speech_within 10 "$from" "Network number" || true
+xdotool type --delay 20 "3"
+from=$(spoken_count)
+click_grid 79 6  # Go
+need "$from" "$entry"
+xdotool type --delay 20 "500"; xdotool key Tab
+xdotool type --delay 20 "100"; xdotool key Tab
+xdotool type --delay 20 "1000"
+from=$(spoken_count)
+click_grid 65 88  # Continue
+expect "$from" "RS must be < RL" "the box opened by a click after other clicks"
+need "$from" "OK push button"
+from=$(spoken_count)
+xdotool key Return
+expect "$from" "For item 3 Minimum Q = .02." "the prompt after that box"
+
+# Exit, by the keyboard, ends the program under the reader too.
+from=$(spoken_count)
+for _ in 1 2 3 4 5 6; do
+  xdotool key shift+Tab
+  await_speech_within 5 "$from" "Exit push button" && break
+done
 need "$from" "Exit push button"
 xdotool key Return
 deadline=$((SECONDS + speech_bound))

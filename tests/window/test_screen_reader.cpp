@@ -3,12 +3,15 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QDialogButtonBox>
+#include <QTimer>
 #include <map>
 
 #include "analysis/comparison.h"
 #include "calc/networks.h"
+#include "card_fixture.h"
 #include "extras/card_content.h"
-#include "form_fixture.h"
+#include "window/message_box.h"
 
 namespace {
 
@@ -133,6 +136,32 @@ class TestScreenReader : public QObject {
   Q_OBJECT
 
  private slots:
+  // The box's text labels its row of buttons: a reader that meets the box only at the focus on
+  // OK (it took the box for the window it was clicked in) speaks the text on the way there.
+  // First, before the row that presses Exit: that ends the event loop, and a box then never
+  // stays up.
+  void boxTextLabelsItsButtons() {
+    const Listener listener;
+    QWidget owner;
+    owner.show();
+    QStringList labels;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = owner.findChild<QMessageBox*>();
+      if (box == nullptr || !box->isVisible()) return;
+      answer.stop();
+      auto* buttons = box->findChild<QDialogButtonBox*>();
+      QAccessibleInterface* row = QAccessible::queryAccessibleInterface(buttons);
+      for (const auto& [label, relation] : row->relations(QAccessible::Label)) {
+        labels << label->text(QAccessible::Name);
+      }
+      QTest::mouseClick(buttons->buttons().value(0), Qt::LeftButton);
+    });
+    answer.start(10);
+    tarvex::ShowModalMessage(&owner, "RS must be < RL", "RS TOO LARGE");
+    QCOMPARE(labels, QStringList{"RS must be < RL"});
+  }
+
   // Each click moves the focus once, from the pressed button straight to the field it focuses.
   // A mouse press gives the button the focus first, as it does everywhere; by Enter the button
   // holds it already.
@@ -386,6 +415,57 @@ class TestScreenReader : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
     QTest::keyClick(f->w(Control::txt_Q), Qt::Key_Tab);
     QTRY_VERIFY(!f->w(Control::txt_Q)->accessibleDescription().contains("Minimum Q"));
+  }
+
+  // The card a hover shows is a tool tip named by its heading, with the description of what it
+  // shows; no window of the program is left unnamed for a reader to take for a message box.
+  void cardIsAToolTipNamedByItsHeading_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("heading");
+    const QStringList toResult{"Go", "Continue", "Get LC"};
+    const QString network1 = "Network 1: shunt C1, series L2, shunt C3";
+    QTest::newRow("chart") << QStringList{} << "cmd_Go" << "The fourteen networks";
+    QTest::newRow("chart with the comparison")
+        << toResult << "txt_Num" << "Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 with E24 parts";
+    QTest::newRow("display, the network chosen") << QStringList{"Go"} << "txt_Values" << network1;
+    QTest::newRow("display, the design") << toResult << "txt_Values" << network1;
+    QTest::newRow("Q field")
+        << QStringList{"Go", "Continue"} << "txt_Q"
+        << "Choosing Q for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz";
+  }
+  void cardIsAToolTipNamedByItsHeading() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, control);
+    QFETCH(QString, heading);
+    const Listener listener;
+    const auto f = Prepared("1", "50", before);
+    QVERIFY(f != nullptr);
+    QWidget* w = f->form->findChild<QWidget*>(control);
+    if (auto* display = qobject_cast<QPlainTextEdit*>(w)) w = display->viewport();
+    // Named already while it waits, readied, for the pointer's rest.
+    const QPoint at = w->rect().center();
+    QEnterEvent enter(at, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &enter);
+    QTRY_COMPARE(ReadiedCard() != nullptr ? ReadiedCard()->accessibleName() : QString(), heading);
+    const tarvex::HoverCard* card = Hover(w);
+    QVERIFY(card != nullptr);
+    QAccessibleInterface* read =
+        QAccessible::queryAccessibleInterface(const_cast<tarvex::HoverCard*>(card));
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->role(), QAccessible::ToolTip);
+    QCOMPARE(read->text(QAccessible::Name), heading);
+    QVERIFY(!read->text(QAccessible::Description).isEmpty());
+    QCOMPARE(read->text(QAccessible::Description), card->accessibleDescription());
+    QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+    bool listed = false;
+    for (int i = 0; i < program->childCount(); ++i) {
+      QAccessibleInterface* window = program->child(i);
+      if (window->state().invisible) continue;
+      QVERIFY2(!window->text(QAccessible::Name).isEmpty(), qPrintable(window->object()->objectName()));
+      listed = listed || window->object() == card;
+    }
+    QVERIFY(listed);
   }
 
   // Without an assistive technology nothing is made or given.
