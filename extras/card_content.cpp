@@ -16,6 +16,7 @@
 #include "texts/parts_text.h"
 #include "texts/requirement_text.h"
 #include "texts/response_text.h"
+#include "texts/section_text.h"
 #include "texts/smith_text.h"
 #include "texts/trim_text.h"
 
@@ -220,6 +221,10 @@ QString ArrangementDescription(int network, const std::optional<NoValues>& why) 
 
 QString NetworkHeading(int network) {
   return QStringLiteral("Network ") + ToQString(DescribeArrangement(network));
+}
+
+QString NetworkHeading(const Design& design) {
+  return QStringLiteral("Network ") + ToQString(LadderDescription(design, "\u03A9"));
 }
 
 QString ChartHeading() { return QStringLiteral("The fourteen networks"); }

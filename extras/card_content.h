@@ -42,6 +42,8 @@ QString ChartDescription(const Comparison& comparison);
 // A card's heading, which a screen reader gives as the card's name. The display's card, with
 // values or without: "Network 1: shunt C1, series L2, shunt C3".
 QString NetworkHeading(int network);
+// The heading of a design's card: of several sections, the parts of every section.
+QString NetworkHeading(const Design& design);
 // The chart of the fourteen networks, and once a result is shown the title it draws above them.
 QString ChartHeading();
 QString ChartHeading(const Comparison& comparison);

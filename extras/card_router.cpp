@@ -295,7 +295,13 @@ const draw::Drawing* CardRouter::DrawingOf(Source source, qreal dpr) {
 QString CardRouter::HeadingOf(Source source) {
   if (source == Source::QTrade) return ToQString(QTradeTitle(qCache_.Trade(*view_.CheckedForQ())));
   const std::optional<Design>& design = view_.ShownDesign();
-  if (source == Source::Display) return NetworkHeading(view_.ShownNetwork(design));
+  if (source == Source::Display) {
+    if (design) {
+      const Sectioned& taken = cache_.Taken(*design, view_.ResultCount());
+      if (taken.design) return NetworkHeading(*taken.design);
+    }
+    return NetworkHeading(view_.ShownNetwork(design));
+  }
   if (!design) return ChartHeading();
   return ChartHeading(cache_.Compared(*design, view_.ResultCount(), parts_.Series()));
 }

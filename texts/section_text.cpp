@@ -53,9 +53,9 @@ std::string SectionsPhrase(const Design& design, std::string_view ohm) {
   return phrase;
 }
 
-std::string LadderDescription(const Design& design) {
+std::string LadderDescription(const Design& design, std::string_view ohm) {
   if (design.sections <= 1) return DescribeArrangement(design.network);
-  std::string line = std::to_string(design.network) + SectionsPhrase(design, "ohm") + ":";
+  std::string line = std::to_string(design.network) + SectionsPhrase(design, ohm) + ":";
   for (std::size_t i = 0; i < design.elements.size(); ++i) {
     const NetworkElement& e = design.elements[i].element;
     line += (i == 0 ? " " : ", ") + std::string(PlacementName(e.place)) + " " + std::string(e.name);

@@ -22,7 +22,7 @@ std::string SectionsPhrase(const Design& design, std::string_view ohm = "\u03A9"
 
 // The ladder's parts in one line, after its number, for the netlists' and files' comments:
 // "1: shunt C1, series L2, shunt C3", or for several sections "1 in two sections through
-// 100 ohm: shunt C1, series L2, shunt C3, series L4, shunt C5".
-std::string LadderDescription(const Design& design);
+// 100 ohm: shunt C1, series L2, shunt C3, series L4, shunt C5"; the card's heading writes "Ω".
+std::string LadderDescription(const Design& design, std::string_view ohm = "ohm");
 
 }  // namespace tarvex

@@ -138,8 +138,8 @@ inline QStringList SeriesMenu(const std::function<void()>& open, const QString& 
 // Opens a context menu with `open`, records the choices of its submenu captioned `submenu`,
 // with the checked one in brackets ("[One Section]"), and chooses the one captioned `choose`
 // (none if empty), as a user reopening the menu would.
-inline QStringList Submenu(const std::function<void()>& open, const QString& submenu,
-                           const QString& choose = {}) {
+inline QStringList SubmenuChoices(const std::function<void()>& open, const QString& submenu,
+                                  const QString& choose = {}) {
   QStringList choices{"(no submenu)"};
   AnswerPopup<QMenu>(open, [&](QMenu& menu) {
     for (QAction* a : menu.actions()) {

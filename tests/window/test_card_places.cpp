@@ -80,18 +80,14 @@ class TestCardPlaces : public QObject {
     QTest::addColumn<QSizeF>("card");
     QTest::addColumn<bool>("offThePointer");
     // The designed network's card over the display on a 1280 by 1024 screen.
-    QTest::newRow("left of the pointer")
-        << QRect(0, 0, 1280, 1024) << QRect(587, 402, 387, 248) << QPoint(780, 526)
-        << QSizeF(706, 534) << true;
-    QTest::newRow("below the pointer")
-        << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700) << QPoint(500, 150)
-        << QSizeF(700, 600) << true;
-    QTest::newRow("above the pointer")
-        << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700) << QPoint(500, 760)
-        << QSizeF(700, 600) << true;
-    QTest::newRow("right of the pointer")
-        << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700) << QPoint(200, 500)
-        << QSizeF(700, 600) << true;
+    QTest::newRow("left of the pointer") << QRect(0, 0, 1280, 1024) << QRect(587, 402, 387, 248)
+                                         << QPoint(780, 526) << QSizeF(706, 534) << true;
+    QTest::newRow("below the pointer") << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700)
+                                       << QPoint(500, 150) << QSizeF(700, 600) << true;
+    QTest::newRow("above the pointer") << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700)
+                                       << QPoint(500, 760) << QSizeF(700, 600) << true;
+    QTest::newRow("right of the pointer") << QRect(0, 0, 1280, 1024) << QRect(100, 100, 800, 700)
+                                          << QPoint(200, 500) << QSizeF(700, 600) << true;
     // The same card over the display on a 1024 by 768 screen: no room beside the pointer.
     QTest::newRow("no room but under the pointer")
         << QRect(0, 0, 1024, 768) << QRect(470, 302, 310, 186) << QPoint(625, 395)
@@ -105,8 +101,9 @@ class TestCardPlaces : public QObject {
     QFETCH(bool, offThePointer);
     const tarvex::CardPlace place = tarvex::PlaceCard(card, 1, control, pointer, screen);
     QCOMPARE(place.scale, 1.0);
-    QVERIFY2(screen.adjusted(tarvex::kCardSpare, tarvex::kCardSpare, -tarvex::kCardSpare,
-                             -tarvex::kCardSpare)
+    QVERIFY2(screen
+                 .adjusted(tarvex::kCardSpare, tarvex::kCardSpare, -tarvex::kCardSpare,
+                           -tarvex::kCardSpare)
                  .contains(place.rect),
              qPrintable(Describe(place.rect)));
     QVERIFY2(place.rect.intersects(control), qPrintable(Describe(place.rect)));
@@ -135,7 +132,8 @@ class TestCardPlaces : public QObject {
         << int(Control::txt_Num) << true << every << QString();
     QTest::newRow("chart with the comparison and a requirement, on Go")
         << int(Control::cmd_Go) << true << every << QString();
-    QTest::newRow("designed network") << int(Control::txt_Values) << true << QStringList() << QString();
+    QTest::newRow("designed network")
+        << int(Control::txt_Values) << true << QStringList() << QString();
     QTest::newRow("designed network with a requirement")
         << int(Control::txt_Values) << true << every << QString();
     QTest::newRow("Q field") << int(Control::txt_Q) << true << QStringList() << QString();
@@ -156,7 +154,7 @@ class TestCardPlaces : public QObject {
     StartedForm f;
     if (designed) TypicalDesign(f);
     for (const QString& item : requirement) ChooseRequirement(f, item);
-    if (!sections.isEmpty()) Submenu([&] { RightClickDisplay(f); }, "Sections", sections);
+    if (!sections.isEmpty()) SubmenuChoices([&] { RightClickDisplay(f); }, "Sections", sections);
     if (!requirement.isEmpty() || !sections.isEmpty()) {
       // The window is active again once the menu has gone, as it is for a user.
       f.form->activateWindow();

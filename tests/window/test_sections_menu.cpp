@@ -2,6 +2,7 @@
 // context menus, through the real window, and what follows the choice. The display keeps the one
 // section that "Get LC" designs; the card, the description, the chart's comparison and the
 // copies are of the ladder of every section.
+#include <QAccessible>
 #include <QClipboard>
 #include <QtTest>
 
@@ -41,16 +42,15 @@ class TestSectionsMenu : public QObject {
   void oneChoiceInBothMenus() {
     StartedForm f;
     f.go("1");
-    QCOMPARE(Submenu([&] { RightClickDisplay(f); }, "Sections"), kAtStart);
+    QCOMPARE(SubmenuChoices([&] { RightClickDisplay(f); }, "Sections"), kAtStart);
     const QStringList captions = UseMenu([&] { RightClickDisplay(f); });
     QCOMPARE(captions.value(captions.indexOf("Requirement") + 1), QStringLiteral("Sections"));
     f.enter("50", "200", "1000");
     QVERIFY(f.click(Control::cmd_Continue));
-    QCOMPARE(Submenu([&] { MenuKeyOnQField(f); }, "Sections", "Two Sections"),
-             kAtStart);
-    QCOMPARE(Submenu([&] { RightClickDisplay(f); }, "Sections", "Three Sections"),
+    QCOMPARE(SubmenuChoices([&] { MenuKeyOnQField(f); }, "Sections", "Two Sections"), kAtStart);
+    QCOMPARE(SubmenuChoices([&] { RightClickDisplay(f); }, "Sections", "Three Sections"),
              (QStringList{"One Section", "[Two Sections]", "Three Sections"}));
-    QCOMPARE(Submenu([&] { MenuKeyOnQField(f); }, "Sections"),
+    QCOMPARE(SubmenuChoices([&] { MenuKeyOnQField(f); }, "Sections"),
              (QStringList{"One Section", "Two Sections", "[Three Sections]"}));
   }
 
@@ -65,14 +65,15 @@ class TestSectionsMenu : public QObject {
     const QString one = Description(f);
     QVERIFY(one.startsWith("Network 1: shunt C1 3.898 nF, series L2 13.45 µH, shunt C3 2.387 nF"));
 
-    Submenu([&] { RightClickDisplay(f); }, "Sections", "Two Sections");
+    SubmenuChoices([&] { RightClickDisplay(f); }, "Sections", "Two Sections");
     QTRY_VERIFY(Description(f).startsWith(
         "Network 1 in two sections through 100 Ω, each at Q 3: shunt C1 6.366 nF, series L2 "
         "7.958 µH, shunt C3 7.958 nF, series L4 15.92 µH, shunt C5 2.387 nF"));
     QCOMPARE(Shown(f), shown);
     QVERIFY2(Description(f).contains("2F0 -43.72 dB, 3F0 -63.60 dB"), qPrintable(Description(f)));
-    QCOMPARE(CopyFromDisplay(f, "Copy Values with Units"),
-             QString::fromUtf8("C1 6.366 nF\nL2 7.958 µH\nC3 7.958 nF\nL4 15.92 µH\nC5 2.387 nF\n"));
+    QCOMPARE(
+        CopyFromDisplay(f, "Copy Values with Units"),
+        QString::fromUtf8("C1 6.366 nF\nL2 7.958 µH\nC3 7.958 nF\nL4 15.92 µH\nC5 2.387 nF\n"));
     const QString deck = CopyFromDisplay(f, "Copy SPICE Test Deck");
     QVERIFY2(deck.startsWith("* Tarvex Design test deck: the network in two sections through 100 "
                              "ohm as designed"),
@@ -92,13 +93,24 @@ class TestSectionsMenu : public QObject {
              qPrintable(chart->accessibleDescription()));
     QVERIFY(f.w(Control::txt_Num)->accessibleDescription().contains(compared));
 
-    Submenu([&] { RightClickDisplay(f); }, "Sections", "Three Sections");
-    QTRY_VERIFY(
-        Description(f).startsWith("Network 1 in three sections through 79.37 Ω and 126 Ω"));
+    SubmenuChoices([&] { RightClickDisplay(f); }, "Sections", "Three Sections");
+    QTRY_VERIFY(Description(f).startsWith("Network 1 in three sections through 79.37 Ω and 126 Ω"));
     QVERIFY(Description(f).contains("2F0 -66.11 dB, 3F0 -93.84 dB"));
+    // The card on the display, named for a screen reader by the ladder it draws.
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QWidget* viewport = qobject_cast<QPlainTextEdit*>(f.w(Control::txt_Values))->viewport();
+    const tarvex::HoverCard* card = Hover(viewport);
+    QVERIFY(card != nullptr);
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(card->window());
+    QVERIFY(named != nullptr);
+    QCOMPARE(named->text(QAccessible::Name),
+             QString::fromUtf8("Network 1 in three sections through 79.37 Ω and 126 Ω: shunt C1, "
+                               "series L2, shunt C3, series L4, shunt C5, series L6, shunt C7"));
+    QVERIFY(card->accessibleDescription().startsWith("Network 1 in three sections"));
     QCOMPARE(CopyFromDisplay(f, "Copy Values with Units").count('\n'), 7);
 
-    Submenu([&] { MenuKeyOnQField(f); }, "Sections", "One Section");
+    SubmenuChoices([&] { MenuKeyOnQField(f); }, "Sections", "One Section");
     QTRY_COMPARE(Description(f), one);
     QCOMPARE(Shown(f), shown);
   }
