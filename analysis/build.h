@@ -34,4 +34,9 @@ Build BuildOf(const Design& design, PartQ q = {});
 // netlist writes it.
 Design PartsDesign(const Design& design, PartSeries series);
 
+// The network as it will be soldered from the series' parts: each coil with its loss at F0 for
+// coils of Q `coilQ`, each capacitor for capacitors of Q kCapacitorQ; what the decks and the
+// Touchstone files of parts describe.
+Build PartsBuild(const Design& design, PartSeries series, double coilQ);
+
 }  // namespace tarvex

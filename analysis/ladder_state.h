@@ -4,16 +4,10 @@
 #include <limits>
 #include <vector>
 
+#include "analysis/part_loss.h"
 #include "analysis/response.h"
 
 namespace tarvex {
-
-// The quality factor of real parts: each element gets a series resistance of its reactance at
-// the frequency of the analysis over its Q. Infinite for ideal, lossless parts.
-struct PartQ {
-  double coil = std::numeric_limits<double>::infinity();
-  double capacitor = std::numeric_limits<double>::infinity();
-};
 
 // What a network carries at one frequency, driven by a source of `sourceVolts` (rms, its open
 // circuit voltage) behind RS: the voltage across and the current through each element, source

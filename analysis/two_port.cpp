@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "analysis/bounds.h"
+#include "analysis/part_loss.h"
 
 namespace tarvex {
 namespace {
@@ -12,12 +13,10 @@ namespace {
 using Complex = std::complex<double>;
 using namespace bounds;
 
-// The element's reactance (positive for a coil, negative for a capacitor) with its loss in
-// series, within the bounds the response keeps.
-Complex ImpedanceOf(const BuiltElement& e, double w) {
-  const double wv = Magnitude(w * Clamp(std::fabs(e.value), 0.0, kLargest));
-  const bool coil = e.element.kind == ElementKind::Inductor;
-  return {Clamp(e.lossOhms, 0.0, kLargest), coil ? wv : -Magnitude(1 / wv)};
+// The element's reactance at `hz` with its loss in series: a build's loss is the fixed
+// resistance that the part's loss at F0 is (BuildOf), as a simulation's resistor is.
+Complex ImpedanceOf(const BuiltElement& e, double hz) {
+  return {Clamp(e.lossOhms, 0.0, kLargest), PartImpedance(e.element, e.value, hz).imag()};
 }
 
 struct Driven {
@@ -61,12 +60,11 @@ Driven Drive(const std::vector<Step>& steps, double z0) {
 }  // namespace
 
 SParameters Scattering(const Build& build, double hz, double z0) {
-  const double w = 2 * std::numbers::pi * ClampHz(hz);
   z0 = Magnitude(z0);
   std::vector<Step> steps;
   steps.reserve(build.elements.size());
   for (const BuiltElement& e : build.elements) {
-    steps.push_back({ImpedanceOf(e, w), e.element.place == Placement::Series});
+    steps.push_back({ImpedanceOf(e, hz), e.element.place == Placement::Series});
   }
   const Driven fromSource = Drive(steps, z0);
   const Driven fromLoad = Drive({steps.rbegin(), steps.rend()}, z0);

@@ -90,7 +90,7 @@ std::string SpiceTestDeck(const Design& design) {
 
 std::string PartsTestDeck(const Design& design, PartSeries series, double coilQ) {
   const Design parts = PartsDesign(design, series);
-  const Build build = BuildOf(parts, {coilQ, kCapacitorQ});
+  const Build build = PartsBuild(design, series, coilQ);
   std::vector<double> losses;
   for (const BuiltElement& e : build.elements) losses.push_back(e.lossOhms);
   return Deck(design,

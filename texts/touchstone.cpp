@@ -95,8 +95,7 @@ std::string File(const Design& design, const Build& build, std::string_view valu
 std::string Touchstone(const Design& design) { return File(design, BuildOf(design), {}); }
 
 std::string PartsTouchstone(const Design& design, PartSeries series, double coilQ) {
-  return File(design, BuildOf(PartsDesign(design, series), {coilQ, kCapacitorQ}),
-              LossyPartsComment(series, coilQ));
+  return File(design, PartsBuild(design, series, coilQ), LossyPartsComment(series, coilQ));
 }
 
 }  // namespace tarvex
