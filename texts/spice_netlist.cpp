@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "analysis/netlist_digits.h"
 #include "analysis/response.h"
 #include "calc/num_text.h"
 #include "texts/section_text.h"
@@ -14,40 +15,8 @@
 namespace tarvex {
 namespace {
 
-constexpr int kLeastDigits = 6;
-constexpr int kMostDigits = 17;  // any double reads back from this many
-// How close the network as written must come to the design at F0, as a share of RS: a tenth
-// of the 0.01 % that a simulation of the netlist is promised, so that the simulator's own
-// reading of the numbers and its arithmetic have room.
-constexpr double kInputTolerance = 1e-5;
-
-// A value in E-notation with `digits` significant digits, whatever the locale.
-std::string Digits(double value, int digits) {
-  std::array<char, 40> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, digits - 1);
-  if (ec != std::errc()) return "0";
-  return std::string(buffer.data(), end);
-}
-
-double ReadBack(const std::string& text) {
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-// The fewest digits for which the ladder as written matches the design's own at F0.
-int NetlistDigits(const Design& design) {
-  const Ladder held = HeldLadder(design);
-  const std::complex<double> target = InputImpedance(held, design.f0);
-  const double allowed = kInputTolerance * std::fabs(design.rs);
-  for (int digits = kLeastDigits; digits < kMostDigits; ++digits) {
-    Ladder written = held;
-    for (auto& [element, value] : written.elements) value = ReadBack(Digits(value, digits));
-    if (std::abs(InputImpedance(written, design.f0) - target) <= allowed) return digits;
-  }
-  return kMostDigits;
-}
+// A value as the netlist writes it, with the digits NetlistDigits found it needs.
+std::string Digits(double value, int digits) { return ScientificDigits(value, digits); }
 
 // The Q comes from a field the user types into: a comment line keeps to printable ASCII, so
 // that no simulator meets a byte it may reject.
