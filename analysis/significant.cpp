@@ -1,8 +1,11 @@
 #include "analysis/significant.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "calc/num_text.h"
 
 namespace tarvex {
 namespace {
@@ -44,6 +47,16 @@ double ThreeDigitsDown(double x) {
   while (k > 0 && Decimal(k, power) > x) --k;
   while (Decimal(k + 1, power) <= x) ++k;
   return Decimal(k, power);
+}
+
+double RoundedToDigits(double value, int significant) {
+  if (!std::isfinite(value)) return value;
+  const auto decimals = static_cast<std::size_t>(std::clamp(significant, 1, 17) - 1);
+  const double magnitude = std::fabs(value);
+  const std::string text =
+      FormatPattern(magnitude, (decimals > 0 ? "0." : "0") + std::string(decimals, '0') + "E+00");
+  const double rounded = ToNumber(text).value_or(magnitude);
+  return value < 0 ? -rounded : rounded;
 }
 
 }  // namespace tarvex

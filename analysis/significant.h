@@ -10,6 +10,11 @@ namespace tarvex {
 double ThreeDigitsUp(double x);
 double ThreeDigitsDown(double x);
 
+// A number rounded to `significant` digits (1 to 17) as a text in E-notation rounds it, read
+// back: the number that such a text stands for. A rounding up past the largest double keeps
+// the number itself; one that is not finite comes back unchanged.
+double RoundedToDigits(double value, int significant);
+
 // The power of ten of a number's first digit: 0 for 7.41, 1 for 13.2, -1 for 0.677.
 int LeadingPower(double x);
 

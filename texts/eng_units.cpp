@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/significant.h"
 #include "calc/num_text.h"
 
 namespace tarvex {
@@ -59,11 +60,8 @@ std::string EngineeringText(double value, std::string_view unit, int significant
 }
 
 double EngineeringValue(double value, int significant) {
-  if (!std::isfinite(value)) return value;
-  // A rounding up past the largest double keeps the value itself.
-  const double magnitude =
-      ToNumber(Scientific(std::fabs(value), significant)).value_or(std::fabs(value));
-  return value < 0 ? -magnitude : magnitude;
+  // The very rounding that analysis states its frequencies' digits with.
+  return RoundedToDigits(value, significant);
 }
 
 std::string StandardValueText(double value, std::string_view unit) {

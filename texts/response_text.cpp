@@ -8,20 +8,15 @@
 #include <vector>
 
 #include "analysis/character.h"
+#include "analysis/stated_digits.h"
 #include "calc/num_text.h"
 #include "texts/eng_units.h"
 
 namespace tarvex {
 namespace {
 
-// The stated edge, read back from its text, must lie this close to -3 dB.
-constexpr double kEdgeToleranceDb = 0.02;
 constexpr int kLeastDigits = 4;
 constexpr int kMostDigits = 17;  // any double reads back from this many
-
-// The stated end of a VSWR range, read back from its text, must lie this close to the limit:
-// 1.5 must not read as 1.51.
-constexpr double kVswrTolerance = 0.005;
 
 std::string Hz(double hz, int digits = kLeastDigits) { return EngineeringText(hz, "Hz", digits); }
 
@@ -50,71 +45,13 @@ std::string Listed(const std::vector<std::string>& items) {
   return text;
 }
 
-// Frequencies written in a row, each with the fewest significant digits (at least four) for
-// which the frequency that its text reads still lies where it should, and each reading above
-// the one before it (never the same). Digits added to tell two apart can round a frequency to
-// a point where it no longer holds (the ends of a range a few hertz wide around 1 MHz), so
-// each is checked again after every addition until both rules are met together.
-struct Stated {
-  double hz;
-  int digits = kLeastDigits;
-};
-
-template <typename Holds>
-std::vector<Stated> WithDigits(const std::vector<double>& row, Holds holds) {
-  std::vector<Stated> stated;
-  for (double hz : row) stated.push_back({hz});
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (Stated& s : stated) {
-      while (s.digits < kMostDigits && !holds(EngineeringValue(s.hz, s.digits))) {
-        ++s.digits;
-        changed = true;
-      }
-    }
-    for (std::size_t i = 1; i < stated.size(); ++i) {
-      Stated& a = stated[i - 1];
-      Stated& b = stated[i];
-      const int most = std::max(a.digits, b.digits);
-      const bool inOrder = EngineeringValue(a.hz, a.digits) < EngineeringValue(b.hz, b.digits);
-      if (most < kMostDigits && !inOrder) {
-        a.digits = b.digits = most + 1;
-        changed = true;
-      }
-    }
-  }
-  return stated;
-}
-
-// Each band edge, in frequency order, written so that the gain there is within 0.02 dB of
-// -3 dB.
-std::vector<Stated> EdgesOf(const Ladder& ladder, const Passbands& passbands) {
-  const auto atEdge = [&ladder](double written) {
-    return std::fabs(GainDb(ladder, written) - kPassbandDb) <= kEdgeToleranceDb;
-  };
-  std::vector<double> edges;
-  for (const Passband& b : passbands.bands) {
-    for (const std::optional<double>& hz : {b.low, b.high}) {
-      if (hz) edges.push_back(*hz);
-    }
-  }
-  return WithDigits(edges, atEdge);
-}
-
 // One VSWR range: "935.5 kHz to 1.055 MHz", "DC to 1.1 MHz", "above 935.5 kHz", "every
 // frequency" or "not even at F0".
 std::string RangeText(const Ladder& ladder, const VswrRange& range) {
   if (!range.atF0) return "not even at F0";
   if (!range.low && !range.high) return "every frequency";
-  const auto atLimit = [&ladder, limit = range.limit](double written) {
-    return std::fabs(Vswr(ladder, written) - limit) <= kVswrTolerance;
-  };
-  std::vector<double> row;
-  for (const std::optional<double>& hz : {range.low, range.high}) {
-    if (hz) row.push_back(*hz);
-  }
-  const std::vector<Stated> ends = WithDigits(row, atLimit);
-  const auto end = [](const Stated& s) { return Hz(s.hz, s.digits); };
+  const std::vector<StatedHz> ends = VswrEndDigits(ladder, range);
+  const auto end = [](const StatedHz& s) { return Hz(s.hz, s.digits); };
   if (!range.low) return "DC to " + end(ends.front());
   if (!range.high) return "above " + end(ends.front());
   return end(ends.front()) + " to " + end(ends.back());
@@ -160,10 +97,10 @@ std::string CharacterWord(Character character) {
 std::string BandText(const Ladder& ladder, double f0, const Passbands& passbands) {
   const std::vector<Passband>& bands = passbands.bands;
   if (bands.empty()) return "no -3 dB band at F0";
-  const std::vector<Stated> edges = EdgesOf(ladder, passbands);
+  const std::vector<StatedHz> edges = BandEdgeDigits(ladder, passbands);
   std::size_t next = 0;
   const auto edge = [&] {
-    const Stated& e = edges[next++];
+    const StatedHz& e = edges[next++];
     return Hz(e.hz, e.digits);
   };
 
