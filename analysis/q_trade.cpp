@@ -5,6 +5,7 @@
 
 #include "analysis/match_width.h"
 #include "analysis/one_two_five.h"
+#include "analysis/sections.h"
 #include "calc/networks.h"
 #include "calc/num_text.h"
 #include "calc/q_rules.h"
@@ -31,8 +32,8 @@ std::vector<double> SeriesAbove(double first) {
 }
 
 std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
-                                   const TradePoint* near, double coilQ) {
-  std::optional<Design> design = DesignAtQ(entries, q);
+                                   const TradePoint* near, double coilQ, int sections) {
+  std::optional<Design> design = DesignAtQ(entries, q, sections);
   if (!design) return std::nullopt;
   TradePoint point;
   point.q = q;
@@ -55,15 +56,22 @@ std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
   return point;
 }
 
-QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requirement& requirement) {
+QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requirement& requirement,
+                int sections) {
   QTrade trade;
   trade.entries = entries;
   trade.requirement = requirement;
+  trade.sections = std::clamp(sections, 1, kMostSections);
   if (entries.network < 1 || entries.network > kNetworkCount) return trade;
-  trade.firstText = FirstQText(entries.network, entries.minQ);
+  // Networks 13 and 14 in sections: the Q that each section's resistances fix.
+  trade.firstText =
+      SectionQText(entries, FirstQText(entries.network, entries.minQ), trade.sections);
   trade.first = ReadNumber(trade.firstText);
   const bool fixed = !NetworkArrangement(entries.network).hasTotalQ();
-  if (requirement.Asks()) trade.ranges = FindRangesForGetLc(entries, requirement);
+  if (requirement.Asks()) {
+    trade.ranges = FindRangesForGetLc(entries, requirement, trade.sections);
+    trade.otherCounts = OtherCountsForGetLc(entries, requirement, trade.sections);
+  }
   trade.last = fixed ? trade.first : LastQ(trade.first);
 
   std::vector<double> qs{trade.first};
@@ -74,15 +82,20 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requiremen
   // Each Q of the list, too, starts its band search from the edges of the one before.
   for (double q : qs) {
     const TradePoint* near = trade.listed.empty() ? nullptr : &trade.listed.back();
-    if (std::optional<TradePoint> point = PointAtQ(entries, q, near, requirement.coilQ)) {
+    if (std::optional<TradePoint> point =
+            PointAtQ(entries, q, near, requirement.coilQ, trade.sections)) {
       point->matchShare = CloseMatchWidth(point->ladder, point->design.f0);
       trade.listed.push_back(std::move(*point));
     }
   }
   if (trade.listed.empty()) {
-    trade.why = CalculateLC(entries.network, entries.rs, entries.rl, entries.f0, trade.first,
-                            trade.firstText)
-                    .why;
+    const LcResult whole = CalculateLC(entries.network, entries.rs, entries.rl, entries.f0,
+                                       trade.first, trade.firstText);
+    trade.why = whole.why;
+    // The whole design has values, and a section has none.
+    if (const std::optional<Design> design = DesignOf(whole); design && trade.sections > 1) {
+      trade.why = InSections(*design, trade.sections).why;
+    }
   }
   if (fixed || sweepPoints < 2 || !(trade.first > 0)) return trade;
   // Each Q of the spread starts its band search from the edges of the one before.
@@ -91,7 +104,8 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requiremen
     const double q =
         i + 1 == sweepPoints ? trade.last : trade.first * std::exp(ratio * i / (sweepPoints - 1));
     const TradePoint* near = trade.swept.empty() ? nullptr : &trade.swept.back();
-    if (std::optional<TradePoint> point = PointAtQ(entries, q, near, requirement.coilQ)) {
+    if (std::optional<TradePoint> point =
+            PointAtQ(entries, q, near, requirement.coilQ, trade.sections)) {
       point->closeMatch = QuickVswrRange(point->ladder, point->design.f0);
       trade.swept.push_back(std::move(*point));
     }
