@@ -30,8 +30,8 @@ double Combined(const NetworkElement& element, double a, double b) {
 }  // namespace
 
 std::optional<Design> DesignAtQ(const CheckedEntries& entries, double q, int sections) {
-  std::optional<Design> design = DesignOf(
-      CalculateLC(entries.network, entries.rs, entries.rl, entries.f0, q, NumberText(q)));
+  std::optional<Design> design =
+      DesignOf(CalculateLC(entries.network, entries.rs, entries.rl, entries.f0, q, NumberText(q)));
   if (!design || sections <= 1) return design;
   return InSections(*design, sections).design;
 }
@@ -44,8 +44,7 @@ std::optional<Design> HeldDesignAtQ(const CheckedEntries& entries, double q, int
   whole.through = SectionResistances(entries.rs, entries.rl, sections);
   double low = entries.rs;
   for (int k = 1; k <= sections; ++k) {
-    const double high =
-        k < sections ? whole.through[static_cast<std::size_t>(k - 1)] : entries.rl;
+    const double high = k < sections ? whole.through[static_cast<std::size_t>(k - 1)] : entries.rl;
     const std::optional<Design> part = HeldSection(entries.network, low, high, entries.f0, q);
     if (!part) return std::nullopt;
     if (k == 1) {

@@ -66,13 +66,13 @@ std::vector<double> SeriesAbove(double first);
 // nearby lets the band search start from its edges.
 // With more than one section, the design split into that many (DesignAtQ).
 std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
-                                   const TradePoint* near = nullptr,
-                                   double coilQ = kTypicalCoilQ, int sections = 1);
+                                   const TradePoint* near = nullptr, double coilQ = kTypicalCoilQ,
+                                   int sections = 1);
 
 // The points of the lines, and with `sweepPoints` above one the spread for a plot; with a
 // requirement that asks something, where over Q it is met, for `sections` and for the other
 // counts.
-QTrade TradeOff(const CheckedEntries& entries, int sweepPoints,
-                const Requirement& requirement = {}, int sections = 1);
+QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requirement& requirement = {},
+                int sections = 1);
 
 }  // namespace tarvex

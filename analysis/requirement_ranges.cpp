@@ -191,8 +191,7 @@ RequirementRanges Search(const CheckedEntries& entries, const Requirement& requi
   found.last = LastSearchedQ(found.first);
   if (!NetworkArrangement(entries.network).hasTotalQ()) {
     found.fixed = true;
-    found.fixedFigures =
-        FixedFigures(entries, found.first, requirement.coilQ, found.sections);
+    found.fixedFigures = FixedFigures(entries, found.first, requirement.coilQ, found.sections);
     found.metAtFixed = found.fixedFigures && MeetsAll(requirement, *found.fixedFigures);
     found.firstText = SectionQText(entries, found.firstText, found.sections);
     found.first = found.last = ReadNumber(found.firstText);
@@ -251,8 +250,8 @@ GetLcEntries EntriesForGetLc(const CheckedEntries& checked) {
   return made;
 }
 
-RequirementRanges FindRangesForGetLc(const CheckedEntries& checked,
-                                     const Requirement& requirement, int sections) {
+RequirementRanges FindRangesForGetLc(const CheckedEntries& checked, const Requirement& requirement,
+                                     int sections) {
   const GetLcEntries made = EntriesForGetLc(checked);
   RequirementRanges found = FindRanges(made.entries, requirement, sections);
   found.correction = made.correction;

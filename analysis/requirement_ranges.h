@@ -42,8 +42,8 @@ struct RsCorrection {
 // have one design: whether it meets the requirement, with its figures.
 struct RequirementRanges {
   Requirement requirement;
-  int sections = 1;       // of the design searched at each Q, as InSections splits it
-  bool fixed = false;     // networks 13 and 14
+  int sections = 1;    // of the design searched at each Q, as InSections splits it
+  bool fixed = false;  // networks 13 and 14
   // The first Q searched; the fixed Q of networks 13 and 14, in sections the Q that each
   // section's resistances fix.
   double first = 0;
@@ -79,8 +79,8 @@ GetLcEntries EntriesForGetLc(const CheckedEntries& checked);
 
 // The ranges of the design "Get LC" will make from the fields a check left: those of
 // EntriesForGetLc, with the correction of RS where there is one.
-RequirementRanges FindRangesForGetLc(const CheckedEntries& checked,
-                                     const Requirement& requirement, int sections = 1);
+RequirementRanges FindRangesForGetLc(const CheckedEntries& checked, const Requirement& requirement,
+                                     int sections = 1);
 
 // Where the requirement is met for each count of sections other than `chosen`, one to
 // kMostSections in order, as FindRangesForGetLc finds it: the runs that meet every item, each

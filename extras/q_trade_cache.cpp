@@ -88,8 +88,7 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   }
   if (const std::optional<double> q = MarkedQ(trade, qField)) {
     const double coilQ = trade.requirement.coilQ;
-    if (std::optional<TradePoint> point =
-            PointAtQ(entries, *q, nullptr, coilQ, trade.sections)) {
+    if (std::optional<TradePoint> point = PointAtQ(entries, *q, nullptr, coilQ, trade.sections)) {
       point->matchShare = CloseMatchWidth(point->ladder, point->design.f0);
       const std::string qText = NumberText(*q);
       QStringList figures;

@@ -32,8 +32,7 @@ std::string Values(const CheckedEntries& e) {
 
 // " in two sections" after the network's number; nothing for one section.
 std::string InSections(const QTrade& trade) {
-  return trade.sections > 1 ? " in " + std::string(SectionsWord(trade.sections)) + " sections"
-                            : "";
+  return trade.sections > 1 ? " in " + std::string(SectionsWord(trade.sections)) + " sections" : "";
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ std::vector<std::string> CoilNames(double chosen);
 std::vector<std::string> QNoValuesLines(const QTrade& trade);
 
 // With a requirement that asks something, the requirement and where it is met, and the line of
-// each other count of sections; then the heading and one line per Q of the list (or the lines that say why there are none).
+// each other count of sections; then the heading and one line per Q of the list (or the lines that
+// say why there are none).
 std::vector<std::string> QTradeLines(const QTrade& trade);
 
 }  // namespace tarvex

@@ -51,10 +51,11 @@ int main(int argc, char** argv) {
     }
     std::sort(cards.begin(), cards.end());
     std::sort(texts.begin(), texts.end());
-    std::printf("%d section%s: the Q card drawn the first time %.1f ms (slowest %.1f ms; target "
-                "under 20 ms with the hover), the description %.1f ms\n",
-                count, count > 1 ? "s" : "", cards[cards.size() / 2], cards.back(),
-                texts[texts.size() / 2]);
+    std::printf(
+        "%d section%s: the Q card drawn the first time %.1f ms (slowest %.1f ms; target "
+        "under 20 ms with the hover), the description %.1f ms\n",
+        count, count > 1 ? "s" : "", cards[cards.size() / 2], cards.back(),
+        texts[texts.size() / 2]);
   }
   return 0;
 }

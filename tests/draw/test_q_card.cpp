@@ -48,9 +48,9 @@ class TestQCard : public QObject {
                                     "less within \u00B11 % of F0, loss at most 0.5 dB with coil "
                                     "Q 200"),
              qPrintable(content.title));
-    QCOMPARE(content.lines, (QStringList{"Met for Q 7.41 to 13.2",
-                                         "In two sections: met for Q up to 5.78",
-                                         "In three sections: met for Q up to 3.63"}));
+    QCOMPARE(content.lines,
+             (QStringList{"Met for Q 7.41 to 13.2", "In two sections: met for Q up to 5.78",
+                          "In three sections: met for Q up to 3.63"}));
     const QCardLayout layout = LayOut(content);
     QCOMPARE(layout.metSpans.size(), std::size_t{1});
     QCOMPARE(layout.metSpans[0].first, layout.QX(7.41));
@@ -92,7 +92,8 @@ class TestQCard : public QObject {
     QVERIFY(content.trade && content.mark);
     QCOMPARE(content.trade->swept.front().design.elements.size(), std::size_t{7});
     QCOMPARE(content.mark->point.design.sections, 3);
-    const std::optional<TradePoint> first = PointAtQ(entries, content.trade->first, nullptr, 200, 3);
+    const std::optional<TradePoint> first =
+        PointAtQ(entries, content.trade->first, nullptr, 200, 3);
     QVERIFY(first);
     QCOMPARE(content.trade->swept.front().second.gainDb, first->second.gainDb);
     const QCardLayout layout = LayOut(content);

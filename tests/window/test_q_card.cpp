@@ -191,27 +191,27 @@ class TestQCardWindow : public QObject {
     SectionsChoice sections;
     sections.Choose(3);
     QTradeCache cache(nullptr, &sections);
-    QLineEdit field;
-    QLineEdit other;
     QWidget holder;
     auto* layout = new QVBoxLayout(&holder);
-    layout->addWidget(&field);
-    layout->addWidget(&other);
-    QDescription description(*f.form, cache, field, &sections);
+    auto* field = new QLineEdit;
+    auto* other = new QLineEdit;
+    layout->addWidget(field);
+    layout->addWidget(other);
+    QDescription description(*f.form, cache, *field, &sections);
     holder.show();
     QApplication::setActiveWindow(&holder);
     QVERIFY(QTest::qWaitForWindowActive(&holder));
-    field.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY2(field.accessibleDescription().startsWith(
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY2(field->accessibleDescription().startsWith(
                      "How the design changes with Q, for network 1 in three sections at RS 50"),
-                 qPrintable(field.accessibleDescription()));
-    QVERIFY(field.accessibleDescription().contains("\nQ 2: "));
+                 qPrintable(field->accessibleDescription()));
+    QVERIFY(field->accessibleDescription().contains("\nQ 2: "));
     sections.Choose(1);
-    other.setFocus(Qt::TabFocusReason);
-    field.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY2(field.accessibleDescription().startsWith(
+    other->setFocus(Qt::TabFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY2(field->accessibleDescription().startsWith(
                      "How the design changes with Q, for network 1 at RS 50"),
-                 qPrintable(field.accessibleDescription()));
+                 qPrintable(field->accessibleDescription()));
   }
 };
 
