@@ -37,7 +37,10 @@ std::optional<Design> DesignAtQ(const CheckedEntries& entries, double q, int sec
 }
 
 std::optional<Design> HeldDesignAtQ(const CheckedEntries& entries, double q, int sections) {
-  if (sections <= 1) return HeldSection(entries.network, entries.rs, entries.rl, entries.f0, q);
+  const std::optional<Design> one =
+      HeldSection(entries.network, entries.rs, entries.rl, entries.f0, q);
+  // The sections are of the design "Get LC" shows: none where it writes no values.
+  if (sections <= 1 || !one) return one;
   // Joined as InSections joins the sections, on held values: the search's verdicts are those of
   // the ladder the cards then show (test_requirement holds the two to the same values).
   Design whole;

@@ -340,6 +340,53 @@ class TestRequirement : public QObject {
     }
   }
 
+  // RS a hair below RL, where "Get LC" writes no values at many Qs: the search's held design
+  // has none wherever the sections that InSections joins have none, at every count.
+  void noValuesInAnySection() {
+    const CheckedEntries entries = Entries(3, 50 * (1 - 1e-12), 50);
+    for (int sections = 1; sections <= 3; ++sections) {
+      int none = 0;
+      for (int i = 0; i <= 300; ++i) {
+        const double q = 0.01 * std::pow(10.0, i / 100.0);
+        const bool held = HeldDesignAtQ(entries, q, sections).has_value();
+        QVERIFY2(held == DesignAtQ(entries, q, sections).has_value(),
+                 qPrintable(QString("Q %1 in %2 sections").arg(q).arg(sections)));
+        none += held ? 0 : 1;
+      }
+      QVERIFY2(none > 0, qPrintable(QString("%1 sections").arg(sections)));
+    }
+  }
+
+  // The Q field's heading names the sections; networks 13 and 14 give the Q each section's
+  // resistances fix, and their one line is at it.
+  void qLinesInSections_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("network 1, three sections")
+        << 1 << 3
+        << "How the design changes with Q, for network 1 in three sections at RS 50 \u03A9, RL 200 "
+           "\u03A9, F0 1.000 MHz:"
+        << "Q 1.76: ";
+    QTest::newRow("network 13, two sections")
+        << 13 << 2 << "For network 13 in two sections, RS and RL fix each section's Q at 1.000:"
+        << "Q 1.000: ";
+    QTest::newRow("network 14, one section")
+        << 14 << 1 << "For network 14, RS and RL fix the Q at 1.732:" << "Q 1.732: ";
+  }
+  void qLinesInSections() {
+    QFETCH(int, network);
+    QFETCH(int, sections);
+    QFETCH(QString, heading);
+    QFETCH(QString, first);
+    const QTrade trade = TradeOff(Entries(network, 50, 200), 0, {}, sections);
+    const std::vector<std::string> lines = QTradeLines(trade);
+    QCOMPARE(Q(lines.at(0)), heading);
+    QVERIFY2(Q(lines.at(1)).startsWith(first), lines.at(1).c_str());
+    QCOMPARE(trade.listed.front().design.sections, sections);
+  }
+
   // A design of several sections against the requirement says so after its Q; networks 13 and
   // 14 give the Q that each section's resistances fix.
   void resultInSections_data() {
