@@ -31,9 +31,11 @@ std::vector<double> SeriesAbove(double first) {
   return qs;
 }
 
-std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
-                                   const TradePoint* near, double coilQ, int sections) {
-  std::optional<Design> design = DesignAtQ(entries, q, sections);
+namespace {
+
+// The figures of a design at a Q; nothing where there is no design.
+std::optional<TradePoint> PointOf(std::optional<Design> design, double q, const TradePoint* near,
+                                  double coilQ) {
   if (!design) return std::nullopt;
   TradePoint point;
   point.q = q;
@@ -54,6 +56,13 @@ std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
   point.quotedLossDb = InsertionLossDb(*design, {coilQ, kCapacitorQ});
   point.design = std::move(*design);
   return point;
+}
+
+}  // namespace
+
+std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
+                                   const TradePoint* near, double coilQ, int sections) {
+  return PointOf(DesignAtQ(entries, q, sections), q, near, coilQ);
 }
 
 QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requirement& requirement,
@@ -104,8 +113,10 @@ QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requiremen
     const double q =
         i + 1 == sweepPoints ? trade.last : trade.first * std::exp(ratio * i / (sweepPoints - 1));
     const TradePoint* near = trade.swept.empty() ? nullptr : &trade.swept.back();
+    // A plot reads no text of a design: held values alone, which for several sections spares
+    // each section's texts (a tenth of the card's first drawing in three sections).
     if (std::optional<TradePoint> point =
-            PointAtQ(entries, q, near, requirement.coilQ, trade.sections)) {
+            PointOf(HeldDesignAtQ(entries, q, trade.sections), q, near, requirement.coilQ)) {
       point->closeMatch = QuickVswrRange(point->ladder, point->design.f0);
       trade.swept.push_back(std::move(*point));
     }

@@ -40,7 +40,9 @@ struct QTrade {
   double first = 0;                // that Q as the field reads back
   double last = 0;                 // the larger of 20 and 20 times the first
   std::vector<TradePoint> listed;  // first, then every 1, 2, 5 value above it up to the last
-  std::vector<TradePoint> swept;   // from first to last, both included; empty for networks 13, 14
+  // From first to last, both included; empty for networks 13, 14. Their designs hold the values
+  // alone, with no texts (HeldDesignAtQ).
+  std::vector<TradePoint> swept;
   // Where no Q of the list has values: why "Get LC" writes none at the first, as the calculation
   // says (nothing where it gives no reason).
   std::optional<NoValues> why;

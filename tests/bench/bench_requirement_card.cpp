@@ -2,7 +2,8 @@
 // each run, with a requirement and one, two or three sections chosen: the typical design's
 // entries (network 1 at RS 50, RL 200, F0 1000 kHz) and a requirement that one section meets
 // nowhere, so that every count's ranges and each item's own are searched. What the hover adds
-// to the card's drawing, bench_card times. Prints the median and the slowest of `runs`.
+// to the card's drawing, bench_card times. Prints the median, the fastest and the slowest of
+// `runs`.
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -52,9 +53,9 @@ int main(int argc, char** argv) {
     std::sort(cards.begin(), cards.end());
     std::sort(texts.begin(), texts.end());
     std::printf(
-        "%d section%s: the Q card drawn the first time %.1f ms (slowest %.1f ms; target "
-        "under 20 ms with the hover), the description %.1f ms\n",
-        count, count > 1 ? "s" : "", cards[cards.size() / 2], cards.back(),
+        "%d section%s: the Q card drawn the first time %.1f ms (fastest %.1f ms, slowest %.1f "
+        "ms; target under 20 ms with the hover), the description %.1f ms\n",
+        count, count > 1 ? "s" : "", cards[cards.size() / 2], cards.front(), cards.back(),
         texts[texts.size() / 2]);
   }
   return 0;
