@@ -138,6 +138,8 @@ class TestCardPlaces : public QObject {
     QTest::newRow("designed network with a requirement")
         << int(Control::txt_Values) << true << every;
     QTest::newRow("Q field") << int(Control::txt_Q) << true << QStringList();
+    // Taller by the requirement's lines and those of the other counts of sections.
+    QTest::newRow("Q field with a requirement") << int(Control::txt_Q) << true << every;
   }
   void cardsOnTheScreen() {
     QFETCH(int, control);
