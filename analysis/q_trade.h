@@ -40,14 +40,20 @@ struct QTrade {
   double first = 0;                // that Q as the field reads back
   double last = 0;                 // the larger of 20 and 20 times the first
   std::vector<TradePoint> listed;  // first, then every 1, 2, 5 value above it up to the last
-  std::vector<TradePoint> swept;   // from first to last, both included; empty for networks 13, 14
+  // From first to last, both included; empty for networks 13, 14. Their designs hold the values
+  // alone, with no texts (HeldDesignAtQ).
+  std::vector<TradePoint> swept;
   // Where no Q of the list has values: why "Get LC" writes none at the first, as the calculation
   // says (nothing where it gives no reason).
   std::optional<NoValues> why;
   Requirement requirement;         // its coil Q is the one the quoted loss is given at
   // Where it is met, when it asks something: over the design "Get LC" will make, with RS as it
-  // reads and corrects it.
+  // reads and corrects it, in `sections` sections.
   std::optional<RequirementRanges> ranges;
+  // How many sections every design of the trade-off is split into (InSections); with a
+  // requirement, where the other counts meet it, one to three in order.
+  int sections = 1;
+  std::vector<RequirementRanges> otherCounts;
 };
 
 // Whether a coil Q is none of kCoilQs: chosen for a requirement, it then gets a loss curve and
@@ -60,13 +66,15 @@ std::vector<double> SeriesAbove(double first);
 
 // The design at a Q with its figures; nothing where "Get LC" makes no design. A point at a Q
 // nearby lets the band search start from its edges.
+// With more than one section, the design split into that many (DesignAtQ).
 std::optional<TradePoint> PointAtQ(const CheckedEntries& entries, double q,
-                                   const TradePoint* near = nullptr,
-                                   double coilQ = kTypicalCoilQ);
+                                   const TradePoint* near = nullptr, double coilQ = kTypicalCoilQ,
+                                   int sections = 1);
 
 // The points of the lines, and with `sweepPoints` above one the spread for a plot; with a
-// requirement that asks something, where over Q it is met.
-QTrade TradeOff(const CheckedEntries& entries, int sweepPoints,
-                const Requirement& requirement = {});
+// requirement that asks something, where over Q it is met, for `sections` and for the other
+// counts.
+QTrade TradeOff(const CheckedEntries& entries, int sweepPoints, const Requirement& requirement = {},
+                int sections = 1);
 
 }  // namespace tarvex

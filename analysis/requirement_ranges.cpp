@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "analysis/match_width.h"
+#include "analysis/sections.h"
 #include "analysis/significant.h"
 #include "calc/calc_mod.h"
 #include "calc/networks.h"
@@ -104,8 +105,8 @@ QRanges SettleEnds(const QRanges& ranges, double first, double last, const Meets
 }
 
 std::optional<RequirementFigures> FixedFigures(const CheckedEntries& entries, double q,
-                                               double coilQ) {
-  const std::optional<Design> design = DesignAtQ(entries, q);
+                                               double coilQ, int sections) {
+  const std::optional<Design> design = DesignAtQ(entries, q, sections);
   if (!design) return std::nullopt;
   const Ladder ladder = HeldLadder(*design);
   return FiguresFor(*design, ladder, coilQ, CloseMatchWidth(ladder, design->f0));
@@ -115,8 +116,8 @@ std::optional<RequirementFigures> FixedFigures(const CheckedEntries& entries, do
 // and narrowings ask for it: the search over every item and each item's own look at the same Qs.
 class Probes {
  public:
-  Probes(const CheckedEntries& entries, const Requirement& requirement)
-      : entries_(entries), requirement_(requirement) {}
+  Probes(const CheckedEntries& entries, const Requirement& requirement, int sections)
+      : entries_(entries), requirement_(requirement), sections_(sections) {}
 
   bool Meets(double q, Item item) {
     Probe& probe = At(q);
@@ -141,7 +142,7 @@ class Probes {
   Probe& At(double q) {
     auto [at, added] = probes_.try_emplace(q);
     if (added) {
-      at->second.design = HeldDesignAtQ(entries_, q);
+      at->second.design = HeldDesignAtQ(entries_, q, sections_);
       if (at->second.design) at->second.ladder = HeldLadder(*at->second.design);
     }
     return at->second;
@@ -149,6 +150,7 @@ class Probes {
 
   const CheckedEntries& entries_;
   const Requirement& requirement_;
+  int sections_;
   std::unordered_map<double, Probe> probes_;
 };
 
@@ -175,23 +177,29 @@ QRanges RoundInward(const std::vector<ExactRun>& runs, double first) {
   return ranges;
 }
 
-RequirementRanges FindRanges(const CheckedEntries& entries, const Requirement& requirement) {
+namespace {
+
+// The search of FindRanges; each item's own runs only where `eachItem` asks for them.
+RequirementRanges Search(const CheckedEntries& entries, const Requirement& requirement,
+                         int sections, bool eachItem) {
   RequirementRanges found;
   found.requirement = requirement;
+  found.sections = std::clamp(sections, 1, kMostSections);
   if (entries.network < 1 || entries.network > kNetworkCount) return found;
   found.firstText = FirstQText(entries.network, entries.minQ);
   found.first = ReadNumber(found.firstText);
   found.last = LastSearchedQ(found.first);
   if (!NetworkArrangement(entries.network).hasTotalQ()) {
     found.fixed = true;
-    found.last = found.first;
-    found.fixedFigures = FixedFigures(entries, found.first, requirement.coilQ);
+    found.fixedFigures = FixedFigures(entries, found.first, requirement.coilQ, found.sections);
     found.metAtFixed = found.fixedFigures && MeetsAll(requirement, *found.fixedFigures);
+    found.firstText = SectionQText(entries, found.firstText, found.sections);
+    found.first = found.last = ReadNumber(found.firstText);
     return found;
   }
   if (!requirement.Asks() || !(found.first > 0) || !std::isfinite(found.first)) return found;
 
-  Probes probes(entries, requirement);
+  Probes probes(entries, requirement, found.sections);
   const std::vector<double> qs = Grid(found.first);
   // The match width, the slowest to check, last.
   const std::vector<Item> every{Item::Harmonics, Item::Loss, Item::MatchWidth};
@@ -210,12 +218,19 @@ RequirementRanges FindRanges(const CheckedEntries& entries, const Requirement& r
     if (Asks(requirement, item)) asked.push_back(item);
   }
   found.met = rangesOf(asked);
-  if (!found.met.empty()) return found;
+  if (!found.met.empty() || !eachItem) return found;
   // Each item's own only where no Q meets them all.
   for (std::size_t i = 0; i < found.items.size(); ++i) {
     if (Asks(requirement, kItems[i])) found.items[i] = rangesOf({kItems[i]});
   }
   return found;
+}
+
+}  // namespace
+
+RequirementRanges FindRanges(const CheckedEntries& entries, const Requirement& requirement,
+                             int sections) {
+  return Search(entries, requirement, sections, true);
 }
 
 GetLcEntries EntriesForGetLc(const CheckedEntries& checked) {
@@ -235,12 +250,24 @@ GetLcEntries EntriesForGetLc(const CheckedEntries& checked) {
   return made;
 }
 
-RequirementRanges FindRangesForGetLc(const CheckedEntries& checked,
-                                     const Requirement& requirement) {
+RequirementRanges FindRangesForGetLc(const CheckedEntries& checked, const Requirement& requirement,
+                                     int sections) {
   const GetLcEntries made = EntriesForGetLc(checked);
-  RequirementRanges found = FindRanges(made.entries, requirement);
+  RequirementRanges found = FindRanges(made.entries, requirement, sections);
   found.correction = made.correction;
   return found;
+}
+
+std::vector<RequirementRanges> OtherCountsForGetLc(const CheckedEntries& checked,
+                                                   const Requirement& requirement, int chosen) {
+  const GetLcEntries made = EntriesForGetLc(checked);
+  std::vector<RequirementRanges> others;
+  for (int count = 1; count <= kMostSections; ++count) {
+    if (count == std::clamp(chosen, 1, kMostSections)) continue;
+    others.push_back(Search(made.entries, requirement, count, false));
+    others.back().correction = made.correction;
+  }
+  return others;
 }
 
 }  // namespace tarvex

@@ -42,8 +42,11 @@ struct RsCorrection {
 // have one design: whether it meets the requirement, with its figures.
 struct RequirementRanges {
   Requirement requirement;
-  bool fixed = false;     // networks 13 and 14
-  double first = 0;       // the first Q searched; the fixed Q of networks 13 and 14
+  int sections = 1;    // of the design searched at each Q, as InSections splits it
+  bool fixed = false;  // networks 13 and 14
+  // The first Q searched; the fixed Q of networks 13 and 14, in sections the Q that each
+  // section's resistances fix.
+  double first = 0;
   std::string firstText;  // that Q as "Get LC" writes it in the Q field: "1.76", "1.732"
   double last = 0;        // the last Q searched
   // Set where the ranges are of the design "Get LC" makes after correcting RS.
@@ -60,8 +63,11 @@ struct RequirementRanges {
 // Searched on a logarithmic grid of Qs, each change of an item between two of them bisected
 // over the three-digit Qs between the two. A run narrower than the grid's spacing may be
 // missed. Every end is a Q at which "Get LC" writes values that meet what the run meets; a Q
-// where it writes none meets nothing.
-RequirementRanges FindRanges(const CheckedEntries& entries, const Requirement& requirement);
+// where it writes none meets nothing. With more than one section, the design at each Q is the
+// one "Get LC" makes there split into that many (HeldDesignAtQ), and a Q at which any section
+// gets no values meets nothing; every count searches from the Q that "Get LC" raises to.
+RequirementRanges FindRanges(const CheckedEntries& entries, const Requirement& requirement,
+                             int sections = 1);
 
 // The entries "Get LC" will design from, after the entries of a check: the RS field read back
 // (two decimals, a missing RS its default) and checked again, as the click does.
@@ -73,8 +79,14 @@ GetLcEntries EntriesForGetLc(const CheckedEntries& checked);
 
 // The ranges of the design "Get LC" will make from the fields a check left: those of
 // EntriesForGetLc, with the correction of RS where there is one.
-RequirementRanges FindRangesForGetLc(const CheckedEntries& checked,
-                                     const Requirement& requirement);
+RequirementRanges FindRangesForGetLc(const CheckedEntries& checked, const Requirement& requirement,
+                                     int sections = 1);
+
+// Where the requirement is met for each count of sections other than `chosen`, one to
+// kMostSections in order, as FindRangesForGetLc finds it: the runs that meet every item, each
+// item's own left unsearched, for the lines that set the counts side by side.
+std::vector<RequirementRanges> OtherCountsForGetLc(const CheckedEntries& checked,
+                                                   const Requirement& requirement, int chosen);
 
 // The runs of Qs, before their ends are rounded: each end the outermost three-digit Q before the
 // change that still meets (a Q of the grid where none lies between two of its Qs); an empty end

@@ -7,6 +7,7 @@
 #include "calc/num_text.h"
 #include "draw/qt_text.h"
 #include "extras/requirement_choice.h"
+#include "extras/sections_choice.h"
 #include "texts/q_trade_text.h"
 #include "texts/requirement_text.h"
 
@@ -27,7 +28,7 @@ QStringList FewLines(const QTrade& trade) {
   QStringList lines;
   // Only networks 13 and 14 have their Q fixed by RS and RL; the others lack values, not a Q.
   if (!NetworkArrangement(trade.entries.network).hasTotalQ()) {
-    lines << ToQString("RS and RL fix the Q at " + trade.firstText + ": there is no Q to choose.");
+    lines << ToQString(FixedQWords(trade) + ": there is no Q to choose.");
   }
   for (const std::string& line : QNoValuesLines(trade)) lines << ToQString(line);
   const auto qText = [&trade](const TradePoint& p) {
@@ -48,11 +49,15 @@ Requirement QTradeCache::Asked() const {
   return requirement_ ? requirement_->Chosen() : Requirement{};
 }
 
+int QTradeCache::Sections() const { return sections_ ? sections_->Count() : 1; }
+
+bool QTradeCache::Holds(const CheckedEntries& entries) const {
+  return trade_ && trade_->entries == entries && trade_->requirement == Asked() &&
+         trade_->sections == Sections();
+}
+
 const QTrade& QTradeCache::Trade(const CheckedEntries& entries) {
-  const Requirement asked = Asked();
-  if (!trade_ || trade_->entries != entries || trade_->requirement != asked) {
-    trade_ = TradeOff(entries, kQCardPoints, asked);
-  }
+  if (!Holds(entries)) trade_ = TradeOff(entries, kQCardPoints, Asked(), Sections());
   return *trade_;
 }
 
@@ -63,8 +68,8 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   // The requirement in the title, where it is met on the line below it, after the correction
   // of RS that "Get LC" will make first, where it will.
   if (trade.ranges) {
-    const std::vector<std::string> asked = RequirementLines(*trade.ranges);
-    const std::size_t named = asked.size() - 2;
+    const std::vector<std::string> asked = RequirementLines(*trade.ranges, trade.otherCounts);
+    const std::size_t named = asked.size() - 2 - trade.otherCounts.size();
     content.title += QLatin1Char('\n') + ToQString(asked.at(named));
     for (std::size_t i = 0; i < asked.size(); ++i) {
       if (i != named) content.lines << ToQString(asked[i]);
@@ -83,7 +88,7 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   }
   if (const std::optional<double> q = MarkedQ(trade, qField)) {
     const double coilQ = trade.requirement.coilQ;
-    if (std::optional<TradePoint> point = PointAtQ(entries, *q, nullptr, coilQ)) {
+    if (std::optional<TradePoint> point = PointAtQ(entries, *q, nullptr, coilQ, trade.sections)) {
       point->matchShare = CloseMatchWidth(point->ladder, point->design.f0);
       const std::string qText = NumberText(*q);
       QStringList figures;
@@ -99,30 +104,30 @@ const draw::Drawing& QTradeCache::Card(const CheckedEntries& entries, const std:
   const CardLook look{font, palette.cacheKey(), dpr};
   const std::optional<double> mark = MarkedQ(Trade(entries), qField);
   if (look != cardLook_ || cardEntries_ != entries || cardMark_ != mark ||
-      cardRequirement_ != Asked()) {
+      cardRequirement_ != Asked() || cardSections_ != Sections()) {
     card_ = draw::DrawQCard(Content(entries, qField), font, palette, dpr);
     cardLook_ = look;
     cardEntries_ = entries;
     cardMark_ = mark;
     cardRequirement_ = Asked();
+    cardSections_ = Sections();
   }
   return card_;
 }
 
 const QString& QTradeCache::Text(const CheckedEntries& entries) {
   const Requirement asked = Asked();
-  if (textEntries_ != entries || textRequirement_ != asked) {
+  if (textEntries_ != entries || textRequirement_ != asked || textSections_ != Sections()) {
     // The lines need only the Qs of the list, not the card's spread.
     std::optional<QTrade> listed;
-    if (!trade_ || trade_->entries != entries || trade_->requirement != asked) {
-      listed = TradeOff(entries, 0, asked);
-    }
+    if (!Holds(entries)) listed = TradeOff(entries, 0, asked, Sections());
     QStringList lines;
     for (const std::string& line : QTradeLines(listed ? *listed : *trade_))
       lines << ToQString(line);
     text_ = lines.join(QLatin1Char('\n'));
     textEntries_ = entries;
     textRequirement_ = asked;
+    textSections_ = Sections();
   }
   return text_;
 }

@@ -15,6 +15,7 @@
 namespace tarvex {
 
 class RequirementChoice;
+class SectionsChoice;
 
 // The Q field's card and description: how the design moves with Q for what the last check
 // left. The trade-off is worked out once per check and kept, so that the card, redrawn with
@@ -22,9 +23,11 @@ class RequirementChoice;
 class QTradeCache {
  public:
   // The requirement chosen, whose ranges the card and the description give and whose coil Q
-  // the lines quote the loss at; none (as at start) without a choice.
-  explicit QTradeCache(const RequirementChoice* requirement = nullptr)
-      : requirement_(requirement) {}
+  // the lines quote the loss at; none (as at start) without a choice. The sections chosen, into
+  // which every design of the card and the description is split; one section without a choice.
+  explicit QTradeCache(const RequirementChoice* requirement = nullptr,
+                       const SectionsChoice* sections = nullptr)
+      : requirement_(requirement), sections_(sections) {}
 
   // The trade-off of the entries, with the spread the card plots.
   const QTrade& Trade(const CheckedEntries& entries);
@@ -36,23 +39,31 @@ class QTradeCache {
   // The description: the heading and one line per Q of the list.
   const QString& Text(const CheckedEntries& entries);
 
+  // How many sections the card and the description follow now.
+  int Sections() const;
+
   // The card's content, for tests and the bench: the marked Q from the field's text.
   draw::QCardContent Content(const CheckedEntries& entries, const std::string& qField);
 
  private:
   Requirement Asked() const;
+  // Whether the kept trade-off is of these entries and of what is chosen now.
+  bool Holds(const CheckedEntries& entries) const;
 
   const RequirementChoice* requirement_;
+  const SectionsChoice* sections_;
   std::optional<QTrade> trade_;
 
   std::optional<CardLook> cardLook_;
   std::optional<CheckedEntries> cardEntries_;
   std::optional<double> cardMark_;
   Requirement cardRequirement_;
+  int cardSections_ = 1;
   draw::Drawing card_;
 
   std::optional<CheckedEntries> textEntries_;
   Requirement textRequirement_;
+  int textSections_ = 1;
   QString text_;
 };
 

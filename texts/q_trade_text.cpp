@@ -10,6 +10,7 @@
 #include "texts/parts_text.h"
 #include "texts/requirement_text.h"
 #include "texts/response_text.h"
+#include "texts/section_text.h"
 
 namespace tarvex {
 namespace {
@@ -29,13 +30,24 @@ std::string Values(const CheckedEntries& e) {
          EngineeringText(e.f0, "Hz");
 }
 
+// " in two sections" after the network's number; nothing for one section.
+std::string InSections(const QTrade& trade) {
+  return trade.sections > 1 ? " in " + std::string(SectionsWord(trade.sections)) + " sections" : "";
+}
+
 }  // namespace
+
+std::string FixedQWords(const QTrade& trade) {
+  return std::string(trade.sections > 1 ? "RS and RL fix each section's Q at "
+                                        : "RS and RL fix the Q at ") +
+         trade.firstText;
+}
 
 std::string QTradeHeading(const QTrade& trade) {
   const CheckedEntries& e = trade.entries;
-  const std::string network = std::to_string(e.network);
+  const std::string network = std::to_string(e.network) + InSections(trade);
   if (!NetworkArrangement(e.network).hasTotalQ()) {
-    return "For network " + network + ", RS and RL fix the Q at " + trade.firstText + ":";
+    return "For network " + network + ", " + FixedQWords(trade) + ":";
   }
   return "How the design changes with Q, for network " + network + " at " + Values(e) + ":";
 }
@@ -55,7 +67,8 @@ std::string QTradeLine(const TradePoint& point, const std::string& qText) {
 
 std::string QTradeTitle(const QTrade& trade) {
   const CheckedEntries& e = trade.entries;
-  const std::string named = "etwork " + std::to_string(e.network) + " at " + Values(e);
+  const std::string named =
+      "etwork " + std::to_string(e.network) + InSections(trade) + " at " + Values(e);
   return NetworkArrangement(e.network).hasTotalQ() ? "Choosing Q for n" + named : "N" + named;
 }
 
@@ -109,7 +122,7 @@ std::vector<std::string> QNoValuesLines(const QTrade& trade) {
 std::vector<std::string> QTradeLines(const QTrade& trade) {
   // What the engineer asked for, and where it is met, before the figures of each Q.
   std::vector<std::string> lines;
-  if (trade.ranges) lines = RequirementLines(*trade.ranges);
+  if (trade.ranges) lines = RequirementLines(*trade.ranges, trade.otherCounts);
   lines.push_back(QTradeHeading(trade));
   for (const std::string& line : QNoValuesLines(trade)) lines.push_back(line);
   for (std::size_t i = 0; i < trade.listed.size(); ++i) {

@@ -11,8 +11,14 @@ namespace tarvex {
 // screen-reader description.
 
 // "How the design changes with Q, for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz:", or for
-// networks 13 and 14 "For network 13, RS and RL fix the Q at 1.732:".
+// networks 13 and 14 "For network 13, RS and RL fix the Q at 1.732:"; in sections "… for
+// network 1 in two sections at …", "For network 13 in two sections, RS and RL fix each
+// section's Q at 1.000:".
 std::string QTradeHeading(const QTrade& trade);
+
+// What fixes the Q of networks 13 and 14: "RS and RL fix the Q at 1.732", in sections "RS and
+// RL fix each section's Q at 1.000".
+std::string FixedQWords(const QTrade& trade);
 
 // The band line of the design card, as many bands as there are: "-3 dB band DC to 1.512 MHz".
 std::string QBandText(const TradePoint& point);
@@ -26,7 +32,8 @@ std::string QLossText(const TradePoint& point);
 std::string QTradeLine(const TradePoint& point, const std::string& qText);
 
 // The card's title: "Choosing Q for network 1 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz", or for
-// networks 13 and 14 "Network 13 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz".
+// networks 13 and 14 "Network 13 at RS 50 Ω, RL 200 Ω, F0 1.000 MHz"; in sections "Choosing Q
+// for network 1 in two sections at …".
 std::string QTradeTitle(const QTrade& trade);
 
 // The figures of one Q beside each panel of the card, in the panels' order: "At Q 3: -3 dB
@@ -45,8 +52,9 @@ std::vector<std::string> CoilNames(double chosen);
 // to 20 either." Empty where some Q has values.
 std::vector<std::string> QNoValuesLines(const QTrade& trade);
 
-// With a requirement that asks something, the requirement and where it is met; then the
-// heading and one line per Q of the list (or the lines that say why there are none).
+// With a requirement that asks something, the requirement and where it is met, and the line of
+// each other count of sections; then the heading and one line per Q of the list (or the lines that
+// say why there are none).
 std::vector<std::string> QTradeLines(const QTrade& trade);
 
 }  // namespace tarvex

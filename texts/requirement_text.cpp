@@ -9,6 +9,7 @@
 #include "calc/rs_field.h"
 #include "texts/parts_text.h"
 #include "texts/response_text.h"
+#include "texts/section_text.h"
 
 namespace tarvex {
 namespace {
@@ -174,24 +175,31 @@ std::string QRangesText(const QRanges& ranges) {
   return text;
 }
 
-std::string ResultText(const Requirement& r, const RequirementFigures& f, const std::string& q) {
+std::string ResultText(const Requirement& r, const RequirementFigures& f, const std::string& q,
+                       int sections) {
+  const std::string at =
+      q + (sections > 1 ? " in " + std::string(SectionsWord(sections)) + " sections" : "");
   std::vector<std::string> missed;
   if (!Meets(r, Item::Harmonics, f)) missed.push_back(Harmonics(f, r));
   if (!Meets(r, Item::MatchWidth, f)) missed.push_back(MatchWidthText(f.matchShare, r));
   if (!Meets(r, Item::Loss, f)) {
     missed.push_back("loss " + LossFigureAgainst(f.lossDb, r) + WithCoilQ(r.coilQ));
   }
-  if (missed.empty()) return "Requirement met at Q " + q;
-  std::string text = "Requirement not met at Q " + q + ": ";
+  if (missed.empty()) return "Requirement met at Q " + at;
+  std::string text = "Requirement not met at Q " + at + ": ";
   for (std::size_t i = 0; i < missed.size(); ++i) text += (i > 0 ? "; " : "") + missed[i];
   return text;
+}
+
+std::string ResultText(const Requirement& r, const RequirementFigures& f, const Design& design) {
+  return ResultText(r, f, SectionQText(design), design.sections);
 }
 
 std::string MetText(const RequirementRanges& ranges) {
   const Requirement& r = ranges.requirement;
   if (ranges.fixed) {
     if (!ranges.fixedFigures) return "No design at Q " + ranges.firstText;
-    return ResultText(r, *ranges.fixedFigures, ranges.firstText);
+    return ResultText(r, *ranges.fixedFigures, ranges.firstText, ranges.sections);
   }
   if (!ranges.met.empty()) return "Met for " + QRangesText(ranges.met);
   std::string text = "Met for no Q";
@@ -204,7 +212,17 @@ std::string MetText(const RequirementRanges& ranges) {
   return text;
 }
 
-std::vector<std::string> RequirementLines(const RequirementRanges& ranges) {
+std::string OtherCountText(const RequirementRanges& ranges) {
+  const std::string in = "In " + std::string(SectionsWord(ranges.sections)) +
+                         (ranges.sections > 1 ? " sections: " : " section: ");
+  if (ranges.fixed) {
+    return in + (ranges.metAtFixed ? "" : "not ") + "met at Q " + ranges.firstText;
+  }
+  return in + "met for " + QRangesText(ranges.met);
+}
+
+std::vector<std::string> RequirementLines(const RequirementRanges& ranges,
+                                          const std::vector<RequirementRanges>& others) {
   if (!ranges.requirement.Asks()) return {};
   std::vector<std::string> lines;
   if (std::string corrected = CorrectionText(ranges); !corrected.empty()) {
@@ -212,6 +230,7 @@ std::vector<std::string> RequirementLines(const RequirementRanges& ranges) {
   }
   lines.push_back(RequirementText(ranges.requirement));
   lines.push_back(MetText(ranges));
+  for (const RequirementRanges& other : others) lines.push_back(OtherCountText(other));
   return lines;
 }
 

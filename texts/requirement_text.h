@@ -56,13 +56,26 @@ std::string MetText(const RequirementRanges& ranges);
 
 // The Q field's lines: the correction of RS where "Get LC" will make one, the requirement and
 // where it is met; none when it asks nothing.
-std::vector<std::string> RequirementLines(const RequirementRanges& ranges);
+// After them, where `others` holds the other counts of sections, one line each (OtherCountText).
+std::vector<std::string> RequirementLines(const RequirementRanges& ranges,
+                                          const std::vector<RequirementRanges>& others = {});
+
+// Where the requirement is met in another count of sections than the one chosen:
+// "In two sections: met for Q 2.40 to 5.78", "In one section: met for no Q"; for networks 13
+// and 14 "In two sections: met at Q 1.000" or "In two sections: not met at Q 1.000", at the Q
+// that each section's resistances fix.
+std::string OtherCountText(const RequirementRanges& ranges);
 
 // A design against the requirement, `q` as the card shows it: "Requirement met at Q 3", or
 // "Requirement not met at Q 3: 2F0 -19.68 dB, 3F0 -31.54 dB; VSWR 1.5 or less within ±5.51 %
-// of F0; loss 0.20 dB with coil Q 100", each item missed in the requirement's order.
+// of F0; loss 0.20 dB with coil Q 100", each item missed in the requirement's order. A design
+// of several sections says so after its Q: "Requirement met at Q 3 in two sections".
 std::string ResultText(const Requirement& requirement, const RequirementFigures& figures,
-                       const std::string& q);
+                       const std::string& q, int sections = 1);
+// The same for a design as the display's card shows it: at its Q (for several sections of
+// networks 13 and 14, the Q each section's resistances fix) and in its sections.
+std::string ResultText(const Requirement& requirement, const RequirementFigures& figures,
+                       const Design& design);
 
 // What a comparison row ends with: "requirement met for Q 7.41 to 13.2", "requirement met for
 // no Q"; for networks 13 and 14 "requirement met at Q 1.732" or "requirement not met at Q 1.732".

@@ -43,12 +43,31 @@ bool ChainMatchHolds(const Ladder& ladder, double f0, double share) {
   return true;
 }
 
-// Each item decided by chain matrices, on the design "Get LC" makes at the Q.
-bool ChainMeets(const CheckedEntries& entries, const Requirement& r, double q) {
-  const std::optional<Design> design = DesignAtQ(entries, q);
-  if (!design) return false;
-  const Ladder ladder = HeldLadder(*design);
-  const double f0 = design->f0;
+// The ladder of `sections` sections at a Q, each designed alone by "Get LC"'s calculation
+// between the resistances of its geometric progression and cascaded part by part without
+// joining any: in a chain matrix two neighbouring parts of one kind act as the one they join
+// into, and a part of fixed Q joined so keeps that Q. Nothing where a section has no values.
+std::optional<Ladder> CascadeAtQ(const CheckedEntries& entries, double q, int sections) {
+  const double ratio = std::pow(entries.rl / entries.rs, 1.0 / sections);
+  Ladder ladder{entries.rs, entries.rl, {}};
+  double low = entries.rs;
+  for (int k = 1; k <= sections; ++k) {
+    const double high = k == sections ? entries.rl : low * ratio;
+    const std::optional<Design> section =
+        DesignAtQ({entries.network, low, high, entries.f0, MinimumQ(low, high)}, q);
+    if (!section) return std::nullopt;
+    for (const auto& part : HeldLadder(*section).elements) ladder.elements.push_back(part);
+    low = high;
+  }
+  return ladder;
+}
+
+// Each item decided by chain matrices, on the design "Get LC" makes at the Q, in sections.
+bool ChainMeets(const CheckedEntries& entries, const Requirement& r, double q, int sections = 1) {
+  const std::optional<Ladder> cascade = CascadeAtQ(entries, q, sections);
+  if (!cascade) return false;
+  const Ladder& ladder = *cascade;
+  const double f0 = entries.f0;
   if (r.harmonicsDownDb) {
     for (double h : {2.0, 3.0}) {
       if (10 * std::log10(ChainGain(ladder, h * f0)) > -*r.harmonicsDownDb) return false;
@@ -66,14 +85,15 @@ double Below(double x) { return ThreeDigitsDown(std::nextafter(x, 0.0)); }
 double Above(double x) { return ThreeDigitsUp(std::nextafter(x, HUGE_VAL)); }
 
 // Runs of a dense logarithmic scan of Q (400 a decade) where the chain matrices say it is met.
-int RunsByScan(const CheckedEntries& entries, const Requirement& r, double first) {
+int RunsByScan(const CheckedEntries& entries, const Requirement& r, double first,
+               int sections = 1) {
   constexpr int kPerDecade = 400;
   const int count = static_cast<int>(std::log10(LastSearchedQ(first) / first) * kPerDecade);
   int runs = 0;
   bool inside = false;
   for (int i = 0; i <= count; ++i) {
     const double q = i == count ? LastSearchedQ(first) : first * std::pow(10.0, double(i) / kPerDecade);
-    const bool now = ChainMeets(entries, r, q);
+    const bool now = ChainMeets(entries, r, q, sections);
     if (now && !inside) ++runs;
     inside = now;
   }
@@ -83,19 +103,22 @@ int RunsByScan(const CheckedEntries& entries, const Requirement& r, double first
 // Every end of every range: met at the end itself, missed at the next three-digit Q outside
 // it; and as many ranges as the dense scan finds.
 void CheckRanges(const CheckedEntries& entries, const Requirement& r, const QRanges& ranges,
-                 double first) {
+                 double first, int sections = 1) {
   for (const QRange& range : ranges) {
     if (range.low) {
-      QVERIFY2(ChainMeets(entries, r, *range.low), qPrintable(QString::number(*range.low)));
-      QVERIFY2(!ChainMeets(entries, r, Below(*range.low)), qPrintable(QString::number(*range.low)));
+      QVERIFY2(ChainMeets(entries, r, *range.low, sections),
+               qPrintable(QString::number(*range.low)));
+      QVERIFY2(!ChainMeets(entries, r, Below(*range.low), sections),
+               qPrintable(QString::number(*range.low)));
     }
     if (range.high) {
-      QVERIFY2(ChainMeets(entries, r, *range.high), qPrintable(QString::number(*range.high)));
-      QVERIFY2(!ChainMeets(entries, r, Above(*range.high)),
+      QVERIFY2(ChainMeets(entries, r, *range.high, sections),
+               qPrintable(QString::number(*range.high)));
+      QVERIFY2(!ChainMeets(entries, r, Above(*range.high), sections),
                qPrintable(QString::number(*range.high)));
     }
   }
-  QCOMPARE(static_cast<int>(ranges.size()), RunsByScan(entries, r, first));
+  QCOMPARE(static_cast<int>(ranges.size()), RunsByScan(entries, r, first, sections));
 }
 
 Requirement Only(const Requirement& r, Item item) {
@@ -218,6 +241,191 @@ class TestRequirement : public QObject {
       if (!Asks(requirement, kItems[i])) continue;
       CheckRanges(entries, Only(requirement, kItems[i]), ranges.items[i], ranges.first);
     }
+  }
+
+  // The chosen count's ranges, then one line for each other count, one to three: network 1 at
+  // RS 50, RL 200, F0 1 MHz, harmonics 40 dB down, VSWR 1.5 within ±1 %, loss at most 0.5 dB
+  // with coils of Q 200, which one section meets nowhere.
+  void acrossSections() {
+    const CheckedEntries entries = Entries(1, 50, 200);
+    const Requirement asked = Asking(40, 0.01, 0.5, 200);
+    const std::vector<std::string> lines =
+        RequirementLines(FindRangesForGetLc(entries, asked), OtherCountsForGetLc(entries, asked, 1));
+    QCOMPARE(lines.size(), std::size_t{4});
+    QCOMPARE(Q(lines[1]), QStringLiteral("Met for no Q: harmonics for Q 22.4 and above; VSWR for Q "
+                                         "up to 13.5; loss for Q up to 13.2"));
+    QCOMPARE(Q(lines[2]), QStringLiteral("In two sections: met for Q 2.40 to 5.78"));
+    QCOMPARE(Q(lines[3]), QStringLiteral("In three sections: met for Q up to 3.63"));
+    // Three sections chosen: their ranges in the line of its own, one and two after it.
+    const std::vector<std::string> three = RequirementLines(
+        FindRangesForGetLc(entries, asked, 3), OtherCountsForGetLc(entries, asked, 3));
+    QCOMPARE(Q(three.at(1)), QStringLiteral("Met for Q up to 3.63"));
+    QCOMPARE(Q(three.at(2)), QStringLiteral("In one section: met for no Q"));
+    QCOMPARE(Q(three.at(3)), QStringLiteral("In two sections: met for Q 2.40 to 5.78"));
+  }
+
+  // In two and three sections, every end against the chain matrices of the sections designed
+  // alone and cascaded, and the number of ranges against a dense scan of them; where none meets
+  // everything, each item's own.
+  void sectionRangesAgainstADenseScan_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("rl");
+    QTest::addColumn<double>("f0");
+    QTest::addColumn<Requirement>("requirement");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("met");
+    QTest::newRow("network 1, two sections: between two ends")
+        << 1 << 50.0 << 200.0 << 1e6 << Asking(40, 0.01, 0.5, 200) << 2
+        << "Met for Q 2.40 to 5.78";
+    QTest::newRow("network 1, three sections: up to an end")
+        << 1 << 50.0 << 200.0 << 1e6 << Asking(40, 0.01, 0.5, 200) << 3 << "Met for Q up to 3.63";
+    QTest::newRow("network 1, 40 m amplifier output in two sections")
+        << 1 << 12.5 << 50.0 << 7.1e6 << Asking(40, std::nullopt, 1.0, 200) << 2
+        << "Met for Q 2.40 to 11.8";
+    QTest::newRow("network 9, three sections, met nowhere: each item's own")
+        << 9 << 10.0 << 200.0 << 1e6 << Asking(60, 0.03, 0.2, 100) << 3
+        << "Met for no Q: harmonics for every Q; VSWR for Q up to 4.68; loss for no Q";
+    QTest::newRow("network 5, RS = RL in two sections")
+        << 5 << 50.0 << 50.0 << 1e6 << Asking(30, std::nullopt, 1.0, 50) << 2
+        << "Met for Q 1.20 to 2.80";
+  }
+  void sectionRangesAgainstADenseScan() {
+    QFETCH(int, network);
+    QFETCH(double, rs);
+    QFETCH(double, rl);
+    QFETCH(double, f0);
+    QFETCH(Requirement, requirement);
+    QFETCH(int, sections);
+    QFETCH(QString, met);
+    const CheckedEntries entries{network, rs, rl, f0, MinimumQ(rs, rl)};
+    const RequirementRanges ranges = FindRanges(entries, requirement, sections);
+    QCOMPARE(ranges.sections, sections);
+    QCOMPARE(Q(MetText(ranges)), met);
+    CheckRanges(entries, requirement, ranges.met, ranges.first, sections);
+    if (!ranges.met.empty()) return;
+    for (std::size_t i = 0; i < ranges.items.size(); ++i) {
+      if (!Asks(requirement, kItems[i])) continue;
+      CheckRanges(entries, Only(requirement, kItems[i]), ranges.items[i], ranges.first, sections);
+    }
+  }
+
+  // The search joins the sections' held values as InSections joins those "Get LC" shows: the
+  // same parts, names and values on the networks whose neighbouring parts join (1, 5, 9, 11)
+  // and those that need no joining (13).
+  void heldSectionsAsShown_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("sections");
+    for (int network : {1, 5, 9, 11, 13}) {
+      for (int sections : {2, 3}) {
+        QTest::addRow("network %d, %d sections", network, sections) << network << sections;
+      }
+    }
+  }
+  void heldSectionsAsShown() {
+    QFETCH(int, network);
+    QFETCH(int, sections);
+    const CheckedEntries entries = Entries(network, 10, 200);
+    const std::optional<Design> held = HeldDesignAtQ(entries, 5, sections);
+    const std::optional<Design> shown = DesignAtQ(entries, 5, sections);
+    QVERIFY(held && shown);
+    QCOMPARE(held->sections, sections);
+    QCOMPARE(held->through, shown->through);
+    QCOMPARE(held->elements.size(), shown->elements.size());
+    for (std::size_t i = 0; i < held->elements.size(); ++i) {
+      QCOMPARE(Q(std::string(held->elements[i].element.name)),
+               Q(std::string(shown->elements[i].element.name)));
+      QCOMPARE(held->elements[i].element.place, shown->elements[i].element.place);
+      QCOMPARE(held->elements[i].held, shown->elements[i].held);
+    }
+  }
+
+  // RS a hair below RL, where "Get LC" writes no values at many Qs: the search's held design
+  // has none wherever the sections that InSections joins have none, at every count.
+  void noValuesInAnySection() {
+    const CheckedEntries entries = Entries(3, 50 * (1 - 1e-12), 50);
+    for (int sections = 1; sections <= 3; ++sections) {
+      int none = 0;
+      for (int i = 0; i <= 300; ++i) {
+        const double q = 0.01 * std::pow(10.0, i / 100.0);
+        const bool held = HeldDesignAtQ(entries, q, sections).has_value();
+        QVERIFY2(held == DesignAtQ(entries, q, sections).has_value(),
+                 qPrintable(QString("Q %1 in %2 sections").arg(q).arg(sections)));
+        none += held ? 0 : 1;
+      }
+      QVERIFY2(none > 0, qPrintable(QString("%1 sections").arg(sections)));
+    }
+  }
+
+  // The Q field's heading names the sections; networks 13 and 14 give the Q each section's
+  // resistances fix, and their one line is at it.
+  void qLinesInSections_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("network 1, three sections")
+        << 1 << 3
+        << "How the design changes with Q, for network 1 in three sections at RS 50 \u03A9, RL 200 "
+           "\u03A9, F0 1.000 MHz:"
+        << "Q 1.76: ";
+    QTest::newRow("network 13, two sections")
+        << 13 << 2 << "For network 13 in two sections, RS and RL fix each section's Q at 1.000:"
+        << "Q 1.000: ";
+    QTest::newRow("network 14, one section")
+        << 14 << 1 << "For network 14, RS and RL fix the Q at 1.732:" << "Q 1.732: ";
+  }
+  void qLinesInSections() {
+    QFETCH(int, network);
+    QFETCH(int, sections);
+    QFETCH(QString, heading);
+    QFETCH(QString, first);
+    const QTrade trade = TradeOff(Entries(network, 50, 200), 0, {}, sections);
+    const std::vector<std::string> lines = QTradeLines(trade);
+    QCOMPARE(Q(lines.at(0)), heading);
+    QVERIFY2(Q(lines.at(1)).startsWith(first), lines.at(1).c_str());
+    QCOMPARE(trade.listed.front().design.sections, sections);
+  }
+
+  // A design of several sections against the requirement says so after its Q; networks 13 and
+  // 14 give the Q that each section's resistances fix.
+  void resultInSections_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<Requirement>("requirement");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("network 1, two sections, met")
+        << 1 << 2 << Asking(40, 0.02, 0.5, 200) << "Requirement met at Q 3 in two sections"
+        << "In two sections: met for Q 2.40 to 3.71";
+    QTest::newRow("network 1, three sections, loss missed")
+        << 1 << 3 << Asking(std::nullopt, std::nullopt, 0.1, 50)
+        << "Requirement not met at Q 3 in three sections: loss 1.43 dB with coil Q 50"
+        << "In three sections: met for no Q";
+    QTest::newRow("network 13, two sections at the Q they fix")
+        << 13 << 2 << Asking(std::nullopt, 0.1, 0.5, 100)
+        << "Requirement met at Q 1.000 in two sections" << "In two sections: met at Q 1.000";
+    QTest::newRow("network 14, three sections, harmonics missed")
+        << 14 << 3 << Asking(30, std::nullopt, std::nullopt, 100)
+        << "Requirement not met at Q 0.766 in three sections: 2F0 -0.90 dB, 3F0 -1.42 dB"
+        << "In three sections: not met at Q 0.766";
+  }
+  void resultInSections() {
+    QFETCH(int, network);
+    QFETCH(int, sections);
+    QFETCH(Requirement, requirement);
+    QFETCH(QString, line);
+    QFETCH(QString, other);
+    const CheckedEntries entries = Entries(network, 50, 200);
+    const std::optional<Design> design = DesignAtQ(entries, 3, sections);
+    QVERIFY(design);
+    const Ladder ladder = HeldLadder(*design);
+    const RequirementFigures figures =
+        FiguresFor(*design, ladder, requirement.coilQ, CloseMatchWidth(ladder, design->f0));
+    QCOMPARE(Q(ResultText(requirement, figures, *design)), line);
+    const RequirementRanges ranges = FindRanges(entries, requirement, sections);
+    QCOMPARE(Q(OtherCountText(ranges)), other);
+    if (ranges.fixed) QCOMPARE(Q(MetText(ranges)), line);
   }
 
   // The forms of the ranges after "for".
@@ -349,8 +557,10 @@ class TestRequirement : public QObject {
                                             "or less within \u00B11 % of F0, loss at most 0.5 dB "
                                             "with coil Q 200"));
     QCOMPARE(Q(lines.at(1)), QStringLiteral("Met for Q 7.41 to 13.2"));
-    QVERIFY(Q(lines.at(2)).startsWith("How the design changes with Q"));
-    QCOMPARE(Q(lines.at(4)), QStringLiteral("Q 2: -3 dB band DC to 1.404 MHz; VSWR 1.5 or less "
+    QCOMPARE(Q(lines.at(2)), QStringLiteral("In two sections: met for Q up to 5.78"));
+    QCOMPARE(Q(lines.at(3)), QStringLiteral("In three sections: met for Q up to 3.63"));
+    QVERIFY(Q(lines.at(4)).startsWith("How the design changes with Q"));
+    QCOMPARE(Q(lines.at(6)), QStringLiteral("Q 2: -3 dB band DC to 1.404 MHz; VSWR 1.5 or less "
                                             "within \u00B110.4 % of F0; 2F0 -11.78 dB, 3F0 -22.58 "
                                             "dB; loss 0.06 dB with coil Q 200"));
     // Only the coil Q chosen: no requirement lines.

@@ -3,7 +3,8 @@
 // requirement met between two Qs (harmonics 30 dB down, VSWR 1.5 within ±1 %, loss at most
 // 0.5 dB with coils of Q 200), and with one met nowhere (coils of Q 100), where each item's own
 // ranges are searched too. Prints the median and the fastest of `runs`, in milliseconds. First
-// the slowest entries found, RS a hair below RL.
+// the slowest entries found, RS a hair below RL; last the fourteen networks' ranges at every
+// count of sections, as the comparison would search them for each count chosen.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -60,6 +61,30 @@ bool WorstCase(int runs) {
   return true;
 }
 
+// The fourteen networks' ranges in one, two and three sections, at the entries of `rs`, `rl`:
+// the median of `runs` for all forty-two searches, and the slowest count's fourteen.
+void EveryCount(int runs, double rs, double rl, const tarvex::Requirement& asked,
+                const char* what) {
+  using namespace tarvex;
+  std::vector<double> all, slowestCount;
+  for (int i = 0; i < runs; ++i) {
+    double slowest = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int sections = 1; sections <= 3; ++sections) {
+      const auto count = std::chrono::steady_clock::now();
+      for (int network = 1; network <= kNetworkCount; ++network) {
+        FindRanges({network, rs, rl, 1e6, MinimumQ(rs, rl)}, asked, sections);
+      }
+      slowest = std::max(slowest, Since(count));
+    }
+    all.push_back(Since(start));
+    slowestCount.push_back(slowest);
+  }
+  std::printf("%s: the fourteen networks' ranges in one, two and three sections %.1f ms (target "
+              "under 50 ms; the slowest count %.1f ms)\n",
+              what, Median(all), Median(slowestCount));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,5 +114,10 @@ int main(int argc, char** argv) {
                 Median(withRanges), Median(without),
                 *std::min_element(withRanges.begin(), withRanges.end()));
   }
+  EveryCount(runs, 50, 200, {40, 0.01, 0.5, 200},
+             "RS 50, RL 200, harmonics 40 dB down, VSWR 1.5 within \u00B11 %, loss 0.5 dB with "
+             "coil Q 200 (one section meets it nowhere)");
+  EveryCount(runs, 50 * (1 - 1e-12), 50, {50, 0.005, 0.5, kTypicalCoilQ},
+             "RS 50(1 - 1e-12), RL 50, as above");
   return 0;
 }

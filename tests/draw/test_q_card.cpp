@@ -8,6 +8,7 @@
 #include "draw_fixture.h"
 #include "extras/q_trade_cache.h"
 #include "extras/requirement_choice.h"
+#include "extras/sections_choice.h"
 #include "palettes.h"
 
 using namespace tarvex;
@@ -47,7 +48,9 @@ class TestQCard : public QObject {
                                     "less within \u00B11 % of F0, loss at most 0.5 dB with coil "
                                     "Q 200"),
              qPrintable(content.title));
-    QCOMPARE(content.lines, QStringList{"Met for Q 7.41 to 13.2"});
+    QCOMPARE(content.lines,
+             (QStringList{"Met for Q 7.41 to 13.2", "In two sections: met for Q up to 5.78",
+                          "In three sections: met for Q up to 3.63"}));
     const QCardLayout layout = LayOut(content);
     QCOMPARE(layout.metSpans.size(), std::size_t{1});
     QCOMPARE(layout.metSpans[0].first, layout.QX(7.41));
@@ -70,6 +73,44 @@ class TestQCard : public QObject {
     QVERIFY(Pixel(image, inside) != Pixel(image, outside));
   }
 
+  // Three sections chosen: the title names them, the requirement's line is theirs with one and
+  // two sections after it, the shading spans their range, and every panel plots the seven-part
+  // ladder (its 2F0 gain at the first Q that of three sections). Chosen again as one, the same
+  // cache goes back to the one section's card and description.
+  void followsThreeSections() {
+    RequirementChoice choice;
+    choice.Choose({40, 0.01, 0.5, 200});
+    SectionsChoice sections;
+    sections.Choose(3);
+    QTradeCache cache(&choice, &sections);
+    const CheckedEntries entries = Entries(1, 50, 200);
+    const QCardContent content = cache.Content(entries, "3");
+    QVERIFY2(content.title.startsWith("Choosing Q for network 1 in three sections at RS 50 Ω"),
+             qPrintable(content.title));
+    QCOMPARE(content.lines, (QStringList{"Met for Q up to 3.63", "In one section: met for no Q",
+                                         "In two sections: met for Q 2.40 to 5.78"}));
+    QVERIFY(content.trade && content.mark);
+    QCOMPARE(content.trade->swept.front().design.elements.size(), std::size_t{7});
+    QCOMPARE(content.mark->point.design.sections, 3);
+    const std::optional<TradePoint> first =
+        PointAtQ(entries, content.trade->first, nullptr, 200, 3);
+    QVERIFY(first);
+    QCOMPARE(content.trade->swept.front().second.gainDb, first->second.gainDb);
+    const QCardLayout layout = LayOut(content);
+    QCOMPARE(layout.metSpans.size(), std::size_t{1});
+    QCOMPARE(layout.metSpans[0].first, layout.QX(layout.lowQ));
+    QCOMPARE(layout.metSpans[0].second, layout.QX(3.63));
+    QVERIFY(cache.Text(entries).startsWith(
+        "Requirement: harmonics at least 40 dB down, VSWR 1.5 or less within \u00B11 % of F0, "
+        "loss at most 0.5 dB with coil Q 200\nMet for Q up to 3.63\nIn one section: met for no "
+        "Q\nIn two sections: met for Q 2.40 to 5.78\nHow the design changes with Q, for network 1 "
+        "in three sections at RS 50 \u03A9"));
+    sections.Choose(1);
+    QCOMPARE(cache.Content(entries, "3").lines.at(1),
+             QStringLiteral("In two sections: met for Q 2.40 to 5.78"));
+    QVERIFY(cache.Text(entries).contains("\nHow the design changes with Q, for network 1 at RS"));
+  }
+
   // A first Q of 10100 (network 2, RS 0.01, RL 1000000): the Qs searched reach a hundred times
   // it, and the shading of a range without an upper end runs to the axis' end.
   void requirementAboveTenThousand() {
@@ -77,7 +118,7 @@ class TestQCard : public QObject {
     choice.Choose({60, std::nullopt, std::nullopt, 100});
     QTradeCache cache(&choice);
     const QCardContent content = cache.Content(Entries(2, 0.01, 1e6), "40000");
-    QCOMPARE(content.lines, QStringList{"Met for every Q"});
+    QCOMPARE(content.lines.at(0), QStringLiteral("Met for every Q"));
     const QCardLayout layout = LayOut(content);
     QCOMPARE(layout.metSpans.size(), std::size_t{1});
     QCOMPARE(layout.metSpans[0].first, layout.QX(layout.lowQ));

@@ -145,6 +145,9 @@ class TestCardPlaces : public QObject {
         << int(Control::txt_Num) << true << every << "Three Sections";
     QTest::newRow("Q field in three sections")
         << int(Control::txt_Q) << true << every << "Three Sections";
+    // Taller by the requirement's lines and those of the other counts of sections.
+    QTest::newRow("Q field with a requirement")
+        << int(Control::txt_Q) << true << every << QString();
   }
   void cardsOnTheScreen() {
     QFETCH(int, control);

@@ -1,9 +1,13 @@
 // The Q field's card and description through the real window: shown on the field and its label
 // whenever the field is, made from what the last check left, with the field's Q marked as the
 // user types it; the description written by the time the field has the focus.
+#include <QVBoxLayout>
+
 #include "card_fixture.h"
 #include "draw/q_card.h"
+#include "extras/q_description.h"
 #include "extras/q_trade_cache.h"
+#include "extras/sections_choice.h"
 
 using namespace tarvex;
 
@@ -176,6 +180,38 @@ class TestQCardWindow : public QObject {
     QTRY_VERIFY(f.w(Control::txt_Q)
                     ->accessibleDescription()
                     .startsWith("For network 13, RS and RL fix the Q at 1.000:\nQ 1.000: "));
+  }
+
+  // A description given a choice of sections follows it: written for three sections as the
+  // field takes the focus after a check, and for one again once the choice changes and the
+  // focus comes back, with no other call.
+  void descriptionFollowsSections() {
+    StartedForm f;
+    Checked(f, "1");
+    SectionsChoice sections;
+    sections.Choose(3);
+    QTradeCache cache(nullptr, &sections);
+    QWidget holder;
+    auto* layout = new QVBoxLayout(&holder);
+    auto* field = new QLineEdit;
+    auto* other = new QLineEdit;
+    layout->addWidget(field);
+    layout->addWidget(other);
+    QDescription description(*f.form, cache, *field, &sections);
+    holder.show();
+    QApplication::setActiveWindow(&holder);
+    QVERIFY(QTest::qWaitForWindowActive(&holder));
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY2(field->accessibleDescription().startsWith(
+                     "How the design changes with Q, for network 1 in three sections at RS 50"),
+                 qPrintable(field->accessibleDescription()));
+    QVERIFY(field->accessibleDescription().contains("\nQ 2: "));
+    sections.Choose(1);
+    other->setFocus(Qt::TabFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY2(field->accessibleDescription().startsWith(
+                     "How the design changes with Q, for network 1 at RS 50"),
+                 qPrintable(field->accessibleDescription()));
   }
 };
 

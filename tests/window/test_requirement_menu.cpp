@@ -146,7 +146,8 @@ class TestRequirementMenu : public QObject {
         {"Harmonics 30 dB Down", QString::fromUtf8("VSWR 1.5 within ±1 %"), "Loss up to 0.5 dB"});
     const QString met = QString::fromUtf8(
         "Requirement: harmonics at least 30 dB down, VSWR 1.5 or less within ±1 % of F0, loss at "
-        "most 0.5 dB with coil Q 200\nMet for Q 7.41 to 13.2\nHow the design changes with Q");
+        "most 0.5 dB with coil Q 200\nMet for Q 7.41 to 13.2\nIn two sections: met for Q up to "
+        "5.78\nIn three sections: met for Q up to 3.63\nHow the design changes with Q");
     QTRY_VERIFY2(QDescription(f).startsWith(met), qPrintable(QDescription(f)));
     Requirement([&] { MenuKeyOnQField(f); }, "Coil Q 100");
     QTRY_VERIFY2(QDescription(f).contains(
