@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/design_at_q.h"
 #include "analysis/loss.h"
 #include "analysis/match_width.h"
 #include "analysis/parts_match.h"
@@ -55,7 +56,8 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
   const std::optional<Design>& design = split.design;
 
   row.outcome = Outcome::Designed;
-  row.q = qText;
+  // Sections of networks 13 and 14 are each at the Q their own resistances fix.
+  row.q = SectionQText(*design);
   row.figures = BriefFigures(*design, series);
   const Ladder& ladder = row.figures->ladder;
   row.character = CharacterOf(ladder);
@@ -72,7 +74,7 @@ ComparedNetwork Compare(int network, const Design& shown, PartSeries series,
   if (requirement.Asks()) {
     const RequirementFigures figures{row.secondDb, row.thirdDb, row.matchShare, row.lossDb};
     row.meets = MeetsAll(requirement, figures);
-    row.ranges = FindRanges({network, shown.rs, shown.rl, shown.f0, minQ}, requirement);
+    row.ranges = FindRanges({network, shown.rs, shown.rl, shown.f0, minQ}, requirement, sections);
   }
   return row;
 }

@@ -20,13 +20,6 @@ std::optional<Design> HeldSection(int network, double rs, double rl, double f0, 
   return design;
 }
 
-// Two parts of one kind in one place, side by side, are one part of this value: shunt
-// capacitors and series coils add, shunt coils and series capacitors combine as reciprocals.
-double Combined(const NetworkElement& element, double a, double b) {
-  const bool adds = (element.kind == ElementKind::Capacitor) == (element.place == Placement::Shunt);
-  return adds ? a + b : a * b / (a + b);
-}
-
 }  // namespace
 
 std::optional<Design> DesignAtQ(const CheckedEntries& entries, double q, int sections) {
@@ -55,23 +48,13 @@ std::optional<Design> HeldDesignAtQ(const CheckedEntries& entries, double q, int
       whole.f0 = part->f0;
       whole.usedQ = part->usedQ;
     }
-    for (std::size_t i = 0; i < part->elements.size(); ++i) {
-      const DesignedElement& next = part->elements[i];
-      DesignedElement* last = whole.elements.empty() ? nullptr : &whole.elements.back();
-      if (i == 0 && last && last->element.kind == next.element.kind &&
-          last->element.place == next.element.place) {
-        last->held = last->shown = Combined(last->element, last->held, next.held);
-        continue;
-      }
-      whole.elements.push_back(next);
-    }
+    AppendSection(whole.elements, part->elements);
     low = high;
   }
   whole.rs = entries.rs;
   whole.rl = entries.rl;
   whole.sections = sections;
-  int place = 0;
-  for (DesignedElement& e : whole.elements) e.element.name = PartName(e.element.kind, ++place);
+  NameParts(whole.elements);
   return whole;
 }
 

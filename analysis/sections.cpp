@@ -28,6 +28,26 @@ double ShownValue(double held) { return ToNumber(ElementValueText(held)).value_o
 
 }  // namespace
 
+void AppendSection(std::vector<DesignedElement>& parts,
+                   const std::vector<DesignedElement>& section) {
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    const DesignedElement& next = section[i];
+    if (i == 0 && !parts.empty()) {
+      DesignedElement& last = parts.back();
+      if (last.element.kind == next.element.kind && last.element.place == next.element.place) {
+        last.held = last.shown = Combined(last.element, last.held, next.held);
+        continue;
+      }
+    }
+    parts.push_back(next);
+  }
+}
+
+void NameParts(std::vector<DesignedElement>& parts) {
+  int place = 0;
+  for (DesignedElement& e : parts) e.element.name = PartName(e.element.kind, ++place);
+}
+
 std::vector<double> SectionResistances(double rs, double rl, int sections) {
   std::vector<double> through;
   // Worked in logarithms: the ratio of two resistances far apart stays a double where RL/RS
@@ -57,24 +77,11 @@ Sectioned InSections(const Design& design, int sections) {
     if (section.why) return {std::nullopt, section.why};
     const std::optional<Design> part = DesignOf(section);
     if (!part) return {};
-    for (std::size_t i = 0; i < part->elements.size(); ++i) {
-      const DesignedElement& next = part->elements[i];
-      if (i == 0 && !whole.elements.empty()) {
-        DesignedElement& last = whole.elements.back();
-        if (last.element.kind == next.element.kind && last.element.place == next.element.place) {
-          last.held = Combined(last.element, last.held, next.held);
-          continue;
-        }
-      }
-      whole.elements.push_back(next);
-    }
+    AppendSection(whole.elements, part->elements);
     low = high;
   }
-  int place = 0;
-  for (DesignedElement& e : whole.elements) {
-    e.element.name = PartName(e.element.kind, ++place);
-    e.shown = ShownValue(e.held);
-  }
+  NameParts(whole.elements);
+  for (DesignedElement& e : whole.elements) e.shown = ShownValue(e.held);
   return {whole, std::nullopt};
 }
 

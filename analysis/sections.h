@@ -13,6 +13,16 @@ namespace tarvex {
 inline constexpr int kMostSections = 3;
 inline constexpr int kMostParts = 3 * kMostSections;
 
+// Appends a section's parts to the parts of the sections before it, source side first. Where
+// the last part so far and the section's first are of one kind in one place they become one
+// part: shunt capacitors and series coils add, shunt coils combine in parallel and series
+// capacitors in series (its shown value then that of the held one).
+void AppendSection(std::vector<DesignedElement>& parts,
+                   const std::vector<DesignedElement>& section);
+
+// Names the parts from the source, letter by kind: "C1", "L2", "C3", "L4".
+void NameParts(std::vector<DesignedElement>& parts);
+
 // The resistances between n sections of equal ratio from RS to RL: R(k) = RS·(RL/RS)^(k/n) for
 // k = 1 … n−1, source side first. None for one section.
 std::vector<double> SectionResistances(double rs, double rl, int sections);

@@ -68,7 +68,7 @@ std::vector<std::string> ResultLines(const DesignFigures& f) {
   const ResponsePlot& r = *f.response;
   const RequirementFigures figures{r.second.gainDb, r.third.gainDb,
                                    MatchWidth(r.closeMatch, f.design.f0), f.losses->atChosenCoilQ};
-  return {ResultText(f.requirement, figures, f.design.q)};
+  return {ResultText(f.requirement, figures, f.design)};
 }
 
 // The card starts each line as a sentence; the description's lines run on from the ones before.

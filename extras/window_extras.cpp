@@ -8,9 +8,9 @@ namespace tarvex {
 
 WindowExtras::WindowExtras(const DisplayView& view, const Controls& controls)
     : cache_(&requirement_, &sections_),
-      qCache_(&requirement_),
+      qCache_(&requirement_, &sections_),
       descriptions_(view, parts_, cache_, *controls.numberField, *controls.display),
-      qDescription_(view, qCache_, *controls.qField),
+      qDescription_(view, qCache_, *controls.qField, &sections_),
       router_(view, parts_, cache_, descriptions_,
               {controls.numberField, controls.numberLabel, controls.goButton}, *controls.display,
               qCache_, {controls.qField, controls.qLabel}),
