@@ -110,5 +110,21 @@ int main(int argc, char* argv[]) {
       "\"Change Vals ?\" to the Q field's description in place: median %.2f ms, max "
       "%.2f ms\n",
       described[described.size() / 2], described.back());
+
+  // Three sections: the cards of a ladder of seven parts, first drawn for a new result.
+  EnterTypicalDesign(form);
+  if (!ChooseSections(display, "Three Sections")) {
+    std::printf("the Sections submenu was not there\n");
+    return 1;
+  }
+  form.cmd_GetLC_click();
+  QApplication::processEvents();
+  Report("designed network in three sections on the display (target 10 ms)", display->viewport(),
+         hovers);
+  Report("chart with the comparison in three sections on \"Go\" (target 10 ms)",
+         form.widget(Control::cmd_Go), hovers);
+  form.SetText(Control::txt_Q, "3");
+  Report("how the design moves with Q in three sections, on the Q field (target 20 ms)",
+         form.widget(Control::txt_Q), hovers);
   return 0;
 }

@@ -33,6 +33,13 @@ int main(int argc, char* argv[]) {
   [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&form);
   EnterTypicalDesign(form);
   QApplication::processEvents();
+  // A count of sections chosen first (bench_click CLICKS SECTIONS): the click itself stays the
+  // same, and what follows the sections is worked out after it.
+  const int sections = argc > 2 ? std::atoi(argv[2]) : 1;
+  if (sections > 1) {
+    auto* display = static_cast<QPlainTextEdit*>(form.widget(Control::txt_Values));
+    if (!ChooseSections(display, sections == 2 ? "Two Sections" : "Three Sections")) return 1;
+  }
 
   const int clicks = argc > 1 ? std::atoi(argv[1]) : 2000;
   std::vector<double> micros;
@@ -47,7 +54,8 @@ int main(int argc, char* argv[]) {
   }
   if (!form.GetText(Control::txt_Values).starts_with("For item 1")) return 1;
   std::sort(micros.begin(), micros.end());
-  std::printf("%d clicks: median %.1f us, 90th percentile %.1f us, max %.1f us\n", clicks,
-              micros[micros.size() / 2], micros[micros.size() * 9 / 10], micros.back());
+  std::printf("%d clicks%s: median %.1f us, 90th percentile %.1f us, max %.1f us\n", clicks,
+              sections > 1 ? " in sections" : "", micros[micros.size() / 2],
+              micros[micros.size() * 9 / 10], micros.back());
   return 0;
 }

@@ -49,8 +49,8 @@ void TimeItem(QMenu& menu, const QString& caption, int copies) {
     millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   std::sort(millis.begin(), millis.end());
-  std::printf("%s: median %.2f ms, max %.2f ms\n", qPrintable(caption),
-              millis[millis.size() / 2], millis.back());
+  std::printf("%s: median %.2f ms, max %.2f ms\n", qPrintable(caption), millis[millis.size() / 2],
+              millis.back());
   // A picture's PNG file is written when a program pasting it first asks for it.
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (data == nullptr || !data->hasImage()) return;

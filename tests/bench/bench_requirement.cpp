@@ -53,11 +53,12 @@ bool WorstCase(int runs) {
     compared.push_back(Since(start));
     if (!withRanges.networks[7].ranges) return false;
   }
-  std::printf("RS 50(1 - 1e-12), RL 50, F0 1 MHz, harmonics 50 dB down, VSWR 1.5 within "
-              "\u00B10.5 %%, loss 0.5 dB: the fourteen networks' ranges %.1f ms (target under "
-              "20 ms; the slowest network %.1f ms), the comparison with them %.1f ms (target "
-              "under 10 ms)\n",
-              Median(ranges), Median(eachWorst), Median(compared));
+  std::printf(
+      "RS 50(1 - 1e-12), RL 50, F0 1 MHz, harmonics 50 dB down, VSWR 1.5 within "
+      "\u00B10.5 %%, loss 0.5 dB: the fourteen networks' ranges %.1f ms (target under "
+      "20 ms; the slowest network %.1f ms), the comparison with them %.1f ms (target "
+      "under 10 ms)\n",
+      Median(ranges), Median(eachWorst), Median(compared));
   return true;
 }
 
@@ -80,9 +81,10 @@ void EveryCount(int runs, double rs, double rl, const tarvex::Requirement& asked
     all.push_back(Since(start));
     slowestCount.push_back(slowest);
   }
-  std::printf("%s: the fourteen networks' ranges in one, two and three sections %.1f ms (target "
-              "under 50 ms; the slowest count %.1f ms)\n",
-              what, Median(all), Median(slowestCount));
+  std::printf(
+      "%s: the fourteen networks' ranges in one, two and three sections %.1f ms (target "
+      "under 50 ms; the slowest count %.1f ms)\n",
+      what, Median(all), Median(slowestCount));
 }
 
 }  // namespace
@@ -108,11 +110,11 @@ int main(int argc, char** argv) {
       if (!ranged.networks[0].ranges || plain.networks[0].ranges) return 1;
     }
     const double ranges = Median(withRanges) - Median(without);
-    std::printf("coil Q %.0f (%s): the ranges %.1f ms (comparison %.1f ms with them, %.1f ms "
-                "without; fastest %.1f ms with)\n",
-                coilQ, coilQ == 200 ? "met for Q 7.41 to 13.2" : "met for no Q", ranges,
-                Median(withRanges), Median(without),
-                *std::min_element(withRanges.begin(), withRanges.end()));
+    std::printf(
+        "coil Q %.0f (%s): the ranges %.1f ms (comparison %.1f ms with them, %.1f ms "
+        "without; fastest %.1f ms with)\n",
+        coilQ, coilQ == 200 ? "met for Q 7.41 to 13.2" : "met for no Q", ranges, Median(withRanges),
+        Median(without), *std::min_element(withRanges.begin(), withRanges.end()));
   }
   EveryCount(runs, 50, 200, {40, 0.01, 0.5, 200},
              "RS 50, RL 200, harmonics 40 dB down, VSWR 1.5 within \u00B11 %, loss 0.5 dB with "

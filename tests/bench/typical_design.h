@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+
 #include "window/form1.h"
 
 // Takes a loaded window to the step where "Get LC" shows, with the typical design entered:
@@ -13,4 +19,28 @@ inline void EnterTypicalDesign(tarvex::Form1& form) {
   form.SetText(Control::txt_F0, "1000");
   form.cmd_Continue_click();
   form.SetText(Control::txt_Q, "3");
+}
+
+// Chooses an item of the display's "Sections" submenu, as a user does through its menu.
+inline bool ChooseSections(QPlainTextEdit* display, const QString& item) {
+  bool chosen = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* a : menu->actions()) {
+      if (a->text() != "Sections" || a->menu() == nullptr) continue;
+      for (QAction* c : a->menu()->actions()) {
+        if (c->text() != item) continue;
+        c->trigger();
+        chosen = true;
+      }
+    }
+    menu->close();
+  });
+  QWidget* viewport = display->viewport();
+  const QPoint at = viewport->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &event);
+  QApplication::processEvents();
+  return chosen;
 }
