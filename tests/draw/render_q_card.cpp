@@ -6,6 +6,7 @@
 
 #include "extras/q_trade_cache.h"
 #include "extras/requirement_choice.h"
+#include "extras/sections_choice.h"
 #include "palettes.h"
 #include "tests/draw/draw_fixture.h"
 
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
     };
     choice.Choose({item(0), item(1), item(2), asked[3].toDouble()});
   }
-  tarvex::QTradeCache cache(&choice);
+  // TARVEX_SECTIONS=2 or 3: the card of the design in that many sections.
+  tarvex::SectionsChoice sections;
+  sections.Choose(qEnvironmentVariableIntValue("TARVEX_SECTIONS"));
+  tarvex::QTradeCache cache(&choice, &sections);
   const QImage image = ToImage(cache.Card(entries, q, WindowFont(), palette, 1), 1);
   return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
