@@ -80,9 +80,9 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
     return content;
   }
   content.trade = trade;
-  content.panelTitles = {QStringLiteral("-3 dB bands over F0 (logarithmic), dotted: VSWR 1.5 or less"),
-                         QStringLiteral("Loss at F0, capacitor Q 1000"),
-                         QStringLiteral("Gain at 2F0 and 3F0")};
+  content.panelTitles = {
+      QStringLiteral("-3 dB bands over F0 (logarithmic), dotted: VSWR 1.5 or less"),
+      QStringLiteral("Loss at F0, capacitor Q 1000"), QStringLiteral("Gain at 2F0 and 3F0")};
   for (const std::string& name : CoilNames(trade.requirement.coilQ)) {
     content.lossNames << ToQString(name);
   }
@@ -99,35 +99,33 @@ draw::QCardContent QTradeCache::Content(const CheckedEntries& entries, const std
   return content;
 }
 
+QTradeCache::Basis QTradeCache::BasisOf(const CheckedEntries& entries) const {
+  return {entries, Asked(), Sections()};
+}
+
 const draw::Drawing& QTradeCache::Card(const CheckedEntries& entries, const std::string& qField,
                                        const QFont& font, const QPalette& palette, qreal dpr) {
-  const CardLook look{font, palette.cacheKey(), dpr};
-  const std::optional<double> mark = MarkedQ(Trade(entries), qField);
-  if (look != cardLook_ || cardEntries_ != entries || cardMark_ != mark ||
-      cardRequirement_ != Asked() || cardSections_ != Sections()) {
+  const CardKey key{
+      {font, palette.cacheKey(), dpr}, BasisOf(entries), MarkedQ(Trade(entries), qField)};
+  if (cardKey_ != key) {
     card_ = draw::DrawQCard(Content(entries, qField), font, palette, dpr);
-    cardLook_ = look;
-    cardEntries_ = entries;
-    cardMark_ = mark;
-    cardRequirement_ = Asked();
-    cardSections_ = Sections();
+    cardKey_ = key;
   }
   return card_;
 }
 
 const QString& QTradeCache::Text(const CheckedEntries& entries) {
-  const Requirement asked = Asked();
-  if (textEntries_ != entries || textRequirement_ != asked || textSections_ != Sections()) {
+  const Basis basis = BasisOf(entries);
+  if (textBasis_ != basis) {
     // The lines need only the Qs of the list, not the card's spread.
     std::optional<QTrade> listed;
-    if (!Holds(entries)) listed = TradeOff(entries, 0, asked, Sections());
+    if (!Holds(entries)) listed = TradeOff(entries, 0, basis.requirement, basis.sections);
     QStringList lines;
-    for (const std::string& line : QTradeLines(listed ? *listed : *trade_))
+    for (const std::string& line : QTradeLines(listed ? *listed : *trade_)) {
       lines << ToQString(line);
+    }
     text_ = lines.join(QLatin1Char('\n'));
-    textEntries_ = entries;
-    textRequirement_ = asked;
-    textSections_ = Sections();
+    textBasis_ = basis;
   }
   return text_;
 }

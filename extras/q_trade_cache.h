@@ -54,16 +54,25 @@ class QTradeCache {
   const SectionsChoice* sections_;
   std::optional<QTrade> trade_;
 
-  std::optional<CardLook> cardLook_;
-  std::optional<CheckedEntries> cardEntries_;
-  std::optional<double> cardMark_;
-  Requirement cardRequirement_;
-  int cardSections_ = 1;
+  // What the Q field's card and lines are made from, compared whole: the entries of the check,
+  // the requirement and the sections chosen.
+  struct Basis {
+    CheckedEntries entries;
+    Requirement requirement{};
+    int sections = 1;
+    bool operator==(const Basis&) const = default;
+  };
+  Basis BasisOf(const CheckedEntries& entries) const;
+  struct CardKey {
+    CardLook look;
+    Basis basis;
+    std::optional<double> mark;  // the Q marked across the panels
+    bool operator==(const CardKey&) const = default;
+  };
+  std::optional<CardKey> cardKey_;
   draw::Drawing card_;
 
-  std::optional<CheckedEntries> textEntries_;
-  Requirement textRequirement_;
-  int textSections_ = 1;
+  std::optional<Basis> textBasis_;
   QString text_;
 };
 

@@ -92,6 +92,14 @@ class TestSectionsMenu : public QObject {
     QVERIFY2(chart->accessibleDescription().contains(compared),
              qPrintable(chart->accessibleDescription()));
     QVERIFY(f.w(Control::txt_Num)->accessibleDescription().contains(compared));
+    // Network 1's row: the VSWR width of the whole ladder, and its loss with coils of Q 200.
+    QVERIFY2(chart->accessibleDescription().contains(
+                 QString::fromUtf8("Network 1 at Q 3: C1 6.366 nF, L2 7.958 µH, C3 7.958 nF, "
+                                   "L4 15.92 µH, C5 2.387 nF; low-pass; VSWR 1.5 or less within "
+                                   "±2.81 % of F0")),
+             qPrintable(chart->accessibleDescription()));
+    const QStringList loss = Description(f).split('\n').filter("loss at F0 with coil Q");
+    QCOMPARE(loss.value(0).section(": ", 1, 1).section(", ", 2, 2), QStringLiteral("0.26 dB"));
 
     SubmenuChoices([&] { RightClickDisplay(f); }, "Sections", "Three Sections");
     QTRY_VERIFY(Description(f).startsWith("Network 1 in three sections through 79.37 Ω and 126 Ω"));
