@@ -180,22 +180,26 @@ class TestPartsToBuy : public QObject {
               for (const TrimSolution& s : pair.solutions) {
                 const double trimmer = s.trimmed[k] - buy.part * end;
                 const double slack = 1e-12 * s.trimmed[k];
-                QVERIFY2(
-                    trimmer >= buy.adjust.least - slack && trimmer <= buy.adjust.greatest + slack,
-                    qPrintable(QString("network %1, %2: %3 F against %4 F to %5 F")
-                                   .arg(network)
-                                   .arg(QString::fromStdString(ToBuyLine(*design, parts, series)))
-                                   .arg(trimmer)
-                                   .arg(buy.adjust.least)
-                                   .arg(buy.adjust.greatest)));
+                // The messages are worded only for a failure: thousands of passes would spend
+                // most of the test's time formatting them.
+                if (!(trimmer >= buy.adjust.least - slack &&
+                      trimmer <= buy.adjust.greatest + slack)) {
+                  QFAIL(
+                      qPrintable(QString("network %1, %2: %3 F against %4 F to %5 F")
+                                     .arg(network)
+                                     .arg(QString::fromStdString(ToBuyLine(*design, parts, series)))
+                                     .arg(trimmer)
+                                     .arg(buy.adjust.least)
+                                     .arg(buy.adjust.greatest)));
+                }
                 Ladder built = HeldLadder(*design);
                 built.elements[pair.fixed].second = s.fixed;
                 built.elements[pair.trimmed[1 - k]].second = s.trimmed[1 - k];
                 built.elements[pair.trimmed[k]].second = buy.part * end + trimmer;
-                QVERIFY2(ChainReturnLossDb(built, design->f0) > 60,
-                         qPrintable(QString("network %1: %2 dB")
-                                        .arg(network)
-                                        .arg(ChainReturnLossDb(built, design->f0))));
+                const double returnLoss = ChainReturnLossDb(built, design->f0);
+                if (!(returnLoss > 60)) {
+                  QFAIL(qPrintable(QString("network %1: %2 dB").arg(network).arg(returnLoss)));
+                }
               }
             }
           }
@@ -268,8 +272,9 @@ class TestPartsToBuy : public QObject {
                   QVERIFY(trimmer >= buy.adjust.least - slack &&
                           trimmer <= buy.adjust.greatest + slack);
                   built.elements[pair.trimmed[k]].second = buy.part * end + trimmer;
-                  QVERIFY2(ChainReturnLossDb(built, design->f0) > 60,
-                           qPrintable(QString::fromStdString(ToBuyLine(*design, parts, series))));
+                  if (!(ChainReturnLossDb(built, design->f0) > 60)) {
+                    QFAIL(ToBuyLine(*design, parts, series).c_str());
+                  }
                 }
               }
             }
