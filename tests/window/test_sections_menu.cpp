@@ -78,10 +78,16 @@ class TestSectionsMenu : public QObject {
     QVERIFY2(deck.startsWith("* Tarvex Design test deck: the network in two sections through 100 "
                              "ohm as designed"),
              qPrintable(deck.section('\n', 0, 0)));
-    QVERIFY(CopyFromDisplay(f, "Copy Comparison of the 14 Networks")
-                .startsWith(QString::fromUtf8(
-                    "Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 in two sections with E24 "
-                    "parts")));
+    // A pair of columns for each part of the longest ladder, six where two sections share no
+    // part (networks 9 to 12); network 1's row fills five of them.
+    const QStringList table = CopyFromDisplay(f, "Copy Comparison of the 14 Networks").split('\n');
+    QVERIFY(table.value(0).startsWith(QString::fromUtf8(
+        "Compared at RS 50 Ω, RL 200 Ω, F0 1.000 MHz, Q 3 in two sections with E24 parts")));
+    QVERIFY2(table.value(1).contains("\tElement 6\tValue 6\tCharacter\t"),
+             qPrintable(table.value(1)));
+    QVERIFY2(table.value(2).startsWith("1\t3\tC1\t6.366E-09\tL2\t7.958E-06\tC3\t7.958E-09\tL4\t"
+                                       "1.592E-05\tC5\t2.387E-09\t\t\tlow-pass\t"),
+             qPrintable(table.value(2)));
     // The chart's card, resting on the network-number field, compares the fourteen in two
     // sections, and the field's description with it.
     f.form->activateWindow();
