@@ -105,12 +105,27 @@ QRectF Spot(QSizeF size, const std::vector<Anchor>& anchors, const Taken& taken,
     return QRectF(std::round(c.x() - size.width() / 2), std::round(c.y() - size.height() / 2),
                   size.width(), size.height());
   };
-  for (const bool clearOfLines : {true, false}) {
-    for (qreal distance = s.gap; distance < reach; distance += std::max<qreal>(2, s.unit / 4)) {
+  // Near the arc first, clear of the lines where it can be and across one where it cannot: a
+  // name two lines of text from its arc reads as another's, which a line under it does not
+  // make it. Only where nothing near is free does it look farther, clear of the lines first.
+  // Last near it, a little closer to the other labels than they keep where there is room.
+  const qreal step = std::max<qreal>(2, s.unit / 4);
+  const qreal near = 2 * s.line;
+  Taken closer = taken;
+  closer.apart = std::min<qreal>(taken.apart, 3);
+  struct Pass {
+    qreal from, to;
+    bool clearOfLines;
+    const Taken* keeping;
+  };
+  for (const Pass& pass : {Pass{s.gap, near, true, &taken}, Pass{s.gap, near, false, &taken},
+                           Pass{s.gap, near, false, &closer}, Pass{near, reach, true, &taken},
+                           Pass{near, reach, false, &taken}}) {
+    for (qreal distance = pass.from; distance < pass.to; distance += step) {
       for (const Anchor& a : anchors) {
         for (const double turn : kTurns) {
           const QRectF r = place(a, Turned(a.outward, turn), distance);
-          if (taken.Free(r, clearOfLines)) return r;
+          if (pass.keeping->Free(r, pass.clearOfLines)) return r;
         }
       }
     }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "analysis/part_series.h"
+#include "analysis/sections.h"
 #include "analysis/smith_path.h"
 #include "designed.h"
 #include "draw/canvas.h"
@@ -151,26 +152,35 @@ class TestSmithChart : public QObject {
     QTest::addColumn<double>("rl");
     QTest::addColumn<double>("q");
     QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<int>("sections");
     for (int n = 1; n <= kNetworkCount; ++n) {
       const bool lNetwork = n >= 13;
       QTest::newRow(qPrintable(QString("network %1, 50 to 200 ohms, DPR 1").arg(n)))
-          << n << 50.0 << 200.0 << (lNetwork ? 0.0 : 3.0) << 1.0;
+          << n << 50.0 << 200.0 << (lNetwork ? 0.0 : 3.0) << 1.0 << 1;
       // Only the pi and T sections of these four match a load below the source.
       if (n == 1 || n == 2 || n == 5 || n == 6) {
         QTest::newRow(qPrintable(QString("network %1, 200 to 50 ohms, DPR 2").arg(n)))
-            << n << 200.0 << 50.0 << 3.0 << 2.0;
+            << n << 200.0 << 50.0 << 3.0 << 2.0 << 1;
       }
       // RS equal to RL puts the load on the centre, where the circle of 1 crosses the axis.
       if (n == 1 || n == 2 || n == 5 || n == 6) {
         QTest::newRow(qPrintable(QString("network %1, 50 to 50 ohms, DPR 1").arg(n)))
-            << n << 50.0 << 50.0 << 3.0 << 1.0;
+            << n << 50.0 << 50.0 << 3.0 << 1.0 << 1;
       }
       QTest::newRow(qPrintable(QString("network %1, 75 to 80 ohms, Q 3, DPR 2").arg(n)))
-          << n << 75.0 << 80.0 << 3.0 << 2.0;
+          << n << 75.0 << 80.0 << 3.0 << 2.0 << 1;
       QTest::newRow(qPrintable(QString("network %1, 1 to 1000 ohms, Q 50").arg(n)))
-          << n << 1.0 << 1000.0 << (lNetwork ? 0.0 : 50.0) << 1.0;
+          << n << 1.0 << 1000.0 << (lNetwork ? 0.0 : 50.0) << 1.0 << 1;
       QTest::newRow(qPrintable(QString("network %1, 75 to 80 ohms, low Q").arg(n)))
-          << n << 75.0 << 80.0 << (lNetwork ? 0.0 : 0.3) << 2.0;
+          << n << 75.0 << 80.0 << (lNetwork ? 0.0 : 0.3) << 2.0 << 1;
+    }
+    // The five to nine parts of two and three sections, their labels among more arcs.
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      for (const int sections : {2, 3}) {
+        QTest::newRow(
+            qPrintable(QString("network %1, 50 to 200 ohms, %2 sections").arg(n).arg(sections)))
+            << n << 50.0 << 200.0 << (n >= 13 ? 0.0 : 3.0) << 1.0 << sections;
+      }
     }
   }
 
@@ -183,7 +193,10 @@ class TestSmithChart : public QObject {
     QFETCH(double, rl);
     QFETCH(double, q);
     QFETCH(qreal, dpr);
-    const auto design = Designed(network, rs, rl, 1000, q);
+    QFETCH(int, sections);
+    const auto one = Designed(network, rs, rl, 1000, q);
+    QVERIFY(one);
+    const std::optional<Design> design = InSections(*one, sections).design;
     QVERIFY(design);
     const QFontMetricsF fm = CanvasMetrics(RegularFont(WindowFont()), dpr);
     const SmithLayout l = LayOutSmithChart(
@@ -228,7 +241,11 @@ class TestSmithChart : public QObject {
       const SmithCurve& c = l.ideal[i];
       const auto& name = design->elements[design->elements.size() - 1 - i].element.name;
       QCOMPARE(c.label.text, QString::fromLatin1(name.data(), name.size()));
-      QVERIFY2(DistanceTo(c.line, c.label.rect) <= 2 * fm.height(),
+      // An arc too small to see is named in the close-up, and on the chart beside the spot the
+      // close-up magnifies, which the name cannot cover.
+      const bool magnified = l.closeUp && l.closeUp->source.contains(c.line.boundingRect());
+      const QRectF& spot = magnified ? l.closeUp->source : c.line.boundingRect();
+      QVERIFY2(DistanceTo(magnified ? QPolygonF(spot) : c.line, c.label.rect) <= 2 * fm.height(),
                qPrintable(c.label.text + " far from its arc"));
     }
   }
