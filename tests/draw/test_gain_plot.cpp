@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "analysis/response_plot.h"
+#include "analysis/sections.h"
 #include "designed.h"
 #include "draw/canvas.h"
 #include "draw/gain_plot.h"
@@ -35,7 +36,9 @@ GainPlotContent CurveOf(int network, double rl, double q, double scale = 1, doub
   return {PlotResponse(ladder, design->f0), std::nullopt, std::nullopt};
 }
 
-GainPlotContent CurveOf(const ResponsePlot& response) { return {response, std::nullopt, std::nullopt}; }
+GainPlotContent CurveOf(const ResponsePlot& response) {
+  return {response, std::nullopt, std::nullopt};
+}
 
 QSizeF PlotSize(const GainPlotContent& content, const QFontMetricsF& fm) {
   return {GainPlotWidth(content, fm), kSmithChartUnits * std::round(fm.height())};
@@ -402,6 +405,36 @@ class TestGainPlot : public QObject {
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
+  // Two and three sections of every network: a steeper skirt and several bands, and still
+  // every label clear (LabelFault), both harmonics marked off the curve.
+  void sectionsLayOut_data() {
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("sections");
+    for (int n = 1; n <= kNetworkCount; ++n) {
+      for (const int sections : {2, 3}) {
+        QTest::newRow(qPrintable(QString("network %1, %2 sections").arg(n).arg(sections)))
+            << n << sections;
+      }
+    }
+  }
+  void sectionsLayOut() {
+    QFETCH(int, network);
+    QFETCH(int, sections);
+    const auto one = Designed(network, 50, 200, 1000, network >= 13 ? 0 : 3);
+    QVERIFY(one);
+    const std::optional<Design> design = InSections(*one, sections).design;
+    QVERIFY(design);
+    const GainPlotLayout l = LayOut(CurveOf(PlotResponse(HeldLadder(*design), design->f0)));
+    const QString fault = LabelFault(l);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(l.wide.markers.size(), std::size_t{2});
+    for (const Marker& m : l.wide.markers) {
+      for (const QPolygonF& run : l.wide.curve) {
+        QVERIFY2(!Through(run, m.label), qPrintable(m.text + " crossed by the curve"));
+      }
+    }
+  }
+
   void matchRange_data() {
     QTest::addColumn<double>("low");   // Hz, or NaN for DC
     QTest::addColumn<double>("high");  // Hz, or NaN for above every frequency
@@ -466,7 +499,8 @@ class TestGainPlot : public QObject {
     QVERIFY(close.bar.x1() >= loose.bar.x1() && close.bar.x2() <= loose.bar.x2());
     const QRectF& f = l.wide.frame;
     const auto at = [&](double hz) { return f.left() + f.width() * std::log10(hz / 1e5) / 2; };
-    QVERIFY(std::abs(close.bar.x1() - at(935.5e3)) <= 1 && std::abs(close.bar.x2() - at(1.055e6)) <= 1);
+    QVERIFY(std::abs(close.bar.x1() - at(935.5e3)) <= 1 &&
+            std::abs(close.bar.x2() - at(1.055e6)) <= 1);
     for (const RangeMark* mark : {&loose, &close}) {
       QVERIFY(f.contains(mark->label));
       for (const RangeMark* other : {&loose, &close}) {
@@ -502,7 +536,8 @@ class TestGainPlot : public QObject {
     QTest::newRow("low-pass, Q 50") << 1 << 50.0 << 200.0 << 50.0 << 1000.0 << 1.0;
     QTest::newRow("band-pass, Q 1000") << 9 << 50.0 << 200.0 << 1000.0 << 1000.0 << 1.0;
     QTest::newRow("network 13") << 13 << 50.0 << 200.0 << 0.0 << 1000.0 << 1.0;
-    QTest::newRow("network 5, RS = RL, Q 50, 14 MHz") << 5 << 50.0 << 50.0 << 50.0 << 14000.0 << 1.0;
+    QTest::newRow("network 5, RS = RL, Q 50, 14 MHz")
+        << 5 << 50.0 << 50.0 << 50.0 << 14000.0 << 1.0;
     QTest::newRow("unmatched: no band") << 3 << 50.0 << 200.0 << 3.0 << 1000.0 << 3.0;
   }
 
