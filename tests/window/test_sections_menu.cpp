@@ -74,6 +74,10 @@ class TestSectionsMenu : public QObject {
     QCOMPARE(
         CopyFromDisplay(f, "Copy Values with Units"),
         QString::fromUtf8("C1 6.366 nF\nL2 7.958 µH\nC3 7.958 nF\nL4 15.92 µH\nC5 2.387 nF\n"));
+    QCOMPARE(CopyFromDisplay(f, "Copy Touchstone").section('\n', 0, 0),
+             QStringLiteral("! Tarvex Design network 1 in two sections through 100 ohm: shunt C1, "
+                            "series L2, shunt C3, series L4, shunt C5"));
+    QVERIFY(CopyFromDisplay(f, "Copy SPICE Netlist").contains(".subckt TARVEX_N1_S2 in out\n"));
     const QString deck = CopyFromDisplay(f, "Copy SPICE Test Deck");
     QVERIFY2(deck.startsWith("* Tarvex Design test deck: the network in two sections through 100 "
                              "ohm as designed"),
