@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
+#include <complex>
 #include <random>
 
 #include "analysis/figures.h"
@@ -30,32 +31,51 @@ struct Estimate {
   std::vector<int> onlyExact, onlyDrawn;
 };
 
+// One element's chain matrix at hz.
+Chain ElementChain(const NetworkElement& element, double value, double hz) {
+  const std::complex<double> z = ElementImpedance(element, value, hz);
+  return element.place == Placement::Series ? Chain{1, z, 0, 1} : Chain{1, 0, 1.0 / z, 1};
+}
+
+// Whether the network of this chain matrix matches at the VSWR 1.5 of the yield: |Γ| ≤ 0.2.
+bool Matches(const Chain& m, double rs, double rl) {
+  const std::complex<double> zin = (m.a * rl + m.b) / (m.c * rl + m.d);
+  return std::norm(zin - rs) <= 0.04 * std::norm(zin + rs);
+}
+
 Estimate ChainEstimate(const Design& design, PartSeries series, int builds) {
   const Ladder parts = PartsLadder(design, series);
   const double tolerance = SeriesInfo(series).fraction;
-  // VSWR 1.5 is |Γ| = 0.2, a return loss of 20 log10(5) dB.
-  const double leastReturnLossDb = 20 * std::log10(5.0);
+  const double f0 = design.f0;
   std::mt19937_64 generator(20261213);
   std::uniform_real_distribution<double> factor(1 - tolerance, 1 + tolerance);
   const std::size_t count = parts.elements.size();
+  std::vector<Chain> exact;
+  for (const auto& [element, value] : parts.elements)
+    exact.push_back(ElementChain(element, value, f0));
   int matched = 0;
   std::vector<int> matchedWithExact(count, 0);
   Estimate e{builds, 0, {}, std::vector<int>(count, 0), std::vector<int>(count, 0)};
+  // Each build's chain from the source to every element and from every element to the load,
+  // so that holding one part exact is one product more instead of the whole chain again.
+  std::vector<Chain> drawn(count), before(count + 1), after(count + 1);
   for (int b = 0; b < builds; ++b) {
-    Ladder built = parts;
-    for (auto& element : built.elements) element.second *= factor(generator);
-    const bool drawn = ChainReturnLossDb(built, design.f0) >= leastReturnLossDb;
-    matched += drawn ? 1 : 0;
     for (std::size_t k = 0; k < count; ++k) {
-      // Held exact in place and put back, as a copy of the ladder for each part would take
-      // most of the long runs' time.
-      const double drawnValue = built.elements[k].second;
-      built.elements[k].second = parts.elements[k].second;
-      const bool withExact = ChainReturnLossDb(built, design.f0) >= leastReturnLossDb;
-      built.elements[k].second = drawnValue;
+      const auto& [element, value] = parts.elements[k];
+      drawn[k] = ElementChain(element, value * factor(generator), f0);
+    }
+    before[0] = Chain{};
+    for (std::size_t k = 0; k < count; ++k) before[k + 1] = before[k].Then(drawn[k]);
+    after[count] = Chain{};
+    for (std::size_t k = count; k-- > 0;) after[k] = drawn[k].Then(after[k + 1]);
+    const bool drawnMatches = Matches(before[count], parts.rs, parts.rl);
+    matched += drawnMatches ? 1 : 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      const bool withExact =
+          Matches(before[k].Then(exact[k]).Then(after[k + 1]), parts.rs, parts.rl);
       matchedWithExact[k] += withExact ? 1 : 0;
-      e.onlyExact[k] += withExact && !drawn ? 1 : 0;
-      e.onlyDrawn[k] += drawn && !withExact ? 1 : 0;
+      e.onlyExact[k] += withExact && !drawnMatches ? 1 : 0;
+      e.onlyDrawn[k] += drawnMatches && !withExact ? 1 : 0;
     }
   }
   e.share = static_cast<double>(matched) / builds;
@@ -218,9 +238,8 @@ class TestYield : public QObject {
   void typicalLine() {
     const auto design = Designed(1, 50, 200, 1000, 10);
     QVERIFY(design);
-    const QString line =
-        QString::fromStdString(YieldLine(*design, YieldOfBuilds(*design, PartSeries::E24),
-                                         PartSeries::E24));
+    const QString line = QString::fromStdString(
+        YieldLine(*design, YieldOfBuilds(*design, PartSeries::E24), PartSeries::E24));
     const QRegularExpression form(QString::fromUtf8(
         "^Yield of 10,000 builds from E24 parts \\(±5 %, uniform\\): VSWR 1\\.5 or less at F0 in "
         "(\\d+\\.\\d) %; L2 matters most \\(with L2 exact, (\\d+\\.\\d) %\\)$"));
@@ -327,9 +346,9 @@ class TestYield : public QObject {
     const Yield yield = YieldOfBuilds(*design, PartSeries::E12);
     QVERIFY(yield.share >= 0 && yield.share <= 1);
     const QString line = QString::fromStdString(YieldLine(*design, yield, PartSeries::E12));
-    QVERIFY2(line.startsWith("Yield of 10,000 builds") && !line.contains("inf") &&
-                 !line.contains("nan"),
-             qPrintable(line));
+    QVERIFY2(
+        line.startsWith("Yield of 10,000 builds") && !line.contains("inf") && !line.contains("nan"),
+        qPrintable(line));
   }
 };
 
