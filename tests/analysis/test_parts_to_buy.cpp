@@ -5,6 +5,7 @@
 // series' own table of values, and the match itself through chain matrices.
 #include <QtTest>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "analysis/parts_to_buy.h"
@@ -22,13 +23,20 @@ namespace {
 
 // The series' values in the decades around a value, from its table: digits · 10^e, read from
 // their decimal text as the parts are.
+// Each decade's values are read once and kept: the grid asks for the same few thousands of
+// times.
 std::vector<double> SeriesValuesAround(double value, PartSeries series) {
+  static std::map<std::pair<PartSeries, int>, std::vector<double>> decades;
   std::vector<double> values;
   const int decade = static_cast<int>(std::floor(std::log10(value)));
   for (int e = decade - 4; e <= decade + 1; ++e) {
-    for (const int d : SeriesInfo(series).digits) {
-      values.push_back(std::stod(std::to_string(d) + "e" + std::to_string(e)));
+    std::vector<double>& read = decades[{series, e}];
+    if (read.empty()) {
+      for (const int d : SeriesInfo(series).digits) {
+        read.push_back(std::stod(std::to_string(d) + "e" + std::to_string(e)));
+      }
     }
+    values.insert(values.end(), read.begin(), read.end());
   }
   return values;
 }
