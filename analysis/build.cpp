@@ -1,7 +1,6 @@
 #include "analysis/build.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "analysis/loss.h"
 

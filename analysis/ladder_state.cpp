@@ -1,7 +1,6 @@
 #include "analysis/ladder_state.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "analysis/bounds.h"
 

@@ -34,11 +34,6 @@ Bilinear Element(Placement place, double t) {
   return {1, 0, Complex(0, t), 1};
 }
 
-Complex Through(Complex z, Placement place, double t) {
-  if (place == Placement::Series) return z + Complex(0, t);
-  return bounds::Inverse(bounds::Inverse(z) + Complex(0, t));
-}
-
 struct Pair {
   double outer = 0;  // the source-side trimmed part's immittance
   double inner = 0;  // the load-side one's
@@ -53,10 +48,11 @@ std::vector<Pair> Roots(const NormalLadder& n, std::size_t i, std::size_t j,
                         const std::vector<double>& t, bool lenient = false) {
   // Looking back towards the source from the cut before part i.
   Complex source(n.rs, 0);
-  for (std::size_t k = 0; k < i; ++k) source = Through(source, n.places[k], t[k]);
+  for (std::size_t k = 0; k < i; ++k) source = ImmittanceThrough(source, n.places[k], t[k]);
   // Looking towards the load from the cut after part j.
   Complex load(n.rl, 0);
-  for (std::size_t k = n.places.size(); k-- > j + 1;) load = Through(load, n.places[k], t[k]);
+  for (std::size_t k = n.places.size(); k-- > j + 1;)
+    load = ImmittanceThrough(load, n.places[k], t[k]);
   // Part j in front of it, as a map of its unknown immittance u, then the fixed parts between.
   Bilinear rest = n.places[j] == Placement::Series ? Bilinear{Complex(0, 1), load, 0, 1}
                                                    : Bilinear{0, load, Complex(0, 1) * load, 1};
@@ -210,16 +206,7 @@ bool Usable(const Design& design) {
 
 }  // namespace
 
-double LadderTrimPair::Reach() const {
-  if (!Matches()) return 0;
-  double reach = 0;
-  for (std::size_t k = 0; k < 2; ++k) {
-    const double part = trimmedParts[k];
-    reach = std::max({reach, std::fabs(ranges[k].least - part) / part,
-                      std::fabs(ranges[k].greatest - part) / part});
-  }
-  return reach;
-}
+double LadderTrimPair::Reach() const { return Matches() ? ReachOf(ranges, trimmedParts) : 0; }
 
 LadderTrim TrimAnyPair(const Design& design, PartSeries series) {
   LadderTrim trim;

@@ -20,13 +20,17 @@ NormalLadder Normalised(const Ladder& ladder, double hz) {
   for (const auto& [element, value] : ladder.elements) {
     const bool series = element.place == Placement::Series;
     const int sense = (element.kind == ElementKind::Inductor) == series ? 1 : -1;
-    const double logT =
-        sense * (std::log(Magnitude(value)) + logW) + (series ? -logR0 : logR0);
+    const double logT = sense * (std::log(Magnitude(value)) + logW) + (series ? -logR0 : logR0);
     normal.places.push_back(element.place);
     normal.senses.push_back(sense);
     normal.immittances.push_back(sense * std::exp(Clamp(logT, -kLogLimit, kLogLimit)));
   }
   return normal;
+}
+
+std::complex<double> ImmittanceThrough(std::complex<double> z, Placement place, double t) {
+  if (place == Placement::Series) return z + std::complex<double>(0, t);
+  return bounds::Inverse(bounds::Inverse(z) + std::complex<double>(0, t));
 }
 
 }  // namespace tarvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <complex>
 #include <vector>
 
 #include "analysis/response.h"
@@ -25,5 +26,9 @@ struct NormalLadder {
 // immittance is kept within 1E-100 to 1E+100 in magnitude, and RS, RL, the frequency and the
 // values within the analyses' bounds.
 NormalLadder Normalised(const Ladder& ladder, double hz);
+
+// The impedance of z with an element of normalised immittance t before it: a series reactance
+// added to it, or a shunt susceptance added to its admittance.
+std::complex<double> ImmittanceThrough(std::complex<double> z, Placement place, double t);
 
 }  // namespace tarvex

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "analysis/bounds.h"
+#include "analysis/normal_ladder.h"
 
 namespace tarvex {
 namespace {
@@ -59,12 +60,6 @@ double AsImmittance(double r, Placement place) { return place == Placement::Seri
 
 Complex AsImmittance(Complex z, Placement place) {
   return place == Placement::Series ? z : bounds::Inverse(z);
-}
-
-// The impedance of z with an element of immittance t before it.
-Complex Through(Complex z, Placement place, double t) {
-  if (place == Placement::Series) return z + Complex(0, t);
-  return bounds::Inverse(bounds::Inverse(z) + Complex(0, t));
 }
 
 // The two trimmed immittances: the one next to the source of the problem, and the other.
@@ -128,7 +123,7 @@ std::optional<Found> Solve(const Problem& p, int branch, bool lenient) {
   if (p.inner == 1) {
     // The far element is fixed: the load through it, as the inner element's kind.
     if (p.place[1] == p.place[0]) return std::nullopt;  // one reactance
-    const Complex far = Through(Complex(p.load, 0), p.place[2], p.t[2]);
+    const Complex far = ImmittanceThrough(Complex(p.load, 0), p.place[2], p.t[2]);
     return Across(AsImmittance(far, p.place[1]), target, branch, lenient);
   }
   // The middle element is fixed.
@@ -149,15 +144,15 @@ std::optional<Found> Solve(const Problem& p, int branch, bool lenient) {
 
 // The design's values as the solver takes them: every impedance over sqrt(RS·RL), every
 // frequency over ω; not usable where any of them is not a positive number.
-struct Normalised {
+struct NormalisedDesign {
   bool usable = false;
   Units units;
   double rs = 1;
   double rl = 1;
 };
 
-Normalised Normalise(const Design& design) {
-  Normalised n;
+NormalisedDesign Normalise(const Design& design) {
+  NormalisedDesign n;
   n.usable = IsPositive(design.rs) && IsPositive(design.rl) && IsPositive(design.f0);
   for (const DesignedElement& e : design.elements) n.usable = n.usable && IsPositive(e.held);
   const double logRs = n.usable ? std::log(design.rs) : 0;
@@ -196,7 +191,7 @@ int DesignBranch(Problem& problem, const std::array<double, 3>& held, std::size_
 // The two trimmed parts that match with the fixed part at its standard value and at either end
 // of its tolerance, and the range each then spans; no solutions where any of the three has none.
 TrimPair SolvePair(const Design& design, PartSeries series, std::size_t fixed,
-                   const Normalised& n) {
+                   const NormalisedDesign& n) {
   TrimPair pair;
   pair.fixed = fixed;
   pair.trimmed = fixed == 0   ? std::array<std::size_t, 2>{1, 2}
@@ -257,15 +252,13 @@ TrimPair SolvePair(const Design& design, PartSeries series, std::size_t fixed,
 
 }  // namespace
 
-double TrimPair::Reach() const {
-  if (!Matches()) return 0;
+double TrimPair::Reach() const { return Matches() ? ReachOf(ranges, trimmedParts) : 0; }
+
+double ReachOf(const std::array<TrimRange, 2>& ranges, const std::array<double, 2>& parts) {
   double reach = 0;
   for (std::size_t k = 0; k < 2; ++k) {
-    const double part = trimmedParts[k];
-    // Both ends and the part are positive, normal doubles: the quotient may overflow to
-    // infinity for values at the ends of a double's range, but is never not a number.
-    reach = std::max({reach, std::fabs(ranges[k].least - part) / part,
-                      std::fabs(ranges[k].greatest - part) / part});
+    reach = std::max({reach, std::fabs(ranges[k].least - parts[k]) / parts[k],
+                      std::fabs(ranges[k].greatest - parts[k]) / parts[k]});
   }
   return reach;
 }
@@ -287,7 +280,7 @@ Trim TrimToMatch(const Design& design, PartSeries series) {
     return trim;
   }
   if (design.elements.size() != 3) return trim;
-  const Normalised normalised = Normalise(design);
+  const NormalisedDesign normalised = Normalise(design);
   for (std::size_t fixed = 0; fixed < 3; ++fixed) {
     trim.pairs.push_back(SolvePair(design, series, fixed, normalised));
   }

@@ -32,11 +32,9 @@ QStringList Q(const std::vector<std::string>& lines) {
 
 // A design "Get LC" makes, in that many sections.
 Design InSectionsOf(int network, double rs, double q, int sections) {
-  const auto design = Designed(network, rs, 200, 1000, q);
-  if (!design) qFatal("network %d computes nothing", network);
-  const Sectioned sectioned = InSections(*design, sections);
-  if (!sectioned.design) qFatal("network %d has no %d sections", network, sections);
-  return *sectioned.design;
+  const auto design = Designed(network, rs, 200, 1000, q, sections);
+  if (!design) qFatal("network %d has no %d sections", network, sections);
+  return *design;
 }
 
 QString Named(const Design& d) {

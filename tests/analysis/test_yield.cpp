@@ -83,14 +83,6 @@ Estimate ChainEstimate(const Design& design, PartSeries series, int builds) {
   return e;
 }
 
-// The design "Get LC" makes, in that many sections.
-std::optional<Design> DesignedIn(int network, double rs, double rl, double f0kHz, double q,
-                                 int sections) {
-  const auto design = Designed(network, rs, rl, f0kHz, q);
-  if (!design) return std::nullopt;
-  return InSections(*design, sections).design;
-}
-
 // Four and a half standard errors of the difference of two shares from independent draws, and
 // a floor for shares near 0 or 1, where the normal approximation says too little.
 double Allowed(double p, int n1, int n2) {
@@ -131,7 +123,7 @@ class TestYield : public QObject {
     QFETCH(double, q);
     QFETCH(PartSeries, series);
     QFETCH(int, sections);
-    const auto design = DesignedIn(network, rs, 200, 1000, q, sections);
+    const auto design = Designed(network, rs, 200, 1000, q, sections);
     QVERIFY(design);
     const Yield yield = YieldOfBuilds(*design, series);
     QCOMPARE(yield.builds, kYieldBuilds);
@@ -196,7 +188,7 @@ class TestYield : public QObject {
     QFETCH(double, q);
     QFETCH(int, sections);
     QFETCH(int, named);
-    const auto design = DesignedIn(network, rs, rl, f0kHz, q, sections);
+    const auto design = Designed(network, rs, rl, f0kHz, q, sections);
     QVERIFY(design);
     const Yield yield = YieldOfBuilds(*design, PartSeries::E24);
     const Estimate run = ChainEstimate(*design, PartSeries::E24, 100000);

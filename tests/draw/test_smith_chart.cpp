@@ -244,8 +244,8 @@ class TestSmithChart : public QObject {
       // An arc too small to see is named in the close-up, and on the chart beside the spot the
       // close-up magnifies, which the name cannot cover.
       const bool magnified = l.closeUp && l.closeUp->source.contains(c.line.boundingRect());
-      const QRectF& spot = magnified ? l.closeUp->source : c.line.boundingRect();
-      QVERIFY2(DistanceTo(magnified ? QPolygonF(spot) : c.line, c.label.rect) <= 2 * fm.height(),
+      QVERIFY2(DistanceTo(magnified ? QPolygonF(l.closeUp->source) : c.line, c.label.rect) <=
+                   2 * fm.height(),
                qPrintable(c.label.text + " far from its arc"));
     }
   }

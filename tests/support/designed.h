@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "analysis/design.h"
+#include "analysis/sections.h"
 #include "calc/lc_result.h"
 #include "calc/num_text.h"
 
@@ -12,6 +13,14 @@ inline std::optional<tarvex::Design> Designed(int network, double rs, double rl,
                                               double q) {
   using namespace tarvex;
   return DesignOf(CalculateLC(network, rs, rl, f0kHz * 1000, q, NumberText(q)));
+}
+
+// The same design in that many sections; nothing where a section gets no values.
+inline std::optional<tarvex::Design> Designed(int network, double rs, double rl, double f0kHz,
+                                              double q, int sections) {
+  const std::optional<tarvex::Design> one = Designed(network, rs, rl, f0kHz, q);
+  if (!one) return std::nullopt;
+  return tarvex::InSections(*one, sections).design;
 }
 
 // Whether two designs are one: the same network, RS, RL, F0 and Q, and the same held values.
